@@ -1,0 +1,219 @@
+#include "sandbox.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <ftw.h>
+#include <map>
+#include <poll.h>
+#include <signal.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::map<std::string, std::string> kPrograms = {
+#include "programs.inc"
+};
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    return ::remove(path);
+}
+
+}  // namespace
+
+std::string ProgramPath(const std::string& program)
+{
+    auto found = kPrograms.find(program);
+    if (found == kPrograms.end()) {
+        throw std::runtime_error("no example named " + program);
+    }
+    return found->second;
+}
+
+Sandbox::Sandbox()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/premiers-pas-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (::mkdtemp(buffer.data()) == nullptr) {
+        Fail("mkdtemp");
+    }
+    dir_ = buffer.data();
+}
+
+Sandbox::~Sandbox()
+{
+    // Leave nothing behind, even folders a test made unreadable.
+    ::nftw(dir_.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+void Sandbox::write(const std::string& name, const std::string& bytes) const
+{
+    std::FILE* file = std::fopen(path(name).c_str(), "wb");
+    if (file == nullptr) {
+        Fail("cannot create " + path(name));
+    }
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+void Sandbox::makeDir(const std::string& name) const
+{
+    if (::mkdir(path(name).c_str(), 0755) != 0) {
+        Fail("mkdir " + path(name));
+    }
+}
+
+bool Sandbox::exists(const std::string& name) const
+{
+    struct stat info;
+    return ::lstat(path(name).c_str(), &info) == 0;
+}
+
+std::string Sandbox::read(const std::string& name) const
+{
+    std::FILE* file = std::fopen(path(name).c_str(), "rb");
+    if (file == nullptr) {
+        Fail("cannot read " + path(name));
+    }
+    std::string bytes;
+    char chunk[4096];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.append(chunk, got);
+    }
+    std::fclose(file);
+    return bytes;
+}
+
+RunResult Sandbox::run(const std::string& program, const std::string& input,
+                       const std::vector<std::string>& args, double timeoutSeconds) const
+{
+    const std::string executable = ProgramPath(program);
+    int in[2], out[2], err[2];
+    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
+        Fail("pipe");
+    }
+
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(executable.c_str()));
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        Fail("fork");
+    }
+    if (pid == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        if (::chdir(dir_.c_str()) != 0) {
+            ::_exit(126);
+        }
+        ::execv(executable.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    ::close(err[1]);
+
+    // Feed the input and drain both outputs together, so that neither side
+    // blocks on a full pipe.
+    ::signal(SIGPIPE, SIG_IGN);
+    RunResult result;
+    size_t written = 0;
+    int inFd = in[1];
+    if (input.empty()) {
+        ::close(inFd);
+        inFd = -1;
+    }
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(timeoutSeconds));
+    int outFd = out[0], errFd = err[0];
+    while (outFd >= 0 || errFd >= 0) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            result.timedOut = true;
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        pollfd fds[3] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}, {inFd, POLLOUT, 0}};
+        if (::poll(fds, 3, static_cast<int>(left.count())) < 0) {
+            if (errno == EINTR) continue;
+            Fail("poll");
+        }
+        if (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) {
+            ssize_t n = ::write(inFd, input.data() + written, input.size() - written);
+            if (n > 0) written += static_cast<size_t>(n);
+            if (n < 0 || written == input.size()) {
+                ::close(inFd);
+                inFd = -1;
+            }
+        }
+        for (int i = 0; i < 2; i++) {
+            if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) {
+                char chunk[65536];
+                ssize_t n = ::read(fds[i].fd, chunk, sizeof chunk);
+                if (n > 0) {
+                    (i == 0 ? result.out : result.err).append(chunk, static_cast<size_t>(n));
+                } else {
+                    ::close(fds[i].fd);
+                    (i == 0 ? outFd : errFd) = -1;
+                }
+            }
+        }
+    }
+    for (int fd : {inFd, outFd, errFd}) {
+        if (fd >= 0) ::close(fd);
+    }
+
+    int wstatus = 0;
+    while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    return result;
+}
+
+std::string FirstDifference(const std::string& expected, const std::string& actual)
+{
+    size_t i = 0;
+    while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) {
+        i++;
+    }
+    if (i == expected.size() && i == actual.size()) {
+        return "identical";
+    }
+    auto show = [&](const std::string& text) {
+        std::string part = text.substr(i, 24);
+        std::string shown;
+        for (unsigned char c : part) {
+            char hex[8];
+            if (c >= 0x20 && c < 0x7f && c != '\\') {
+                shown += static_cast<char>(c);
+            } else {
+                std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                shown += hex;
+            }
+        }
+        return i < text.size() ? "\"" + shown + "\"" : std::string("(end)");
+    };
+    return "first difference at byte " + std::to_string(i) + ": expected " + show(expected) +
+           ", got " + show(actual);
+}

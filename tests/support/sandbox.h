@@ -1,0 +1,61 @@
+// Runs a built example the way a user does: in a fresh temporary folder,
+// with chosen bytes on standard input, and reports the exact bytes written
+// to standard output, the exit status and the files left behind.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include <string>
+#include <vector>
+
+struct RunResult {
+    std::string out;  // standard output, byte for byte
+    std::string err;  // standard error
+    int status = -1;  // exit status, or 128 + signal number
+    bool timedOut = false;
+};
+
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    const std::string& dir() const { return dir_; }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+    void write(const std::string& name, const std::string& bytes) const;
+    void makeDir(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    std::string read(const std::string& name) const;
+
+    // Runs the example `program` (its target name) in this folder. The input
+    // is written to its standard input, which is then closed.
+    RunResult run(const std::string& program, const std::string& input = "",
+                  const std::vector<std::string>& args = {}, double timeoutSeconds = 20) const;
+
+private:
+    std::string dir_;
+};
+
+// Path of a built example, as CMake placed it.
+std::string ProgramPath(const std::string& program);
+
+// Index of the first byte where two texts differ, for failure messages.
+std::string FirstDifference(const std::string& expected, const std::string& actual);
+
+// Case tables: a struct per row with a `title`, which names the test.
+struct TitleName {
+    template <class Case>
+    std::string operator()(const testing::TestParamInfo<Case>& info) const
+    {
+        std::string name;
+        for (const char* c = info.param.title; *c; c++) {
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        }
+        return name;
+    }
+};
