@@ -46,9 +46,13 @@ TEST(ArraySort, ListsBonjourThenItsSortedLetters)
 
 // Each address is printed as the low 32 bits of the address, read as a signed
 // number: consecutive elements of a 32-bit array are 4 apart modulo 2^32.
-bool StepOf4(long long before, long long after)
+// Checks that numbers[first] to numbers[first + 4] are five such addresses.
+void ExpectFiveElements(const std::vector<long long>& numbers, size_t first)
 {
-    return static_cast<std::uint32_t>(after - before) == 4u;
+    for (size_t k = first; k < first + 4; k++) {
+        EXPECT_EQ(4u, static_cast<std::uint32_t>(numbers[k + 1] - numbers[k]))
+            << numbers[k] << " then " << numbers[k + 1];
+    }
 }
 
 bool IsSigned32(long long n)
@@ -91,9 +95,7 @@ const AddressCase kAddressCases[] = {
      "Adresse = &monFilled_array[4] {n}\n",
      [](const std::vector<long long>& n) {
          EXPECT_EQ(n[0], n[1]) << "the heading shows the address of element 0";
-         for (size_t k = 1; k + 1 < n.size(); k++) {
-             EXPECT_TRUE(StepOf4(n[k], n[k + 1])) << n[k] << " then " << n[k + 1];
-         }
+         ExpectFiveElements(n, 1);
      }},
     {"empty_array",
      "empty_array",
@@ -114,9 +116,7 @@ const AddressCase kAddressCases[] = {
          for (size_t k = 0; k < 5; k++) {
              EXPECT_EQ(n[k], n[k + 5]) << "element " << k << " moved between the listings";
          }
-         for (size_t k = 0; k + 1 < 5; k++) {
-             EXPECT_TRUE(StepOf4(n[k], n[k + 1])) << n[k] << " then " << n[k + 1];
-         }
+         ExpectFiveElements(n, 0);
          EXPECT_EQ(n[0], n[10]) << "the array's name stands for the address of element 0";
      }},
     {"array_pointers",
