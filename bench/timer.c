@@ -14,8 +14,9 @@
    setup    shell command run in the folder before each run, untimed, or "-"
    command  the program and its arguments, one field each
 
-   Each round runs every case once, starting one case later than the round
-   before, so that a slow spell of the machine falls on all cases alike.
+   Each round runs every case once, in an order shuffled anew (from a fixed
+   seed), so that a slow spell of the machine, or the work a case leaves
+   behind it, falls on all cases alike.
    Standard output goes to a pipe that the timer drains. The report is a
    Markdown table of medians and ratios. */
 #define _GNU_SOURCE
@@ -185,6 +186,15 @@ static void run_once(struct bench_case *c)
     }
 }
 
+static void shuffle(int *order, int n)
+{
+    for (int i = n - 1; i > 0; i--) {
+        int j = rand() % (i + 1), kept = order[i];
+        order[i] = order[j];
+        order[j] = kept;
+    }
+}
+
 static int by_value(const void *a, const void *b)
 {
     double x = *(const double *)a, y = *(const double *)b;
@@ -260,10 +270,12 @@ int main(int argc, char **argv)
         return 2;
     }
     read_cases(argv[2]);
+    int order[MAX_CASES];
+    for (int i = 0; i < case_count; i++) order[i] = i;
+    srand(1);
     for (int round = 0; round < rounds; round++) {
-        for (int k = 0; k < case_count; k++) {
-            run_once(&cases[(round + k) % case_count]);
-        }
+        shuffle(order, case_count);
+        for (int k = 0; k < case_count; k++) run_once(&cases[order[k]]);
     }
     FILE *out = fopen(argv[3], "w");
     if (!out) die(argv[3]);
