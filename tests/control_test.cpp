@@ -14,9 +14,6 @@
 
 namespace {
 
-#define EXPECT_BYTES(expected, actual) \
-    EXPECT_EQ(expected, actual) << FirstDifference(expected, actual)
-
 // ----------------------------------------------------------------- menu_choice
 
 const std::string kMenuPrompt = "Magret = 1 Poule = 2 Steak = 3 :";

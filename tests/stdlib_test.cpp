@@ -12,9 +12,6 @@
 
 namespace {
 
-#define EXPECT_BYTES(expected, actual) \
-    EXPECT_EQ(expected, actual) << FirstDifference(expected, actual)
-
 // Runs of `program` with the clock frozen at `instant`, local time in `zone`.
 RunResult RunAt(const std::string& program, const std::string& zone, const std::string& instant)
 {

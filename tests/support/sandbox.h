@@ -59,6 +59,10 @@ std::string ProgramPath(const std::string& program);
 // Index of the first byte where two texts differ, for failure messages.
 std::string FirstDifference(const std::string& expected, const std::string& actual);
 
+// Compares two byte strings and, when they differ, says where.
+#define EXPECT_BYTES(expected, actual) \
+    EXPECT_EQ(expected, actual) << FirstDifference(expected, actual)
+
 // Case tables: a struct per row with a `title`, which names the test.
 struct TitleName {
     template <class Case>
