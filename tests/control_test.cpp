@@ -2,15 +2,19 @@
 // function called in a loop, endless loops left with break, nested ifs.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "sandbox.h"
 
-// sub and monchar are checked directly: their effect never reaches the screen.
-#define main ToggleLoopMain
+// sub and monchar are checked directly: their effect never reaches the
+// screen. toggle_loop's source is compiled here too, with its main renamed.
+namespace toggle {
+#define main toggle_loop_main
 #include "../control/toggle_loop.cpp"
 #undef main
+}  // namespace toggle
 
 namespace {
 
@@ -104,13 +108,12 @@ TEST(Countdown, WithAnArgumentLaunchesWithItsAddress)
 {
     Sandbox box;
     RunResult r = box.run("countdown", "", {"25"});
-    std::smatch first;
-    ASSERT_TRUE(std::regex_search(r.out, first, std::regex("^Lancement avec (-?[0-9]+) !\\*\\*\\*\n")))
+    std::vector<long long> launch;
+    ASSERT_TRUE(MatchNumbers("Lancement avec {n} !***\n" + CountdownPasses(), r.out, launch))
         << r.out.substr(0, 60);
     // The number is where the text "25" lies in memory, never the text itself.
-    EXPECT_NE("25", first[1].str());
-    EXPECT_NE("0", first[1].str());
-    EXPECT_BYTES(CountdownPasses(), r.out.substr(first.length(0)));
+    EXPECT_NE(25, launch[0]);
+    EXPECT_NE(0, launch[0]);
     EXPECT_EQ(803u, LineCount(r.out));
     EXPECT_EQ(0, r.status);
 }
@@ -119,18 +122,18 @@ TEST(Countdown, WithAnArgumentLaunchesWithItsAddress)
 
 TEST(ToggleLoopSub, AlternatesBetweenTheTwoStates)
 {
-    monchar = 'd';
-    EXPECT_EQ(8, sub(7));
-    EXPECT_EQ('A', monchar);
-    EXPECT_EQ(7, sub(8));
-    EXPECT_EQ('B', monchar);
+    toggle::monchar = 'd';
+    EXPECT_EQ(8, toggle::sub(7));
+    EXPECT_EQ('A', toggle::monchar);
+    EXPECT_EQ(7, toggle::sub(8));
+    EXPECT_EQ('B', toggle::monchar);
 }
 
 TEST(ToggleLoopSub, AnyOtherStateGoesBackTo7)
 {
-    monchar = 'd';
-    EXPECT_EQ(7, sub(0));
-    EXPECT_EQ('B', monchar);
+    toggle::monchar = 'd';
+    EXPECT_EQ(7, toggle::sub(0));
+    EXPECT_EQ('B', toggle::monchar);
 }
 
 // ----------------------------------------------- programs with a fixed screen

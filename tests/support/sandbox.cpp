@@ -243,3 +243,26 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     return "first difference at byte " + std::to_string(i) + ": expected " + show(expected) +
            ", got " + show(actual);
 }
+
+bool MatchNumbers(const std::string& pattern, const std::string& text, std::vector<long long>& numbers)
+{
+    static const std::string kNumber = "{n}";
+    numbers.clear();
+    size_t p = 0, t = 0;
+    while (p < pattern.size()) {
+        if (pattern.compare(p, kNumber.size(), kNumber) == 0) {
+            size_t start = t;
+            if (t < text.size() && text[t] == '-') t++;
+            size_t digits = t;
+            while (t < text.size() && std::isdigit(static_cast<unsigned char>(text[t]))) t++;
+            if (t == digits || t - digits > 18) return false;
+            numbers.push_back(std::stoll(text.substr(start, t - start)));
+            p += kNumber.size();
+        } else {
+            if (t >= text.size() || text[t] != pattern[p]) return false;
+            p++;
+            t++;
+        }
+    }
+    return t == text.size();
+}

@@ -59,6 +59,11 @@ std::string ProgramPath(const std::string& program);
 // Index of the first byte where two texts differ, for failure messages.
 std::string FirstDifference(const std::string& expected, const std::string& actual);
 
+// Matches `text` against `pattern`, which is literal text except that each
+// "{n}" stands for a decimal integer with an optional minus sign. On a whole
+// match, returns true with the integers, in order, in `numbers`.
+bool MatchNumbers(const std::string& pattern, const std::string& text, std::vector<long long>& numbers);
+
 // Compares two byte strings and, when they differ, says where.
 #define EXPECT_BYTES(expected, actual) \
     EXPECT_EQ(expected, actual) << FirstDifference(expected, actual)
