@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Instants, DateBanner, testing::ValuesIn(kDateCases), Ti
 
 struct ClockFailureCase {
     const char* title;
-    const char* clock;  // faketime's clock specification
+    const char* clock;  // the clock given to faketime -f
 };
 
 const ClockFailureCase kClockFailures[] = {
