@@ -10,9 +10,6 @@
 
 namespace {
 
-#define EXPECT_BYTES(expected, actual) \
-    EXPECT_EQ(expected, actual) << FirstDifference(expected, actual)
-
 // ------------------------------------------------------------------ array_sort
 
 TEST(ArraySort, ListsBonjourThenItsSortedLetters)

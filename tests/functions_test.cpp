@@ -19,9 +19,6 @@ namespace idle {
 
 namespace {
 
-#define EXPECT_BYTES(expected, actual) \
-    EXPECT_EQ(expected, actual) << FirstDifference(expected, actual)
-
 struct FixedCase {
     const char* title;
     const char* program;

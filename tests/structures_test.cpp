@@ -7,9 +7,6 @@
 
 namespace {
 
-#define EXPECT_BYTES(expected, actual) \
-    EXPECT_EQ(expected, actual) << FirstDifference(expected, actual)
-
 std::string Album(const std::string& numero, const std::string& artiste, const std::string& titre,
                   const std::string& parution, const std::string& cote)
 {

@@ -99,6 +99,11 @@ std::string Sandbox::read(const std::string& name) const
     return bytes;
 }
 
+void Sandbox::setEnv(const std::string& name, const std::string& value)
+{
+    env_[name] = value;
+}
+
 RunResult Sandbox::run(const std::string& program, const std::string& input,
                        const std::vector<std::string>& args, double timeoutSeconds) const
 {
@@ -109,11 +114,32 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     }
 
     std::vector<char*> argv;
+    for (const std::string& word : launcher_) {
+        argv.push_back(const_cast<char*>(word.c_str()));
+    }
     argv.push_back(const_cast<char*>(executable.c_str()));
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
+
+    // The test's environment, with the variables set on this sandbox replacing
+    // any of the same name.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; entry++) {
+        const std::string text = *entry;
+        if (env_.count(text.substr(0, text.find('='))) == 0) {
+            environment.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : env_) {
+        environment.push_back(name + "=" + value);
+    }
+    std::vector<char*> envp;
+    for (const std::string& text : environment) {
+        envp.push_back(const_cast<char*>(text.c_str()));
+    }
+    envp.push_back(nullptr);
 
     pid_t pid = ::fork();
     if (pid < 0) {
@@ -126,7 +152,7 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
         if (::chdir(dir_.c_str()) != 0) {
             ::_exit(126);
         }
-        ::execv(executable.c_str(), argv.data());
+        ::execvpe(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(in[0]);
