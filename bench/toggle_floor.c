@@ -2,7 +2,8 @@
    two-state function that stores a letter in a global character. */
 #include <stdio.h>
 
-char monchar = 'd';
+/* volatile, as in the example: every one of the stores is made. */
+volatile char monchar = 'd';
 
 int sub(int state)
 {
