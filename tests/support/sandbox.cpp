@@ -100,9 +100,10 @@ std::string Sandbox::read(const std::string& name) const
 }
 
 RunResult Sandbox::run(const std::string& program, const std::string& input,
-                       const std::vector<std::string>& args, double timeoutSeconds) const
+                       const std::vector<std::string>& args, double timeoutSeconds,
+                       const std::vector<std::string>& env) const
 {
-    const std::string executable = ProgramPath(program);
+    const std::string executable = program[0] == '/' ? program : ProgramPath(program);
     int in[2], out[2], err[2];
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
         Fail("pipe");
@@ -125,6 +126,13 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
         ::dup2(err[1], 2);
         if (::chdir(dir_.c_str()) != 0) {
             ::_exit(126);
+        }
+        for (const std::string& entry : env) {
+            if (entry.find('=') == std::string::npos) {
+                ::unsetenv(entry.c_str());
+            } else {
+                ::putenv(const_cast<char*>(entry.c_str()));  // this child's own copy of the string
+            }
         }
         ::execv(executable.c_str(), argv.data());
         ::_exit(127);

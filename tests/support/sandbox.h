@@ -32,10 +32,13 @@ public:
     bool exists(const std::string& name) const;
     std::string read(const std::string& name) const;
 
-    // Runs the example `program` (its target name) in this folder. The input
-    // is written to its standard input, which is then closed.
+    // Runs the example `program` (its target name, or the absolute path of an
+    // executable) in this folder. The input is written to its standard input,
+    // which is then closed. Each `env` entry "NAME=value" sets a variable for
+    // the program; a bare "NAME" removes it.
     RunResult run(const std::string& program, const std::string& input = "",
-                  const std::vector<std::string>& args = {}, double timeoutSeconds = 20) const;
+                  const std::vector<std::string>& args = {}, double timeoutSeconds = 20,
+                  const std::vector<std::string>& env = {}) const;
 
 private:
     std::string dir_;
