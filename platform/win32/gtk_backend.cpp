@@ -86,6 +86,7 @@ struct Native {
     guint32 lastTime = 0;
     double lastX = 0, lastY = 0;
     bool lastWasDouble = false;
+    bool onScreen = false;  // mapped: from the first map-event on
 };
 
 class GtkBackend;
@@ -186,6 +187,7 @@ public:
                                                         static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
                                                         "OK", GTK_RESPONSE_OK, nullptr);
         gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
+        gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);  // Enter presses OK
         if (parent == nullptr || !gtk_widget_get_visible(GTK_WIDGET(parent))) {
             // An owner not shown yet (during WM_CREATE) gives no place to centre on.
             gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
@@ -263,7 +265,8 @@ private:
     static void reportPosition(gpointer data)
     {
         Native* n = Find(data);
-        GdkWindow* client = n != nullptr ? gtk_widget_get_window(n->client) : nullptr;
+        // Until the window is on the screen, the window manager has not placed it.
+        GdkWindow* client = n != nullptr && n->onScreen ? gtk_widget_get_window(n->client) : nullptr;
         if (client == nullptr) return;
         int x = 0, y = 0;
         gdk_window_get_origin(client, &x, &y);
@@ -297,9 +300,12 @@ private:
     static gboolean OnMap(GtkWidget*, GdkEvent*, gpointer data)
     {
         Native* n = Find(data);
-        if (n != nullptr && n->image != nullptr) {
+        if (n == nullptr) return FALSE;
+        n->onScreen = true;
+        if (n->image != nullptr) {
             clear(*n, cairo_image_surface_get_width(n->image), cairo_image_surface_get_height(n->image));
         }
+        reportPosition(data);
         return FALSE;
     }
 
