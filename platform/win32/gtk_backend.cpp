@@ -187,6 +187,7 @@ public:
                                                         static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
                                                         "OK", GTK_RESPONSE_OK, nullptr);
         gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
+        gtk_widget_set_size_request(dialog, 320, -1);  // room for the caption in the title bar
         gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);  // Enter presses OK
         if (parent == nullptr || !gtk_widget_get_visible(GTK_WIDGET(parent))) {
             // An owner not shown yet (during WM_CREATE) gives no place to centre on.
