@@ -13,7 +13,7 @@ namespace win32 {
 namespace {
 
 std::map<HICON, GdkPixbuf*> icons;  // null image for the stock icons and cursors
-std::map<std::uintptr_t, HICON> stockIcons, stockCursors;
+HICON stockIcon = nullptr, stockCursor = nullptr;  // made at their first load
 
 HICON NewIcon(GdkPixbuf* image)
 {
@@ -22,12 +22,18 @@ HICON NewIcon(GdkPixbuf* image)
     return handle;
 }
 
-HICON Stock(std::map<std::uintptr_t, HICON>& stock, HINSTANCE instance, LPCSTR name, std::uintptr_t expected)
+// LoadIconA and LoadCursorA: the one stock object they know, traced.
+HICON LoadStock(const char* function, const char* nameField, HICON& stock, HINSTANCE instance, LPCSTR name,
+                LPCSTR known)
 {
-    std::uintptr_t id = reinterpret_cast<std::uintptr_t>(name);
-    if (instance != nullptr || id != expected) return nullptr;
-    HICON& handle = stock[id];
-    if (handle == nullptr) handle = NewIcon(nullptr);
+    Trace trace(function);
+    trace.handle("hInstance", instance).text(nameField, name);
+    HICON handle = nullptr;
+    if (instance == nullptr && name == known) {
+        if (stock == nullptr) stock = NewIcon(nullptr);
+        handle = stock;
+    }
+    trace.resultHandle(handle);
     return handle;
 }
 
@@ -58,22 +64,14 @@ using namespace win32;
 // handle at every call; NULL for any other icon.
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName)
 {
-    Trace trace("LoadIconA");
-    trace.handle("hInstance", hInstance).text("lpIconName", lpIconName);
-    HICON icon = Stock(stockIcons, hInstance, lpIconName, reinterpret_cast<std::uintptr_t>(IDI_APPLICATION));
-    trace.resultHandle(icon);
-    return icon;
+    return LoadStock("LoadIconA", "lpIconName", stockIcon, hInstance, lpIconName, IDI_APPLICATION);
 }
 
 // LoadCursorA: the stock arrow for (NULL, IDC_ARROW), the same handle at every
 // call; NULL for any other cursor. The backend always shows its own arrow.
 HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName)
 {
-    Trace trace("LoadCursorA");
-    trace.handle("hInstance", hInstance).text("lpCursorName", lpCursorName);
-    HCURSOR cursor = Stock(stockCursors, hInstance, lpCursorName, reinterpret_cast<std::uintptr_t>(IDC_ARROW));
-    trace.resultHandle(cursor);
-    return cursor;
+    return LoadStock("LoadCursorA", "lpCursorName", stockCursor, hInstance, lpCursorName, IDC_ARROW);
 }
 
 // LoadImageA: only IMAGE_ICON with LR_LOADFROMFILE: reads the .ico file at
