@@ -127,11 +127,13 @@ int WindowInfo(const std::string& window, const std::string& name)
     return std::atoi(Shell("xwininfo -id " + window + " | sed -n 's/^ *" + name + ": *//p'").c_str());
 }
 
-// Makes `window` the one that gets the keyboard, then types the keys.
+// Makes `window` the one that gets the keyboard, then types the keys; types
+// nothing if another window keeps the focus (on a user's own desktop).
 void Keys(const std::string& window, const std::string& keys)
 {
     Shell("xdotool windowactivate --sync " + window);
     std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(Eventually([&] { return Shell("xdotool getactivewindow") == window; })) << "no focus for " << window;
     for (std::istringstream each(keys); each;) {
         std::string key;
         if (each >> key) {
