@@ -5,7 +5,8 @@
 // background, as Windows' default WM_PAINT would.
 #include "backend.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <cerrno>  // program_invocation_short_name
 #include <climits>
 #include <cmath>
 #include <cstdio>

@@ -17,10 +17,8 @@ extern "C" {
 // x86-64 has a single calling convention: the macros only mark the API.
 #define WINAPI
 #define CALLBACK
-#define APIENTRY
 
 typedef int BOOL;
-typedef unsigned char BYTE;
 typedef unsigned short WORD;
 typedef uint32_t DWORD;  // 32 bits, as on Windows (unsigned long there)
 typedef int32_t LONG;
@@ -32,7 +30,6 @@ typedef const CHAR* LPCSTR;
 typedef void* LPVOID;
 typedef void* HANDLE;
 
-typedef intptr_t INT_PTR;
 typedef uintptr_t UINT_PTR;
 typedef intptr_t LONG_PTR;
 typedef uintptr_t ULONG_PTR;
@@ -44,9 +41,6 @@ typedef LONG_PTR LRESULT;
 
 #define FALSE 0
 #define TRUE 1
-#ifndef NULL
-#define NULL 0
-#endif
 #define MAX_PATH 260
 
 // Each handle is a pointer to its own incomplete type, so that handles of
@@ -122,8 +116,6 @@ typedef struct tagMSG {
 #define CW_USEDEFAULT ((int)0x80000000)
 
 #define SW_HIDE 0
-#define SW_SHOWNORMAL 1
-#define SW_SHOW 5
 #define SW_SHOWDEFAULT 10
 
 #define WM_CREATE 0x0001
@@ -171,7 +163,6 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
 
 #define IMAGE_ICON 1
-#define LR_DEFAULTCOLOR 0x00000000
 #define LR_LOADFROMFILE 0x00000010
 
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
