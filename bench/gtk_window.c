@@ -1,7 +1,7 @@
 /* The floor of the windowed examples: a bare GTK 3 window of 450 x 250
-   that quits on its first frame on screen. With the argument "menu", the
-   window also has a menu bar holding one item: the least a window showing
-   text pays for fonts. */
+   that quits on its first frame on screen. With the argument "text", the
+   window draws one line of text; with "menu", it has a menu bar holding one
+   item: what a first frame with text pays for the fonts, by itself. */
 #include <gtk/gtk.h>
 
 #include <string.h>
@@ -14,6 +14,22 @@ static gboolean on_map(GtkWidget *window, GdkEvent *event, gpointer data)
     g_signal_connect(gtk_widget_get_frame_clock(window), "after-paint",
                      G_CALLBACK(gtk_main_quit), NULL);
     return FALSE;
+}
+
+static gboolean draw_text(GtkWidget *area, cairo_t *cr, gpointer data)
+{
+    (void)data;
+    PangoLayout *layout = gtk_widget_create_pango_layout(area, "0, 0");
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+    return FALSE;
+}
+
+static void add_text(GtkWidget *window)
+{
+    GtkWidget *area = gtk_drawing_area_new();
+    g_signal_connect(area, "draw", G_CALLBACK(draw_text), NULL);
+    gtk_container_add(GTK_CONTAINER(window), area);
 }
 
 static void add_menu_bar(GtkWidget *window)
@@ -31,6 +47,7 @@ int main(int argc, char **argv)
     GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window), "bench");
     gtk_window_set_default_size(GTK_WINDOW(window), 450, 250);
+    if (argc > 1 && strcmp(argv[1], "text") == 0) add_text(window);
     if (argc > 1 && strcmp(argv[1], "menu") == 0) add_menu_bar(window);
     g_signal_connect(window, "map-event", G_CALLBACK(on_map), NULL);
     gtk_widget_show_all(window);
