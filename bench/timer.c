@@ -17,8 +17,11 @@
    Each round runs every case once, in an order shuffled anew (from a fixed
    seed), so that a slow spell of the machine, or the work a case leaves
    behind it, falls on all cases alike.
-   Standard output goes to a pipe that the timer drains. The report is a
-   Markdown table of medians and ratios. */
+   Standard output goes to a pipe that the timer drains. Each program runs
+   in a session of its own, with no terminal to ask a question on; a console
+   program runs with no display and with its folder as home (so that the
+   recycle-bin example finds the temporary folder's empty trash, never the
+   user's). The report is a Markdown table of medians and ratios. */
 #define _GNU_SOURCE
 #include <errno.h>
 #include <fcntl.h>
@@ -119,6 +122,13 @@ static void start_child(const struct bench_case *c, int out)
     int in = open(input, O_RDONLY);
     int null = open("/dev/null", O_WRONLY);
     if (chdir(c->folder) != 0 || in < 0 || null < 0) _exit(127);
+    setsid();
+    if (strcmp(c->mode, "exit") == 0) {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("HOME", c->folder, 1);
+        setenv("XDG_DATA_HOME", c->folder, 1);
+    }
     dup2(in, 0);
     dup2(out, 1);
     dup2(null, 2);
@@ -253,8 +263,12 @@ static void report(FILE *out, int rounds)
             snprintf(compared, sizeof compared, "%+.2f ms", more);
             snprintf(target, sizeof target, "+%.0f ms", limit);
         }
-        fprintf(out, "%.2f ms | %s | %.1f MiB | %.3fx | %s | %s |\n",
-                ms[r], compared, kib[i] / 1024, mem_ratio, target, met);
+        /* A console program's peak is mostly the C library's, and the
+           kernel counts the timer's own pages before the exec in it. */
+        char memory[40] = "";
+        if (strcmp(c->mode, "frame") == 0) snprintf(memory, sizeof memory, "%.3fx", mem_ratio);
+        fprintf(out, "%.2f ms | %s | %.1f MiB | %s | %s | %s |\n",
+                ms[r], compared, kib[i] / 1024, memory, target, met);
     }
 }
 
