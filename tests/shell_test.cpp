@@ -11,7 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <pty.h>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "sandbox.h"
@@ -452,6 +456,252 @@ TEST_F(MountInside, AFolderBoundFromOutsideOnTheSameFileSystemIsNeverEntered)
     box.write("outside/lie/ailleurs.txt", "sur un autre disque");
     ASSERT_EQ(0, ::mount((outside + "/lie").c_str(), point.c_str(), nullptr, MS_BIND, nullptr));
     ExpectNeverEnteredAndTheRestGone("outside/lie/ailleurs.txt");
+}
+
+// -------------------------------------------------------------- recycle_purge
+
+// The program empties the per-volume trash folders of the real mounts too:
+// it runs here only where the user has none, so that no real trash is touched.
+std::string RealVolumeTrash()
+{
+    std::ifstream file("/proc/self/mountinfo");
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::vector<trash::Folder> folders = trash::Open(trash::Candidates(text.str(), ::getuid(), "", ""), ::getuid());
+    return folders.empty() ? "" : folders[0].path;
+}
+
+#define SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS()                                                          \
+    if (std::string real = RealVolumeTrash(); !real.empty())                                             \
+    GTEST_SKIP() << "this machine has a trash at " << real << ", which the program would empty"
+
+// The session of a user whose home and data folders are in `box`, so that
+// the home trash is box/Trash, with no desktop, the script `script` and a
+// trace in box/trace.
+void UseTemporarySession(const Sandbox& box, const std::string& script)
+{
+    if (!Exists(box.path("home"))) {
+        box.makeDir("home");
+    }
+    ::setenv("HOME", box.path("home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", box.dir().c_str(), 1);
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("WIN32_TRACE", box.path("trace").c_str(), 1);
+    box.write("script", script);
+    ::setenv("WIN32_SCRIPT", box.path("script").c_str(), 1);
+}
+
+RunResult RunPurge(const Sandbox& box, const std::string& script)
+{
+    UseTemporarySession(box, script);
+    return box.run("recycle_purge");
+}
+
+const std::string kCall = "SHEmptyRecycleBinA hwnd=0 pszRootPath=0 dwFlags=0";
+const std::string kAskTwo =
+    " question=\"Voulez-vous vraiment supprimer d\\xE9" "finitivement ces 2 \\xE9l\\xE9ments ?\"";
+const std::string kOk = " -> 0\n";
+const std::string kCancelled = " -> -2147023673\n";  // HRESULT_FROM_WIN32(ERROR_CANCELLED)
+const std::string kFailed = " -> -2147467259\n";     // E_FAIL
+
+#define EXPECT_SILENT_SUCCESS(r)  \
+    EXPECT_EQ("", (r).out);       \
+    EXPECT_EQ("", (r).err);       \
+    EXPECT_EQ(0, (r).status)
+
+TEST_F(FullTrash, AlreadyEmptyBinsAskNothing)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    ASSERT_TRUE(trash::Empty(Open()));
+    RunResult r = RunPurge(box, "answer 6\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + kOk, box.read("trace"));
+}
+
+TEST(NoTrash, AMissingHomeTrashIsAnEmptyBin)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    Sandbox box;
+    RunResult r = RunPurge(box, "answer 6\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + kOk, box.read("trace"));
+    EXPECT_FALSE(box.exists("Trash"));
+}
+
+struct AnswerCase {
+    const char* title;
+    std::string script;
+    std::string answerAndResult;  // the end of the trace line
+    bool emptied;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os)
+{
+    *os << c.title;
+}
+
+const AnswerCase kAnswerCases[] = {
+    {"answered Oui everything inside goes", "answer 6\n", " answer=6" + kOk, true},
+    {"answered Non everything stays", "answer 7\n", " answer=7" + kCancelled, false},
+    {"without an answer the default is Non", "", " answer=7" + kCancelled, false},
+};
+
+class Answer : public FullTrash, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(Answer, DecidesWhatGoes)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    const AnswerCase& c = GetParam();
+    RunResult r = RunPurge(box, c.script);
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + kAskTwo + c.answerAndResult, box.read("trace"));
+    if (c.emptied) {
+        EXPECT_TRUE(Left("files").empty());
+        ExpectEmptiedButKept();
+    } else {
+        EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+        EXPECT_EQ("jpeg", box.read("Trash/files/photos/2024/plage.jpg"));
+        EXPECT_EQ((std::vector<std::string>{"lettre.txt.trashinfo", "photos.trashinfo"}), Left("info"));
+        EXPECT_TRUE(box.exists("Trash/directorysizes"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Purge, Answer, testing::ValuesIn(kAnswerCases), TitleName());
+
+TEST_F(FullTrash, TheQuestionNamesASingleItem)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    ASSERT_EQ(0, ::unlink((trashDir + "/files/lettre.txt").c_str()));
+    RunResult r = RunPurge(box, "answer 7\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + " question=\"Voulez-vous vraiment supprimer d\\xE9" "finitivement cet \\xE9l\\xE9ment ?\" answer=7" +
+                  kCancelled,
+              box.read("trace"));
+}
+
+TEST_F(FullTrash, TheProgramRemovesLinksAndLeavesTheirTargets)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    box.write("outside/garder.txt", "important");
+    MakeDir(outside + "/dossier");
+    box.write("outside/dossier/dedans.txt", "important aussi");
+    Symlink(outside + "/garder.txt", trashDir + "/files/lien-fichier");
+    Symlink(outside + "/dossier", trashDir + "/files/lien-dossier");
+    RunResult r = RunPurge(box, "answer 6\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_TRUE(Left("files").empty());
+    EXPECT_EQ("important", box.read("outside/garder.txt"));
+    EXPECT_EQ("important aussi", box.read("outside/dossier/dedans.txt"));
+}
+
+TEST_F(StuckEntry, TheProgramEmptiesTheRestAndStillEndsWithZero)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    RunResult r = RunPurge(box, "answer 6\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + " question=\"Voulez-vous vraiment supprimer d\\xE9" "finitivement ces 3 \\xE9l\\xE9ments ?\" answer=6" +
+                  kFailed,
+              box.read("trace"));
+    EXPECT_EQ(std::vector<std::string>{"bloque"}, Left("files"));
+    ExpectEmptiedButKept();
+}
+
+// Without a script and without a desktop, the question goes to the
+// controlling terminal; these runs give the program a terminal of their own,
+// or none, and keep its standard output in box/out.
+class NoDesktop : public FullTrash {
+protected:
+    void SetUp() override
+    {
+        FullTrash::SetUp();
+        UseTemporarySession(box, "");
+        ::unsetenv("WIN32_SCRIPT");
+    }
+
+    [[noreturn]] void Exec() const
+    {
+        int in = ::open("/dev/null", O_RDONLY);
+        int out = ::open(box.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::chdir(box.dir().c_str()) != 0) {
+            ::_exit(126);
+        }
+        std::string program = ProgramPath("recycle_purge");
+        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+
+    static int Wait(pid_t pid)
+    {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    // Runs the program on a terminal where `reply` is typed once the
+    // question is there; returns all the terminal shows.
+    std::string RunOnTerminal(const std::string& reply, int& status) const
+    {
+        int master = -1;
+        pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+        if (pid == 0) {
+            Exec();
+        }
+        std::string shown;
+        bool replied = false;
+        char chunk[512];
+        for (ssize_t n; (n = ::read(master, chunk, sizeof chunk)) > 0;) {
+            shown.append(chunk, static_cast<size_t>(n));
+            if (!replied && shown.find("[o/N] ") != std::string::npos) {
+                replied = ::write(master, reply.data(), reply.size()) == static_cast<ssize_t>(reply.size());
+            }
+        }
+        ::close(master);
+        status = Wait(pid);
+        return shown;
+    }
+};
+
+const std::string kAskTwoUtf8 = "Voulez-vous vraiment supprimer d\xC3\xA9" "finitivement ces 2 \xC3\xA9l\xC3\xA9ments ? [o/N] ";
+
+TEST_F(NoDesktop, OuiOnTheTerminalEmptiesTheBinsAndRingsTheBell)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    int status = -1;
+    std::string shown = RunOnTerminal("oui\n", status);
+    EXPECT_EQ(0, status);
+    EXPECT_EQ(kAskTwoUtf8 + "oui\r\n\a", shown);
+    EXPECT_EQ("", box.read("out"));
+    EXPECT_TRUE(Left("files").empty());
+    ExpectEmptiedButKept();
+}
+
+TEST_F(NoDesktop, AnythingButOuiOnTheTerminalKeepsEverything)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    for (const char* reply : {"\n", "non\n", "oui non\n"}) {
+        int status = -1;
+        std::string shown = RunOnTerminal(reply, status);
+        EXPECT_EQ(0, status) << reply;
+        EXPECT_EQ(0u, shown.find(kAskTwoUtf8)) << reply;
+        EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files")) << reply;
+        EXPECT_EQ("", box.read("out"));
+    }
+}
+
+TEST_F(NoDesktop, WithoutATerminalTheAnswerIsNon)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setsid();  // no controlling terminal from here on
+        Exec();
+    }
+    EXPECT_EQ(0, Wait(pid));
+    EXPECT_EQ("", box.read("out"));
+    EXPECT_EQ(kCall + kAskTwo + " answer=7" + kCancelled, box.read("trace"));
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
 }
 
 }  // namespace
