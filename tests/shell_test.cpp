@@ -619,15 +619,22 @@ protected:
         ::unsetenv("WIN32_SCRIPT");
     }
 
-    [[noreturn]] void Exec() const
+    // Runs the program, through `launcher` when there is one.
+    [[noreturn]] void Exec(const std::vector<std::string>& launcher = {}) const
     {
         int in = ::open("/dev/null", O_RDONLY);
         int out = ::open(box.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::chdir(box.dir().c_str()) != 0) {
             ::_exit(126);
         }
-        std::string program = ProgramPath("recycle_purge");
-        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        std::vector<std::string> command = launcher;
+        command.push_back(ProgramPath("recycle_purge"));
+        std::vector<char*> argv;
+        for (std::string& word : command) {
+            argv.push_back(&word[0]);
+        }
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
 
@@ -641,12 +648,13 @@ protected:
 
     // Runs the program on a terminal where `reply` is typed once the
     // question is there; returns all the terminal shows.
-    std::string RunOnTerminal(const std::string& reply, int& status) const
+    std::string RunOnTerminal(const std::string& reply, int& status,
+                              const std::vector<std::string>& launcher = {}) const
     {
         int master = -1;
         pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
         if (pid == 0) {
-            Exec();
+            Exec(launcher);
         }
         std::string shown;
         bool replied = false;
@@ -675,6 +683,21 @@ TEST_F(NoDesktop, OuiOnTheTerminalEmptiesTheBinsAndRingsTheBell)
     EXPECT_EQ("", box.read("out"));
     EXPECT_TRUE(Left("files").empty());
     ExpectEmptiedButKept();
+}
+
+TEST_F(NoDesktop, WorkThatLastsOverASecondShowsItsProgressOnTheTerminal)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    int status = -1;
+    // A clock a million times faster: every item takes "seconds".
+    std::string shown = RunOnTerminal("o\n", status, {"faketime", "-f", "+0 x1000000"});
+    EXPECT_EQ(0, status);
+    const std::string start = kAskTwoUtf8 + "o\r\n";
+    const std::string end = "\rSuppression : 2 / 2 \xC3\xA9l\xC3\xA9ments\r\n\a";
+    ASSERT_GE(shown.size(), start.size() + end.size()) << shown;
+    EXPECT_EQ(start, shown.substr(0, start.size()));
+    EXPECT_EQ(end, shown.substr(shown.size() - end.size()));
+    EXPECT_TRUE(Left("files").empty());
 }
 
 TEST_F(NoDesktop, AnythingButOuiOnTheTerminalKeepsEverything)
