@@ -21,6 +21,8 @@
 #include "sandbox.h"
 #include "trash.h"
 
+#include <shellapi.h>
+
 namespace {
 
 // One mountinfo line whose mount point is `point`, as the kernel writes it.
@@ -605,6 +607,39 @@ TEST_F(StuckEntry, TheProgramEmptiesTheRestAndStillEndsWithZero)
               box.read("trace"));
     EXPECT_EQ(std::vector<std::string>{"bloque"}, Left("files"));
     ExpectEmptiedButKept();
+}
+
+// The flags and the root path, in a call made here: no question, no
+// progress display and no sound.
+const DWORD kQuiet = SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND;
+
+TEST_F(FullTrash, WithoutConfirmationTheCallEmptiesAtOnce)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    UseTemporarySession(box, "");
+    EXPECT_EQ(S_OK, SHEmptyRecycleBinA(NULL, NULL, kQuiet));
+    EXPECT_TRUE(Left("files").empty());
+    ExpectEmptiedButKept();
+    EXPECT_EQ("SHEmptyRecycleBinA hwnd=0 pszRootPath=0 dwFlags=7 -> 0\n", box.read("trace"));
+}
+
+TEST_F(FullTrash, ARootPathEmptiesOnlyTheBinsOfItsFileSystem)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    UseTemporarySession(box, "");
+    EXPECT_EQ(S_OK, SHEmptyRecycleBinA(NULL, "/proc", kQuiet));
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+    EXPECT_EQ(S_OK, SHEmptyRecycleBinA(NULL, outside.c_str(), kQuiet));
+    EXPECT_TRUE(Left("files").empty());
+    ExpectEmptiedButKept();
+}
+
+TEST_F(FullTrash, ARootPathThatDoesNotExistFails)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    UseTemporarySession(box, "");
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND), SHEmptyRecycleBinA(NULL, box.path("nulle-part").c_str(), kQuiet));
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
 }
 
 // Without a script and without a desktop, the question goes to the
