@@ -74,7 +74,7 @@ void PlaySound()
 // Counts the items done, and shows them once the work has lasted a second.
 class Progress {
 public:
-    Progress(std::size_t total, bool shown) : total_(total), shown_(shown) {}
+    Progress(std::size_t total, bool allowed) : total_(total), allowed_(allowed) {}
     ~Progress()
     {
         if (showing_) EndProgress();
@@ -85,7 +85,7 @@ public:
     void itemDone()
     {
         done_++;
-        if (shown_ && (showing_ || std::chrono::steady_clock::now() - start_ >= std::chrono::seconds(1))) {
+        if (allowed_ && (showing_ || std::chrono::steady_clock::now() - start_ >= std::chrono::seconds(1))) {
             showing_ = true;
             ShowProgress(done_, total_);
         }
@@ -93,7 +93,7 @@ public:
 
 private:
     const std::size_t total_;
-    const bool shown_;
+    const bool allowed_;
     std::size_t done_ = 0;
     bool showing_ = false;
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
