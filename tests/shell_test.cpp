@@ -57,7 +57,7 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// The one folder of a given path, checked by the rules of the engine.
+// The trash folders the engine keeps for a mount table, a uid and a home.
 std::vector<std::string> Found(const std::string& mountinfo, uid_t uid, const std::string& home = "")
 {
     return Paths(trash::Open(trash::Candidates(mountinfo, uid, home, ""), uid));
