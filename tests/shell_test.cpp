@@ -1,6 +1,8 @@
-// Emptying the recycle bins: the trash engine of the layer, on folders made
-// for each test. No test touches a real trash of this machine: mount tables
-// are given as text and name temporary folders.
+// Emptying the recycle bins: the layer's trash engine, SHEmptyRecycleBinA and
+// the recycle_purge program, on folders made for each test. No test touches
+// a real trash of this machine: HOME and XDG_DATA_HOME point into the test's
+// folder, mount tables are given as text naming temporary folders, and the
+// program runs only where the user has no trash on the real mounts.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
