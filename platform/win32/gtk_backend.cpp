@@ -6,10 +6,8 @@
 #include "backend.h"
 
 #include <algorithm>
-#include <cerrno>  // program_invocation_short_name
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <gtk/gtk.h>
 #include <map>
@@ -451,17 +449,6 @@ private:
 
 }  // namespace
 
-std::string Utf8FromAnsi(const std::string& ansi)
-{
-    gsize written = 0;
-    gchar* utf8 = g_convert_with_fallback(ansi.data(), static_cast<gssize>(ansi.size()), "UTF-8", "WINDOWS-1252",
-                                          "?", nullptr, &written, nullptr);
-    if (utf8 == nullptr) return "";
-    std::string converted(utf8, written);
-    g_free(utf8);
-    return converted;
-}
-
 std::unique_ptr<Backend> MakeGtkBackendIfDisplay()
 {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
@@ -470,21 +457,6 @@ std::unique_ptr<Backend> MakeGtkBackendIfDisplay()
     // X11 first (XWayland on a Wayland desktop): there, window positions are known.
     gdk_set_allowed_backends("x11,*");
     return gtk_init_check(nullptr, nullptr) ? std::make_unique<GtkBackend>() : nullptr;
-}
-
-std::unique_ptr<Backend> MakeGtkBackend()
-{
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        std::fprintf(stderr, "%s : cette fenêtre a besoin d'une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n",
-                     program_invocation_short_name);
-        std::exit(1);
-    }
-    std::unique_ptr<Backend> backend = MakeGtkBackendIfDisplay();
-    if (backend == nullptr) {
-        std::fprintf(stderr, "%s : impossible d'ouvrir l'affichage graphique.\n", program_invocation_short_name);
-        std::exit(1);
-    }
-    return backend;
 }
 
 }  // namespace win32
