@@ -1,5 +1,7 @@
 #include "sandbox.h"
 
+#include "platform.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -102,15 +104,15 @@ std::string Sandbox::read(const std::string& name) const
 RunResult Sandbox::run(const std::string& program, const std::string& input,
                        const std::vector<std::string>& args, double timeoutSeconds) const
 {
-    const std::string executable = ProgramPath(program);
+    std::vector<std::string> command = LaunchCommand(ProgramPath(program));
+    command.insert(command.end(), args.begin(), args.end());
     int in[2], out[2], err[2];
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
         Fail("pipe");
     }
 
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(executable.c_str()));
-    for (const std::string& arg : args) {
+    for (const std::string& arg : command) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
@@ -126,7 +128,7 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
         if (::chdir(dir_.c_str()) != 0) {
             ::_exit(126);
         }
-        ::execv(executable.c_str(), argv.data());
+        ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     ::close(in[0]);
@@ -188,6 +190,11 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
     }
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    std::string fault;
+    result.out = StdoutAsWritten(result.out, fault);
+    if (!fault.empty()) {
+        ADD_FAILURE() << program << ": " << fault;
+    }
     return result;
 }
 
