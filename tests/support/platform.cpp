@@ -76,3 +76,27 @@ std::string ExecutableSignature()
 {
     return OnWindows() ? "MZ" : "\x7F" "ELF";
 }
+
+std::vector<int> RandSequence(unsigned int seed, int count)
+{
+    std::vector<int> values;
+    if (OnWindows()) {
+        // MSVCRT: a linear congruential generator giving 15-bit values.
+        unsigned int state = seed;
+        for (int i = 0; i < count; i++) {
+            state = state * 214013u + 2531011u;
+            values.push_back(static_cast<int>((state >> 16) & 0x7FFF));
+        }
+    } else {
+        std::srand(seed);
+        for (int i = 0; i < count; i++) {
+            values.push_back(std::rand());
+        }
+    }
+    return values;
+}
+
+bool RunsWithAnyClock()
+{
+    return !OnWindows();
+}

@@ -27,3 +27,11 @@ std::string TextModeRead(const std::string& bytes);
 
 // The first bytes of every executable file of the platform: MZ on Windows.
 std::string ExecutableSignature();
+
+// The first `count` values rand() gives after srand(seed) in the programs' C
+// library: glibc's generator on Linux, the MSVCRT one on Windows.
+std::vector<int> RandSequence(unsigned int seed, int count);
+
+// False under Wine, which stops when its clock is before 1970 or beyond
+// the years a struct tm holds: runs that fake such a clock are Linux only.
+bool RunsWithAnyClock();

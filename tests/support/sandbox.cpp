@@ -101,11 +101,18 @@ std::string Sandbox::read(const std::string& name) const
     return bytes;
 }
 
+void Sandbox::setEnv(const std::string& name, const std::string& value)
+{
+    env_[name] = value;
+}
+
 RunResult Sandbox::run(const std::string& program, const std::string& input,
                        const std::vector<std::string>& args, double timeoutSeconds) const
 {
-    std::vector<std::string> command = LaunchCommand(ProgramPath(program));
-    command.insert(command.end(), args.begin(), args.end());
+    std::vector<std::string> command = launcher_;
+    for (const std::vector<std::string>& words : {LaunchCommand(ProgramPath(program)), args}) {
+        command.insert(command.end(), words.begin(), words.end());
+    }
     int in[2], out[2], err[2];
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
         Fail("pipe");
@@ -116,6 +123,24 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
+
+    // The test's environment, with the variables set on this sandbox replacing
+    // any of the same name.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; entry++) {
+        const std::string text = *entry;
+        if (env_.count(text.substr(0, text.find('='))) == 0) {
+            environment.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : env_) {
+        environment.push_back(name + "=" + value);
+    }
+    std::vector<char*> envp;
+    for (const std::string& text : environment) {
+        envp.push_back(const_cast<char*>(text.c_str()));
+    }
+    envp.push_back(nullptr);
 
     pid_t pid = ::fork();
     if (pid < 0) {
@@ -128,7 +153,7 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
         if (::chdir(dir_.c_str()) != 0) {
             ::_exit(126);
         }
-        ::execv(argv[0], argv.data());
+        ::execvpe(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(in[0]);
@@ -223,4 +248,27 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     };
     return "first difference at byte " + std::to_string(i) + ": expected " + show(expected) +
            ", got " + show(actual);
+}
+
+bool MatchNumbers(const std::string& pattern, const std::string& text, std::vector<long long>& numbers)
+{
+    static const std::string kNumber = "{n}";
+    numbers.clear();
+    size_t p = 0, t = 0;
+    while (p < pattern.size()) {
+        if (pattern.compare(p, kNumber.size(), kNumber) == 0) {
+            size_t start = t;
+            if (t < text.size() && text[t] == '-') t++;
+            size_t digits = t;
+            while (t < text.size() && std::isdigit(static_cast<unsigned char>(text[t]))) t++;
+            if (t == digits || t - digits > 18) return false;
+            numbers.push_back(std::stoll(text.substr(start, t - start)));
+            p += kNumber.size();
+        } else {
+            if (t >= text.size() || text[t] != pattern[p]) return false;
+            p++;
+            t++;
+        }
+    }
+    return t == text.size();
 }
