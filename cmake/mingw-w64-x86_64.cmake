@@ -5,8 +5,11 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(triplet x86_64-w64-mingw32)
-find_program(CMAKE_CXX_COMPILER NAMES ${triplet}-g++-win32 ${triplet}-g++ REQUIRED)
-find_program(CMAKE_RC_COMPILER NAMES ${triplet}-windres)
+set(compilers ${triplet}-g++-win32 ${triplet}-g++)
+if(CMAKE_HOST_WIN32)
+  list(APPEND compilers g++)  # a MinGW-w64 installation on Windows itself
+endif()
+find_program(CMAKE_CXX_COMPILER NAMES ${compilers} REQUIRED)
 
 # Headers and libraries come from the mingw-w64 tree only; programs from the host.
 if(EXISTS /usr/${triplet})
