@@ -52,6 +52,7 @@ TEST(DesktopUnderWine, OnlyTheWindowedProgramsOpenNoConsole)
     EXPECT_EQ(2, Subsystem(ProgramPath("mouse_coords")));
     EXPECT_EQ(2, Subsystem(ProgramPath("menu_window")));
     EXPECT_EQ(3, Subsystem(ProgramPath("record_store")));
+    EXPECT_EQ(3, Subsystem(ProgramPath("recycle_purge")));
 }
 
 const std::string kMouseTitle = "CODER BRINDALO : coordonn\xC3\xA9" "es souris (VAZ04)";

@@ -1,14 +1,19 @@
-// The two windowed examples on a real X display, driven with xdotool as a
-// user would drive them. Each test saves a screenshot in the build folder
+// The two windowed examples, and the shell's question of recycle_purge, on a
+// real X display, driven with xdotool as a user would drive them. Each test saves a screenshot in the build folder
 // (screenshots/) for people to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "desktop.h"
 #include "sandbox.h"
+#include "trash.h"
 
 namespace {
 
@@ -118,5 +123,66 @@ TEST_F(Desktop, MenuWindowReportsTheMissingIconBeforeItsWindowShows)
     Keys(window, "alt+F4");
     EXPECT_EQ(0, program.exitStatus());
 }
+
+// A home trash of two items in `box`, the user's home and data folders
+// pointed there; empty when the program runs only where the user has no
+// trash on the real mounts, which it would empty too.
+std::string FillTemporaryTrash(const Sandbox& box)
+{
+    std::ifstream file("/proc/self/mountinfo");
+    std::ostringstream mounts;
+    mounts << file.rdbuf();
+    std::vector<trash::Folder> real = trash::Open(trash::Candidates(mounts.str(), ::getuid(), "", ""), ::getuid());
+    if (!real.empty()) return "this machine has a trash at " + real[0].path + ", which the program would empty";
+    for (const char* folder : {"home", "Trash", "Trash/files", "Trash/info"}) box.makeDir(folder);
+    box.write("Trash/files/lettre.txt", "Ch\xC3\xA8re Ana");
+    box.write("Trash/files/note.txt", "note");
+    box.write("Trash/info/lettre.txt.trashinfo", "[Trash Info]\nPath=/home/ana/lettre.txt\n");
+    box.write("Trash/info/note.txt.trashinfo", "[Trash Info]\nPath=/home/ana/note.txt\n");
+    ::setenv("HOME", box.path("home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", box.dir().c_str(), 1);
+    return "";
+}
+
+struct QuestionCase {
+    const char* title;
+    const char* keys;
+    int answer;
+};
+
+const QuestionCase kQuestionCases[] = {
+    {"Return takes the default Non", "Return", 7},
+    {"Alt O answers Oui", "alt+o", 6},
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os)
+{
+    *os << c.title;
+}
+
+class ShellQuestion : public Desktop, public testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(ShellQuestion, IsADialogWithOuiAndNon)
+{
+    const QuestionCase& c = GetParam();
+    Sandbox box;
+    if (std::string why = FillTemporaryTrash(box); !why.empty()) GTEST_SKIP() << why;
+    Running program(box, "recycle_purge");
+    std::string dialog = program.window("Vider la Corbeille");
+    ASSERT_NE("", dialog);
+    if (c.answer == 7) Screenshot("recycle_purge");
+    Keys(dialog, c.keys);
+    EXPECT_EQ(0, program.exitStatus());
+    EXPECT_TRUE(program.traced("SHEmptyRecycleBinA hwnd=0 pszRootPath=0 dwFlags=0 question=\"Voulez-vous vraiment "
+                               "supprimer d\\xE9" "finitivement ces 2 \\xE9l\\xE9ments ?\" answer=" +
+                               std::to_string(c.answer) + (c.answer == 6 ? " -> 0" : " -> -2147023673")))
+        << program.trace();
+    EXPECT_EQ(c.answer == 7, box.exists("Trash/files/lettre.txt"));
+    EXPECT_EQ(c.answer == 7, box.exists("Trash/info/note.txt.trashinfo"));
+    EXPECT_TRUE(box.exists("Trash/files"));
+    EXPECT_EQ("", box.read("stdout.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Purge, ShellQuestion, testing::ValuesIn(kQuestionCases), TitleName());
 
 }  // namespace
