@@ -3,120 +3,19 @@
 // (screenshots/) for people to look at.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
-#include <signal.h>
-#include <spawn.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "desktop.h"
 #include "sandbox.h"
 #include "trash.h"
 
-extern char** environ;
-
 namespace {
-
-using namespace std::chrono_literals;
-
-// The standard output of a shell command, without its last line break.
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (std::FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
-        char chunk[512];
-        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, got);
-        ::pclose(pipe);
-    }
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
-}
-
-// Waits up to ten seconds for `done` to hold.
-template <class Condition>
-bool Eventually(Condition done)
-{
-    for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
-        if (done()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return done();
-}
-
-// A windowed example running in its own folder, traced.
-class Running {
-public:
-    Running(const Sandbox& box, const std::string& program) : box_(box)
-    {
-        std::vector<std::string> env;
-        for (char** entry = environ; *entry != nullptr; entry++) {
-            if (std::string(*entry).rfind("WIN32_", 0) != 0) env.push_back(*entry);
-        }
-        env.push_back("WIN32_TRACE=" + box.path("trace.txt"));
-        std::vector<char*> envp;
-        for (std::string& entry : env) envp.push_back(&entry[0]);
-        envp.push_back(nullptr);
-        std::string path = ProgramPath(program);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, box.path("stdout.txt").c_str(), O_WRONLY | O_CREAT, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, box.path("stderr.txt").c_str(), O_WRONLY | O_CREAT, 0644);
-        // The program runs in the sandbox folder, where its data files are.
-        std::string start = "cd '" + box.dir() + "' && exec '" + path + "'";
-        char* shell[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), &start[0], nullptr};
-        ::posix_spawn(&pid_, "/bin/sh", &actions, nullptr, shell, envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-    }
-
-    ~Running()
-    {
-        if (pid_ > 0 && status_ < 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    // The X window of this process whose title contains `name`, once it is visible.
-    std::string window(const std::string& name) const
-    {
-        std::string id;
-        Eventually([&] {
-            id = Shell("xdotool search --all --onlyvisible --pid " + std::to_string(pid_) + " --name '" + name + "' | head -1");
-            return !id.empty();
-        });
-        return id;
-    }
-
-    bool traced(const std::string& line) const
-    {
-        return Eventually([&] { return trace().find(line + "\n") != std::string::npos; });
-    }
-
-    std::string trace() const { return box_.exists("trace.txt") ? box_.read("trace.txt") : ""; }
-
-    // The exit status, once the program has ended.
-    int exitStatus()
-    {
-        Eventually([&] {
-            int wstatus = 0;
-            if (::waitpid(pid_, &wstatus, WNOHANG) == pid_) status_ = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128;
-            return status_ >= 0;
-        });
-        return status_;
-    }
-
-private:
-    const Sandbox& box_;
-    pid_t pid_ = -1;
-    int status_ = -1;
-};
 
 void Screenshot(const std::string& name)
 {
@@ -127,22 +26,6 @@ void Screenshot(const std::string& name)
 int WindowInfo(const std::string& window, const std::string& name)
 {
     return std::atoi(Shell("xwininfo -id " + window + " | sed -n 's/^ *" + name + ": *//p'").c_str());
-}
-
-// Makes `window` the one that gets the keyboard, then types the keys; types
-// nothing if another window keeps the focus (on a user's own desktop).
-void Keys(const std::string& window, const std::string& keys)
-{
-    Shell("xdotool windowactivate --sync " + window);
-    std::this_thread::sleep_for(200ms);
-    ASSERT_TRUE(Eventually([&] { return Shell("xdotool getactivewindow") == window; })) << "no focus for " << window;
-    for (std::istringstream each(keys); each;) {
-        std::string key;
-        if (each >> key) {
-            Shell("xdotool key " + key);
-            std::this_thread::sleep_for(200ms);
-        }
-    }
 }
 
 class Desktop : public testing::Test {
