@@ -13,9 +13,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <pty.h>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -690,6 +693,9 @@ protected:
     {
         int master = -1;
         pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+        if (pid < 0) {
+            throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
+        }
         if (pid == 0) {
             Exec(launcher);
         }
