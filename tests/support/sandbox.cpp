@@ -10,6 +10,7 @@
 #include <map>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,9 +18,42 @@
 
 namespace {
 
-const std::map<std::string, std::string> kPrograms = {
+// A function, not a global: tests build their case tables from it while
+// globals are still being initialised.
+const std::map<std::string, std::string>& Programs()
+{
+    static const std::map<std::string, std::string> programs = {
 #include "programs.inc"
+    };
+    return programs;
+}
+
+// Sanitizers report on standard error and end the program with this status,
+// which no example uses; leaks are looked for at exit.
+const char* const kSanitizerOptions[] = {
+    "ASAN_OPTIONS=exitcode=86:detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1",
+    "UBSAN_OPTIONS=exitcode=86:halt_on_error=1:print_stacktrace=1",
+    "LSAN_OPTIONS=exitcode=86",
 };
+const int kSanitizerStatus = 86;
+
+// The environment of an example: ours, with the sanitizer settings above in
+// place of any the caller had.
+std::vector<std::string> ExampleEnvironment()
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; entry++) {
+        std::string text = *entry;
+        bool replaced = false;
+        for (const char* option : kSanitizerOptions) {
+            std::string name(option, std::strchr(option, '=') + 1);
+            replaced = replaced || text.compare(0, name.size(), name) == 0;
+        }
+        if (!replaced) environment.push_back(text);
+    }
+    environment.insert(environment.end(), std::begin(kSanitizerOptions), std::end(kSanitizerOptions));
+    return environment;
+}
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -35,11 +69,24 @@ int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
 
 std::string ProgramPath(const std::string& program)
 {
-    auto found = kPrograms.find(program);
-    if (found == kPrograms.end()) {
+    auto found = Programs().find(program);
+    if (found == Programs().end()) {
         throw std::runtime_error("no example named " + program);
     }
     return found->second;
+}
+
+bool HasProgram(const std::string& program)
+{
+    return Programs().count(program) != 0;
+}
+
+std::string SanitizerReport(const RunResult& result)
+{
+    bool reported = result.status == kSanitizerStatus ||
+                    result.err.find("Sanitizer") != std::string::npos ||
+                    result.err.find("runtime error") != std::string::npos;
+    return reported ? "exit status " + std::to_string(result.status) + ", standard error:\n" + result.err : "";
 }
 
 Sandbox::Sandbox()
@@ -114,20 +161,27 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
-
-    pid_t pid = ::fork();
-    if (pid < 0) {
-        Fail("fork");
+    std::vector<std::string> environment = ExampleEnvironment();
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
     }
-    if (pid == 0) {
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        ::dup2(err[1], 2);
-        if (::chdir(dir_.c_str()) != 0) {
-            ::_exit(126);
-        }
-        ::execv(executable.c_str(), argv.data());
-        ::_exit(127);
+    envp.push_back(nullptr);
+
+    // posix_spawn rather than fork: it does not copy the caller's memory map,
+    // which under the sanitizers is large enough to dominate every run.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
+    pid_t pid = -1;
+    int spawned = ::posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        errno = spawned;
+        Fail("cannot start " + executable);
     }
     ::close(in[0]);
     ::close(out[1]);
@@ -188,6 +242,11 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
     }
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    result.sanitizerReport = SanitizerReport(result);
+    // Every test that runs an example fails on a report, whatever it checks.
+    if (!result.sanitizerReport.empty() && testing::UnitTest::GetInstance()->current_test_info() != nullptr) {
+        ADD_FAILURE() << program << ": sanitizer report, " << result.sanitizerReport;
+    }
     return result;
 }
 

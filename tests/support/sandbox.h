@@ -15,6 +15,7 @@ struct RunResult {
     std::string err;  // standard error
     int status = -1;  // exit status, or 128 + signal number
     bool timedOut = false;
+    std::string sanitizerReport;  // empty, or what a sanitizer reported
 };
 
 class Sandbox {
@@ -33,7 +34,8 @@ public:
     std::string read(const std::string& name) const;
 
     // Runs the example `program` (its target name) in this folder. The input
-    // is written to its standard input, which is then closed.
+    // is written to its standard input, which is then closed. A sanitizer
+    // report fails the current test.
     RunResult run(const std::string& program, const std::string& input = "",
                   const std::vector<std::string>& args = {}, double timeoutSeconds = 20) const;
 
@@ -43,6 +45,9 @@ private:
 
 // Path of a built example, as CMake placed it.
 std::string ProgramPath(const std::string& program);
+
+// Whether the example `program` has been built.
+bool HasProgram(const std::string& program);
 
 // Index of the first byte where two texts differ, for failure messages.
 std::string FirstDifference(const std::string& expected, const std::string& actual);
