@@ -22,9 +22,6 @@ std::string Hex(const std::string& text)
     return bytes;
 }
 
-#define EXPECT_BYTES(expected, actual) \
-    EXPECT_EQ(expected, actual) << FirstDifference(expected, actual)
-
 // ---------------------------------------------------------------- record_store
 
 std::string StoreSlot(const std::string& ndx, const std::string& debut, const std::string& numelem,

@@ -29,30 +29,21 @@ const std::map<std::string, std::string>& Programs()
 }
 
 // Sanitizers report on standard error and end the program with this status,
-// which no example uses; leaks are looked for at exit.
-const char* const kSanitizerOptions[] = {
-    "ASAN_OPTIONS=exitcode=86:detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1",
-    "UBSAN_OPTIONS=exitcode=86:halt_on_error=1:print_stacktrace=1",
-    "LSAN_OPTIONS=exitcode=86",
+// which no example uses; leaks are looked for at exit. A launcher may preload
+// its own library (faketime does), ahead of the sanitizers' runtime.
+const char* const kSanitizerOptions[][2] = {
+    {"ASAN_OPTIONS", "exitcode=86:detect_leaks=1:detect_stack_use_after_return=1:verify_asan_link_order=0"},
+    {"UBSAN_OPTIONS", "exitcode=86:halt_on_error=1:print_stacktrace=1"},
+    {"LSAN_OPTIONS", "exitcode=86"},
 };
 const int kSanitizerStatus = 86;
 
-// The environment of an example: ours, with the sanitizer settings above in
-// place of any the caller had.
-std::vector<std::string> ExampleEnvironment()
+std::string SanitizerReport(const RunResult& result)
 {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; entry++) {
-        std::string text = *entry;
-        bool replaced = false;
-        for (const char* option : kSanitizerOptions) {
-            std::string name(option, std::strchr(option, '=') + 1);
-            replaced = replaced || text.compare(0, name.size(), name) == 0;
-        }
-        if (!replaced) environment.push_back(text);
-    }
-    environment.insert(environment.end(), std::begin(kSanitizerOptions), std::end(kSanitizerOptions));
-    return environment;
+    bool reported = result.status == kSanitizerStatus ||
+                    result.err.find("Sanitizer") != std::string::npos ||
+                    result.err.find("runtime error") != std::string::npos;
+    return reported ? "exit status " + std::to_string(result.status) + ", standard error:\n" + result.err : "";
 }
 
 [[noreturn]] void Fail(const std::string& what)
@@ -81,14 +72,6 @@ bool HasProgram(const std::string& program)
     return Programs().count(program) != 0;
 }
 
-std::string SanitizerReport(const RunResult& result)
-{
-    bool reported = result.status == kSanitizerStatus ||
-                    result.err.find("Sanitizer") != std::string::npos ||
-                    result.err.find("runtime error") != std::string::npos;
-    return reported ? "exit status " + std::to_string(result.status) + ", standard error:\n" + result.err : "";
-}
-
 Sandbox::Sandbox()
 {
     const char* tmp = std::getenv("TMPDIR");
@@ -99,6 +82,9 @@ Sandbox::Sandbox()
         Fail("mkdtemp");
     }
     dir_ = buffer.data();
+    for (const auto& option : kSanitizerOptions) {
+        env_[option[0]] = option[1];
+    }
 }
 
 Sandbox::~Sandbox()
@@ -146,6 +132,11 @@ std::string Sandbox::read(const std::string& name) const
     return bytes;
 }
 
+void Sandbox::setEnv(const std::string& name, const std::string& value)
+{
+    env_[name] = value;
+}
+
 RunResult Sandbox::run(const std::string& program, const std::string& input,
                        const std::vector<std::string>& args, double timeoutSeconds) const
 {
@@ -156,15 +147,30 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     }
 
     std::vector<char*> argv;
+    for (const std::string& word : launcher_) {
+        argv.push_back(const_cast<char*>(word.c_str()));
+    }
     argv.push_back(const_cast<char*>(executable.c_str()));
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
-    std::vector<std::string> environment = ExampleEnvironment();
+
+    // The test's environment, with the variables set on this sandbox (the
+    // sanitizer options first among them) replacing any of the same name.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; entry++) {
+        const std::string text = *entry;
+        if (env_.count(text.substr(0, text.find('='))) == 0) {
+            environment.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : env_) {
+        environment.push_back(name + "=" + value);
+    }
     std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
+    for (const std::string& text : environment) {
+        envp.push_back(const_cast<char*>(text.c_str()));
     }
     envp.push_back(nullptr);
 
@@ -177,7 +183,7 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
     pid_t pid = -1;
-    int spawned = ::posix_spawn(&pid, executable.c_str(), &actions, nullptr, argv.data(), envp.data());
+    int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         errno = spawned;
@@ -192,7 +198,10 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     ::signal(SIGPIPE, SIG_IGN);
     RunResult result;
     size_t written = 0;
+    // Writes to the example never block: an example that prints while it
+    // leaves its input unread must not wait on us while we wait on it.
     int inFd = in[1];
+    ::fcntl(inFd, F_SETFL, O_NONBLOCK);
     if (input.empty()) {
         ::close(inFd);
         inFd = -1;
@@ -216,7 +225,7 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
         if (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) {
             ssize_t n = ::write(inFd, input.data() + written, input.size() - written);
             if (n > 0) written += static_cast<size_t>(n);
-            if (n < 0 || written == input.size()) {
+            if ((n < 0 && errno != EAGAIN) || written == input.size()) {
                 ::close(inFd);
                 inFd = -1;
             }
@@ -275,4 +284,27 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     };
     return "first difference at byte " + std::to_string(i) + ": expected " + show(expected) +
            ", got " + show(actual);
+}
+
+bool MatchNumbers(const std::string& pattern, const std::string& text, std::vector<long long>& numbers)
+{
+    static const std::string kNumber = "{n}";
+    numbers.clear();
+    size_t p = 0, t = 0;
+    while (p < pattern.size()) {
+        if (pattern.compare(p, kNumber.size(), kNumber) == 0) {
+            size_t start = t;
+            if (t < text.size() && text[t] == '-') t++;
+            size_t digits = t;
+            while (t < text.size() && std::isdigit(static_cast<unsigned char>(text[t]))) t++;
+            if (t == digits || t - digits > 18) return false;
+            numbers.push_back(std::stoll(text.substr(start, t - start)));
+            p += kNumber.size();
+        } else {
+            if (t >= text.size() || text[t] != pattern[p]) return false;
+            p++;
+            t++;
+        }
+    }
+    return t == text.size();
 }

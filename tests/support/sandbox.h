@@ -7,6 +7,7 @@
 
 #include <cctype>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ public:
     bool exists(const std::string& name) const;
     std::string read(const std::string& name) const;
 
+    // Sets an environment variable for every later run, on top of the test's
+    // own environment.
+    void setEnv(const std::string& name, const std::string& value);
+
+    // Starts every later run through a command that receives the example and
+    // its arguments after its own, e.g. {"faketime", "-f", "2026-03-01 07:05:09"}.
+    // The command is looked up in PATH.
+    void setLauncher(const std::vector<std::string>& command) { launcher_ = command; }
+
     // Runs the example `program` (its target name) in this folder. The input
     // is written to its standard input, which is then closed. A sanitizer
     // report fails the current test.
@@ -41,6 +51,8 @@ public:
 
 private:
     std::string dir_;
+    std::map<std::string, std::string> env_;
+    std::vector<std::string> launcher_;
 };
 
 // Path of a built example, as CMake placed it.
@@ -51,6 +63,15 @@ bool HasProgram(const std::string& program);
 
 // Index of the first byte where two texts differ, for failure messages.
 std::string FirstDifference(const std::string& expected, const std::string& actual);
+
+// Matches `text` against `pattern`, which is literal text except that each
+// "{n}" stands for a decimal integer with an optional minus sign. On a whole
+// match, returns true with the integers, in order, in `numbers`.
+bool MatchNumbers(const std::string& pattern, const std::string& text, std::vector<long long>& numbers);
+
+// Compares two byte strings and, when they differ, says where.
+#define EXPECT_BYTES(expected, actual) \
+    EXPECT_EQ(expected, actual) << FirstDifference(expected, actual)
 
 // Case tables: a struct per row with a `title`, which names the test.
 struct TitleName {
