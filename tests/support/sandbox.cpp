@@ -134,13 +134,20 @@ std::string Sandbox::read(const std::string& name) const
 
 void Sandbox::setEnv(const std::string& name, const std::string& value)
 {
+    unset_.erase(name);
     env_[name] = value;
+}
+
+void Sandbox::unsetEnv(const std::string& name)
+{
+    env_.erase(name);
+    unset_.insert(name);
 }
 
 RunResult Sandbox::run(const std::string& program, const std::string& input,
                        const std::vector<std::string>& args, double timeoutSeconds) const
 {
-    const std::string executable = ProgramPath(program);
+    const std::string executable = program[0] == '/' ? program : ProgramPath(program);
     int in[2], out[2], err[2];
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
         Fail("pipe");
@@ -156,12 +163,14 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     }
     argv.push_back(nullptr);
 
-    // The test's environment, with the variables set on this sandbox (the
-    // sanitizer options first among them) replacing any of the same name.
+    // The test's environment, less the variables removed on this sandbox and
+    // with those set on it (the sanitizer options among them) replacing any
+    // of the same name.
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; entry++) {
         const std::string text = *entry;
-        if (env_.count(text.substr(0, text.find('='))) == 0) {
+        const std::string name = text.substr(0, text.find('='));
+        if (env_.count(name) == 0 && unset_.count(name) == 0) {
             environment.push_back(text);
         }
     }

@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,24 +35,26 @@ public:
     bool exists(const std::string& name) const;
     std::string read(const std::string& name) const;
 
-    // Sets an environment variable for every later run, on top of the test's
-    // own environment.
+    // Sets, or removes, an environment variable for every later run, on top
+    // of the test's own environment.
     void setEnv(const std::string& name, const std::string& value);
+    void unsetEnv(const std::string& name);
 
     // Starts every later run through a command that receives the example and
     // its arguments after its own, e.g. {"faketime", "-f", "2026-03-01 07:05:09"}.
     // The command is looked up in PATH.
     void setLauncher(const std::vector<std::string>& command) { launcher_ = command; }
 
-    // Runs the example `program` (its target name) in this folder. The input
-    // is written to its standard input, which is then closed. A sanitizer
-    // report fails the current test.
+    // Runs the example `program` (its target name, or the absolute path of an
+    // executable) in this folder. The input is written to its standard input,
+    // which is then closed. A sanitizer report fails the current test.
     RunResult run(const std::string& program, const std::string& input = "",
                   const std::vector<std::string>& args = {}, double timeoutSeconds = 20) const;
 
 private:
     std::string dir_;
-    std::map<std::string, std::string> env_;
+    std::map<std::string, std::string> env_;  // variables set
+    std::set<std::string> unset_;             // variables removed
     std::vector<std::string> launcher_;
 };
 

@@ -1,0 +1,88 @@
+// The seam inside the layer. Above it, the areas (window.cpp, draw.cpp,
+// menu.cpp, dialog.cpp, resource.cpp, module.cpp) keep the state that Windows
+// keeps: classes, windows, the message queue, menus, icons. Below it, a
+// backend shows that state to a user (gtk_backend.cpp) or plays a script of
+// user actions (script_backend.cpp), and reports what the user does through
+// SendFromUser and PostFromUser.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct _GdkPixbuf GdkPixbuf;
+
+namespace win32 {
+
+struct MenuItem {
+    UINT flags;        // MF_STRING or MF_POPUP
+    UINT_PTR id;       // the command identifier, or the drop-down's HMENU for MF_POPUP
+    std::string text;  // Windows-1252, with its & marks
+};
+
+struct Menu {
+    std::vector<MenuItem> items;
+};
+
+struct Window {
+    HWND handle;
+    HDC dc;  // one device context per window, handed out by GetDC
+    WNDPROC proc;
+    UINT classStyle;
+    std::string title;        // Windows-1252
+    int x, y, width, height;  // as asked, the frame included
+    bool visible;
+    HMENU menu;
+    HICON bigIcon, smallIcon;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual void createWindow(const Window& window) = 0;
+    virtual void showWindow(const Window& window, bool visible) = 0;
+    virtual void destroyWindow(const Window& window) = 0;
+    virtual void setMenu(const Window& window, const Menu* bar) = 0;
+    virtual void setIcon(const Window& window, GdkPixbuf* icon) = 0;
+    // Draws text (Windows-1252) with its upper-left corner at x, y of the client area.
+    virtual void textOut(const Window& window, int x, int y, const std::string& text) = 0;
+    // Shows a modal box and returns the button that closed it (IDOK, ...).
+    virtual int messageBox(const Window* owner, const std::string& text, const std::string& caption,
+                           UINT type) = 0;
+    // Blocks until the user has done something: a message was sent or posted.
+    virtual void waitForUser() = 0;
+};
+
+// The backend chosen at start-up (entry.cpp).
+Backend& TheBackend();
+std::unique_ptr<Backend> MakeGtkBackend();
+std::unique_ptr<Backend> MakeScriptBackend(const char* path);
+
+// What the backends report: a message sent at once to the window procedure
+// (WM_MOVE, WM_CLOSE) or queued for GetMessageA (mouse, menu commands).
+void SendFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The user's session is over: the next GetMessageA returns 0.
+void EndSession();
+
+// Lookups for the backends and the areas; null for a handle that is not (or no longer) valid.
+const Window* FindWindow(HWND handle);
+const Window* FindWindowOfDc(HDC dc);
+const Menu* FindMenu(HMENU handle);
+GdkPixbuf* FindIconImage(HICON handle);
+std::vector<HWND> LiveWindows();
+
+// Between areas: records the window's menu bar and shows it (menu.cpp, window.cpp).
+void SetWindowMenu(HWND window, HMENU menu);
+
+// The program's own module, as GetModuleHandleA(NULL) gives it.
+HINSTANCE ProgramInstance();
+
+// Every handle comes from one counter, so that handles are small, unique and
+// the same from run to run.
+std::uintptr_t NewHandle();
+
+}  // namespace win32

@@ -1,0 +1,40 @@
+// WIN32_TRACE=FILE: one line per call the program makes into the layer, in
+// the order of the Windows prototype: `TextOutA hdc=4 x=0 y=20 lpString="..." c=19`.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace win32 {
+
+// Opens the trace file named by WIN32_TRACE, if any. Called once at start-up.
+void OpenTrace();
+
+// One line, built argument by argument and written when it goes out of
+// scope. Does nothing when no trace is open.
+class Trace {
+public:
+    explicit Trace(const char* function);
+    ~Trace();
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+
+    Trace& number(const char* name, long long value);
+    Trace& handle(const char* name, const void* value);
+    Trace& pointer(const char* name, const void* value);  // shown as 0 or (pointer)
+    Trace& text(const char* name, const char* value);     // a string, a resource number or 0
+    Trace& bytes(const char* name, const char* value, int count);
+    Trace& message(const char* name, const MSG* msg);
+    Trace& record(const char* name, const WNDCLASSEXA* wc);
+    // The result, shown after " -> ".
+    void result(long long value);
+    void resultHandle(const void* value);
+
+private:
+    Trace& field(const char* name, const std::string& value);
+    std::string line_;
+    bool on_;
+};
+
+}  // namespace win32
