@@ -1,6 +1,7 @@
 // Hostile input: every example that reads the keyboard takes a few thousand
-// inputs a beginner could type or paste, and must end in time, with its
-// usual status, no sanitizer report and its data file intact.
+// inputs a beginner could type or paste, each windowed example some random
+// user sessions, and each run must end in time, with its usual status, no
+// sanitizer report and its data file intact.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@ namespace {
 // The same inputs on every run; `./course fuzz` draws others.
 const std::uint64_t kSeed = 20240917;
 const size_t kInputsPerProgram = 2500;
+const size_t kSessionsPerWindowedProgram = 1000;  // a windowed run costs twice as much
 // Each program's inputs are spread over this many tests, run in parallel.
 const int kShards = 8;
 // Past this many failures a shard stops: the first ones tell the story.
@@ -44,7 +46,8 @@ class Hostile : public testing::TestWithParam<Shard> {};
 TEST_P(Hostile, EveryRunEndsWellAndKeepsTheDataFile)
 {
     const Shard& shard = GetParam();
-    const std::vector<HostileInput> inputs = HostileInputs(shard.program, kSeed, kInputsPerProgram);
+    const std::vector<HostileInput> inputs = HostileInputs(
+        shard.program, kSeed, IsWindowed(shard.program) ? kSessionsPerWindowedProgram : kInputsPerProgram);
     int failures = 0;
     for (size_t i = static_cast<size_t>(shard.index); i < inputs.size() && failures < kFailuresShown; i += kShards) {
         std::string failure = CheckRun(shard.program, inputs[i]);

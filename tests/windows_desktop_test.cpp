@@ -18,7 +18,6 @@
 
 #include "sandbox.h"
 
-extern char** environ;
 
 namespace {
 
@@ -51,11 +50,11 @@ bool Eventually(Condition done)
 // A windowed example running in its own folder, traced.
 class Running {
 public:
-    Running(const Sandbox& box, const std::string& program) : box_(box)
+    Running(const Sandbox& box, const std::string& program) : box_(box), program_(program)
     {
         std::vector<std::string> env;
-        for (char** entry = environ; *entry != nullptr; entry++) {
-            if (std::string(*entry).rfind("WIN32_", 0) != 0) env.push_back(*entry);
+        for (const std::string& entry : box.environment()) {
+            if (entry.rfind("WIN32_", 0) != 0) env.push_back(entry);
         }
         env.push_back("WIN32_TRACE=" + box.path("trace.txt"));
         std::vector<char*> envp;
@@ -107,11 +106,13 @@ public:
             if (::waitpid(pid_, &wstatus, WNOHANG) == pid_) status_ = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128;
             return status_ >= 0;
         });
+        if (status_ >= 0) FailOnSanitizerReport(program_, SanitizerReport(status_, box_.read("stderr.txt")));
         return status_;
     }
 
 private:
     const Sandbox& box_;
+    std::string program_;
     pid_t pid_ = -1;
     int status_ = -1;
 };

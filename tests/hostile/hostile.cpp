@@ -56,7 +56,8 @@ std::string Join(const std::vector<std::string>& answers)
     return text;
 }
 
-// The poem files tried with every fixed input: empty, ordinary, without a
+// The poem files of the fixed inputs (the first goes with every typed one):
+// empty, ordinary, without a
 // final line break, with lines at the 49-character limit of a piece.
 const std::vector<std::string>& FixedPoems()
 {
@@ -67,9 +68,24 @@ const std::vector<std::string>& FixedPoems()
     return poems;
 }
 
+
+// Where a saved folder keeps the input: standard input, or the script.
+std::string InputFileName(const std::string& program)
+{
+    return IsWindowed(program) ? "script.txt" : "stdin";
+}
+
+// The data file a run starts with, if the program has one.
+std::string DataFileName(const std::string& program)
+{
+    if (program == "poem_file") return "poem_file.txt";
+    if (program == "menu_window") return "MSFicone.ico";
+    return "";
+}
+
 void Add(std::vector<HostileInput>& inputs, const std::string& kind, const std::string& input)
 {
-    inputs.push_back({kind, input, FixedPoems()[0]});
+    inputs.push_back({kind, input, ""});
 }
 
 std::vector<HostileInput> FixedStdin(const Subject& subject)
@@ -210,6 +226,112 @@ std::string TypedLine(const std::string& input)
     return line.substr(0, line.find('\0'));
 }
 
+// ------------------------------------------------------------ window scripts
+
+// Coordinates a script may give: the extremes the layer takes (a 16-bit
+// pattern, signed or not), the edges of the windows, and any value between.
+std::string Point(std::mt19937_64& random)
+{
+    static const int kEdges[] = {-32768, -32767, -8, -1, 0, 1, 449, 450, 639, 640, 32767, 32768, 65534, 65535};
+    std::string point;
+    for (int i = 0; i < 2; i++) {
+        int value = Below(random, 2) ? kEdges[Below(random, 14)] : -32768 + Below(random, 65535 + 32768 + 1);
+        point += (i ? " " : "") + std::to_string(value);
+    }
+    return point;
+}
+
+// Known and unknown menu identifiers, and answers to the boxes.
+std::string Number(std::mt19937_64& random, int low)
+{
+    static const int kKnown[] = {9901, 9902, 1, 2, 7, 9900, 9903, 65535};
+    return std::to_string(Below(random, 2) ? kKnown[Below(random, 8)] : low + Below(random, 65536 - low));
+}
+
+std::string RandomAction(std::mt19937_64& random)
+{
+    static const char* const kPointActions[] = {"move", "mouse", "ldown", "lup", "rdown", "rup", "ldouble"};
+    switch (Below(random, 12)) {
+    case 0: case 1: case 2: case 3: case 4: case 5: case 6: {
+        std::string verb = kPointActions[Below(random, 7)];
+        return verb + " " + Point(random) + (verb == "mouse" && Below(random, 2) ? " left" : "");
+    }
+    case 7: case 8: return "menu " + Number(random, 0);
+    case 9: return "answer " + Number(random, 1);
+    case 10: return "close";
+    default: return Below(random, 2) ? "# " + RandomOf(random, "abc 123", 12) : RandomOf(random, " \t\v\f\r", 3);
+    }
+}
+
+std::string MouseStorm(std::mt19937_64& random, int moves)
+{
+    std::string storm;
+    for (; moves > 0; moves--) storm += "mouse " + Point(random) + (Below(random, 2) ? " left\n" : "\n");
+    return storm;
+}
+
+std::string RandomScript(std::mt19937_64& random)
+{
+    std::string script;
+    for (int count = Below(random, 40); count > 0; count--) {
+        if (Below(random, 12) == 0) {
+            script += MouseStorm(random, 20 + Below(random, 400));
+        } else {
+            script += RandomAction(random) + (Below(random, 8) ? "\n" : "\r\n");
+        }
+    }
+    return script;
+}
+
+// One session that does everything once, for both programs.
+const std::string kFullSession =
+    "move -8 -8\nmouse 123 45\nmouse 123 45 left\nldown 1 1\nlup 1 1\nanswer 2\nrdown 2 2\nrup 2 2\n"
+    "ldouble 3 3\nmenu 9902\nmenu 4\nmove 65535 65535\nmouse -32768 -32768 left\nmenu 9901\n"
+    "mouse 5 5\nclose\n";
+
+const std::string& IconFile()
+{
+    static const std::string icon = [] {
+        std::string bytes;
+        std::FILE* file = std::fopen(COURSE_DATA_DIR "/MSFicone.ico", "rb");
+        if (file == nullptr) return bytes;
+        char chunk[4096];
+        size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, got);
+        std::fclose(file);
+        return bytes;
+    }();
+    return icon;
+}
+
+std::vector<HostileInput> FixedScripts(const std::string& program)
+{
+    const std::string icon = program == "menu_window" ? IconFile() : "";
+    std::vector<HostileInput> inputs;
+    for (size_t end = 0; end != std::string::npos; end = kFullSession.find('\n', end + 1)) {
+        std::string cut = kFullSession.substr(0, end == 0 ? 0 : end + 1);
+        inputs.push_back({"the full session cut after a line", cut, ""});
+        if (!icon.empty()) inputs.push_back({"the full session cut after a line, with the icon", cut, icon});
+    }
+    for (const char* verb : {"move", "mouse", "ldown", "lup", "rdown", "rup", "ldouble"}) {
+        for (const char* point : {"-32768 -32768", "65535 65535", "-1 65535", "0 0"}) {
+            const std::string line = std::string(verb) + " " + point + "\n";
+            inputs.push_back({"one action at an extreme", line, ""});
+            inputs.push_back({"one action at an extreme, then close", line + "close\n", ""});
+        }
+    }
+    for (const char* id : {"0", "9900", "9901", "9902", "9903", "65535"}) {
+        inputs.push_back({"one menu identifier", "menu " + std::string(id) + "\nrdown 1 1\n", ""});
+    }
+    for (const char* script : {"", "close\n", "close\nclose\nmenu 9902\n", "answer 65535\nanswer 1\n",
+                               "# note\n\n \t\v\f\r\n\r\nrdown 1 1\r\n", "menu 9901\nmenu 9901\nclose\n"}) {
+        inputs.push_back({"a short script", script, ""});
+    }
+    std::mt19937_64 random(1);
+    inputs.push_back({"a storm of 5000 mouse moves", MouseStorm(random, 5000), icon});
+    return inputs;
+}
+
 const Subject& SubjectOf(const std::string& program)
 {
     return Subjects().at(program);
@@ -217,18 +339,26 @@ const Subject& SubjectOf(const std::string& program)
 
 }  // namespace
 
+bool IsWindowed(const std::string& program)
+{
+    return program == "mouse_coords" || program == "menu_window";
+}
+
 const std::vector<std::string>& HostilePrograms()
 {
     static const std::vector<std::string> programs = {
         "record_store", "record_store_b", "poem_file", "album_catalog", "menu_choice", "keyboard_reads",
+        "mouse_coords", "menu_window",
     };
     return programs;
 }
 
 std::vector<HostileInput> FixedInputs(const std::string& program)
 {
+    if (IsWindowed(program)) return FixedScripts(program);
     std::vector<HostileInput> inputs = FixedStdin(SubjectOf(program));
     if (program == "poem_file") {
+        for (HostileInput& input : inputs) input.dataFile = FixedPoems()[0];
         for (const std::string& poem : FixedPoems()) {
             for (const char* typed : {"trois\n", "", "sans fin"}) {
                 inputs.push_back({"a poem file of its own", typed, poem});
@@ -240,8 +370,12 @@ std::vector<HostileInput> FixedInputs(const std::string& program)
 
 HostileInput RandomInput(const std::string& program, std::mt19937_64& random)
 {
+    if (IsWindowed(program)) {
+        bool withIcon = program == "menu_window" && Below(random, 2);
+        return {"a random script", RandomScript(random), withIcon ? IconFile() : ""};
+    }
     HostileInput input = RandomStdin(random, SubjectOf(program));
-    if (program == "poem_file") input.poem = RandomPoem(random);
+    if (program == "poem_file") input.dataFile = RandomPoem(random);
     return input;
 }
 
@@ -256,15 +390,23 @@ std::vector<HostileInput> HostileInputs(const std::string& program, std::uint64_
 std::string CheckRun(const std::string& program, const HostileInput& input)
 {
     Sandbox box;
-    if (program == "poem_file") box.write("poem_file.txt", input.poem);
-    RunResult r = box.run(program, input.input, {}, kTimeLimitSeconds);
+    if (program == "poem_file" || !input.dataFile.empty()) box.write(DataFileName(program), input.dataFile);
+    RunResult r;
+    if (IsWindowed(program)) {
+        box.write("script.txt", input.input);
+        box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WIN32_TRACE"}) box.unsetEnv(name);
+        r = box.run(program, "", {}, kTimeLimitSeconds);
+    } else {
+        r = box.run(program, input.input, {}, kTimeLimitSeconds);
+    }
     if (r.timedOut) {
         return "no end within " + std::to_string(static_cast<int>(kTimeLimitSeconds)) + " s";
     }
     if (!r.sanitizerReport.empty()) return "sanitizer report: " + r.sanitizerReport;
     if (r.status != 0) return "exit status " + std::to_string(r.status) + " instead of 0; standard error:\n" + r.err;
     if (program == "poem_file") {
-        std::string expected = input.poem + TypedLine(input.input);
+        std::string expected = input.dataFile + TypedLine(input.input);
         std::string actual = box.read("poem_file.txt");
         if (actual != expected) return "poem_file.txt is not its old content and the typed line: " + FirstDifference(expected, actual);
     }
@@ -301,22 +443,27 @@ std::string SaveReproducer(const std::string& program, const HostileInput& input
     ::mkdir(HOSTILE_FAILURES_DIR, 0755);
     ::mkdir(folder.c_str(), 0755);
     WriteFile(folder + "/program", program + "\n");
-    WriteFile(folder + "/stdin", input.input);
+    WriteFile(folder + "/" + InputFileName(program), input.input);
     std::string copy;
-    if (program == "poem_file") {
-        WriteFile(folder + "/poem_file.txt", input.poem);
-        copy = "cp '" + folder + "/poem_file.txt' . && ";
+    if (program == "poem_file" || !input.dataFile.empty()) {
+        WriteFile(folder + "/" + DataFileName(program), input.dataFile);
+        copy = "cp '" + folder + "/" + DataFileName(program) + "' . && ";
     }
+    const std::string executable = "'" + ProgramPath(program) + "'";
+    const std::string start = IsWindowed(program)
+        ? "env -u DISPLAY -u WAYLAND_DISPLAY WIN32_SCRIPT='" + folder + "/script.txt' " + executable
+        : executable + " < '" + folder + "/stdin'";
     return "Input saved in " + folder + "\nReplay: ./course fuzz replay '" + folder + "'\n" +
-           "   or: (cd \"$(mktemp -d)\" && " + copy + "'" + ProgramPath(program) + "' < '" + folder + "/stdin')";
+           "   or: (cd \"$(mktemp -d)\" && " + copy + start + ")";
 }
 
 bool LoadReproducer(const std::string& folder, std::string& program, HostileInput& input)
 {
-    if (!ReadFile(folder + "/program", program) || !ReadFile(folder + "/stdin", input.input)) return false;
+    if (!ReadFile(folder + "/program", program)) return false;
     program = program.substr(0, program.find('\n'));
+    if (std::find(HostilePrograms().begin(), HostilePrograms().end(), program) == HostilePrograms().end()) return false;
     input.kind = "saved in " + folder;
-    input.poem.clear();
-    if (program == "poem_file" && !ReadFile(folder + "/poem_file.txt", input.poem)) return false;
-    return std::find(HostilePrograms().begin(), HostilePrograms().end(), program) != HostilePrograms().end();
+    input.dataFile.clear();
+    const bool dataFileFound = !DataFileName(program).empty() && ReadFile(folder + "/" + DataFileName(program), input.dataFile);
+    return ReadFile(folder + "/" + InputFileName(program), input.input) && (dataFileFound || program != "poem_file");
 }

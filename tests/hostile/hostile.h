@@ -1,5 +1,6 @@
-// Hostile input for the examples that read the keyboard: what a beginner may
-// type or paste, generated from a seed, and the check that a run survives it.
+// Hostile input for the examples that read the keyboard, and user sessions
+// for the windowed ones: what a beginner may type, paste or do, generated
+// from a seed, and the check that a run survives it.
 #pragma once
 
 #include <cstdint>
@@ -8,22 +9,28 @@
 #include <vector>
 
 struct HostileInput {
-    std::string kind;   // what the input aims at, for failure messages
-    std::string input;  // standard input
-    std::string poem;   // poem_file only: the file's content before the run
+    std::string kind;      // what the input aims at, for failure messages
+    std::string input;     // standard input; the WIN32_SCRIPT of a windowed example
+    std::string dataFile;  // the poem file of poem_file; menu_window's icon file, absent when empty
 };
 
-// The examples that read standard input, in the order of the collection.
+// The examples that read standard input, then the windowed ones.
 const std::vector<std::string>& HostilePrograms();
 
+// Whether the example is a windowed one, whose input is a WIN32_SCRIPT.
+bool IsWindowed(const std::string& program);
+
 // The inputs every run of the suite tries: each valid session cut short at
-// every byte, and the forms that break naive input code (a 1 MiB line,
-// numbers outside 32 bits, lone signs, a decimal comma, ...).
+// every byte (at every line, for a script), and the forms that break naive
+// input code (a 1 MiB line, numbers outside 32 bits, lone signs, a decimal
+// comma, ...).
 std::vector<HostileInput> FixedInputs(const std::string& program);
 
 // One input drawn at random: random bytes, zero bytes, bytes 0x80 to 0xFF,
 // blanks and line breaks, valid sessions with random damage, and a mix of
-// the troublesome tokens.
+// the troublesome tokens; for a windowed example, a script of moves to
+// extreme coordinates, mouse storms, clicks, menu choices, answers to boxes
+// and closes at any point.
 HostileInput RandomInput(const std::string& program, std::mt19937_64& random);
 
 // The fixed inputs, then random ones drawn from `seed` up to `count` in all.

@@ -29,22 +29,16 @@ const std::map<std::string, std::string>& Programs()
 }
 
 // Sanitizers report on standard error and end the program with this status,
-// which no example uses; leaks are looked for at exit. A launcher may preload
+// which no example uses; leaks are looked for at exit, except those of the
+// desktop libraries listed in LSAN_SUPPRESSIONS. A launcher may preload
 // its own library (faketime does), ahead of the sanitizers' runtime.
 const char* const kSanitizerOptions[][2] = {
     {"ASAN_OPTIONS", "exitcode=86:detect_leaks=1:detect_stack_use_after_return=1:verify_asan_link_order=0"},
     {"UBSAN_OPTIONS", "exitcode=86:halt_on_error=1:print_stacktrace=1"},
-    {"LSAN_OPTIONS", "exitcode=86"},
+    {"LSAN_OPTIONS", "exitcode=86:print_suppressions=0:suppressions=" LSAN_SUPPRESSIONS},
 };
 const int kSanitizerStatus = 86;
 
-std::string SanitizerReport(const RunResult& result)
-{
-    bool reported = result.status == kSanitizerStatus ||
-                    result.err.find("Sanitizer") != std::string::npos ||
-                    result.err.find("runtime error") != std::string::npos;
-    return reported ? "exit status " + std::to_string(result.status) + ", standard error:\n" + result.err : "";
-}
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -65,6 +59,20 @@ std::string ProgramPath(const std::string& program)
         throw std::runtime_error("no example named " + program);
     }
     return found->second;
+}
+
+std::string SanitizerReport(int status, const std::string& err)
+{
+    bool reported = status == kSanitizerStatus || err.find("Sanitizer") != std::string::npos ||
+                    err.find("runtime error") != std::string::npos;
+    return reported ? "exit status " + std::to_string(status) + ", standard error:\n" + err : "";
+}
+
+void FailOnSanitizerReport(const std::string& program, const std::string& report)
+{
+    if (!report.empty() && testing::UnitTest::GetInstance()->current_test_info() != nullptr) {
+        ADD_FAILURE() << program << ": sanitizer report, " << report;
+    }
 }
 
 bool HasProgram(const std::string& program)
@@ -144,6 +152,25 @@ void Sandbox::unsetEnv(const std::string& name)
     unset_.insert(name);
 }
 
+std::vector<std::string> Sandbox::environment() const
+{
+    // The test's environment, less the variables removed on this sandbox and
+    // with those set on it (the sanitizer options among them) replacing any
+    // of the same name.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; entry++) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        if (env_.count(name) == 0 && unset_.count(name) == 0) {
+            environment.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : env_) {
+        environment.push_back(name + "=" + value);
+    }
+    return environment;
+}
+
 RunResult Sandbox::run(const std::string& program, const std::string& input,
                        const std::vector<std::string>& args, double timeoutSeconds) const
 {
@@ -163,20 +190,7 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     }
     argv.push_back(nullptr);
 
-    // The test's environment, less the variables removed on this sandbox and
-    // with those set on it (the sanitizer options among them) replacing any
-    // of the same name.
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; entry++) {
-        const std::string text = *entry;
-        const std::string name = text.substr(0, text.find('='));
-        if (env_.count(name) == 0 && unset_.count(name) == 0) {
-            environment.push_back(text);
-        }
-    }
-    for (const auto& [name, value] : env_) {
-        environment.push_back(name + "=" + value);
-    }
+    std::vector<std::string> environment = this->environment();
     std::vector<char*> envp;
     for (const std::string& text : environment) {
         envp.push_back(const_cast<char*>(text.c_str()));
@@ -260,11 +274,9 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
     }
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    result.sanitizerReport = SanitizerReport(result);
+    result.sanitizerReport = SanitizerReport(result.status, result.err);
     // Every test that runs an example fails on a report, whatever it checks.
-    if (!result.sanitizerReport.empty() && testing::UnitTest::GetInstance()->current_test_info() != nullptr) {
-        ADD_FAILURE() << program << ": sanitizer report, " << result.sanitizerReport;
-    }
+    FailOnSanitizerReport(program, result.sanitizerReport);
     return result;
 }
 
