@@ -57,17 +57,16 @@ std::string Join(const std::vector<std::string>& answers)
 }
 
 // The poem files of the fixed inputs (the first goes with every typed one):
-// empty, ordinary, without a
-// final line break, with lines at the 49-character limit of a piece.
+// empty, ordinary, without a final line break, with lines at the
+// 49-character limit of a piece.
 const std::vector<std::string>& FixedPoems()
 {
     static const std::vector<std::string> poems = {
         "un\ndeux\n", "", "un\ndeux", std::string(49, 'p') + "\n" + std::string(50, 'q'),
-        std::string("nul\0octet\n\xE9\xFF\r\n", 15),
+        std::string("nul\0octet\n\xE9\xFF\r\n", 14),
     };
     return poems;
 }
-
 
 // Where a saved folder keeps the input: standard input, or the script.
 std::string InputFileName(const std::string& program)
@@ -110,7 +109,9 @@ std::vector<HostileInput> FixedStdin(const Subject& subject)
     Add(inputs, "a 1 MiB number", std::string(kMiB, '9') + "\n");
     Add(inputs, "a 1 MiB line without line break", std::string(kMiB, 'y'));
     Add(inputs, "1 MiB of zero bytes", std::string(kMiB, '\0'));
-    Add(inputs, "1 MiB of bytes 0x80 to 0xFF", std::string(kMiB, '\xE9'));
+    std::string high(kMiB, '\0');
+    for (size_t i = 0; i < high.size(); i++) high[i] = static_cast<char>(0x80 + i % 0x80);
+    Add(inputs, "1 MiB of bytes 0x80 to 0xFF", high);
     for (const char* blanks : {"\n", "\n\n\n\n\n\n", " ", "   \t  \n \n\r\n\v\f"}) {
         Add(inputs, "only blanks and line breaks", blanks);
     }
