@@ -8,6 +8,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "platform.h"
 #include "sandbox.h"
 
 namespace {
@@ -181,8 +182,17 @@ TEST(RecordStoreBFile, CannotBeCreated)
 
 // ------------------------------------------------------------------- self_dump
 
-// What the dump shows of a file: its first 200 bytes, each zero as a blank,
-// and one byte 0xFF for each byte missing.
+// What the dump shows of the characters a file delivers: the first 200, each
+// zero as a blank, and one byte 0xFF for each character missing.
+std::string Dump(const std::string& characters)
+{
+    std::string shown = characters.substr(0, 200);
+    for (char& c : shown) {
+        if (c == '\0') c = ' ';
+    }
+    return shown + std::string(200 - shown.size(), '\xFF');
+}
+
 struct DumpCase {
     const char* title;
     std::string file;
@@ -201,8 +211,9 @@ const DumpCase kDumpCases[] = {
     {"an empty file gives 200 bytes 0xFF", "", std::string(200, '\xFF')},
     {"zero bytes show as blanks and only 200 bytes are read",
      Block(std::string("MZ\0\0\x03\0ab\n", 9), 500), Block("MZ  \x03 ab\n", 200)},
-    {"bytes 0xFF and 0x1A in the file pass unchanged",
-     Block("\xFF\x1A\r\n", 300), Block("\xFF\x1A\r\n", 200)},
+    // Unchanged on Linux; on Windows the text-mode read ends at 0x1A.
+    {"bytes 0xFF, 0x1A and CR LF come as a text-mode read gives them",
+     Block("\xFF\x1A\r\n", 300), Dump(TextModeRead(Block("\xFF\x1A\r\n", 300)))},
 };
 
 class SelfDump : public testing::TestWithParam<DumpCase> {};
@@ -227,18 +238,17 @@ TEST(SelfDumpOwnExecutable, DumpsItsOwnFirstBytes)
     {
         std::FILE* file = std::fopen(ProgramPath("self_dump").c_str(), "rb");
         ASSERT_NE(nullptr, file);
-        char head[200];
-        ASSERT_EQ(200u, std::fread(head, 1, 200, file));
+        char chunk[4096];
+        size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+            executable.append(chunk, got);
+        }
         std::fclose(file);
-        executable.assign(head, 200);
     }
     box.write("self_dump.exe", executable);
-    std::string expected = executable;
-    for (char& c : expected) {
-        if (c == '\0') c = ' ';
-    }
     RunResult r = box.run("self_dump");
-    EXPECT_BYTES(expected, r.out);
+    EXPECT_BYTES(Dump(TextModeRead(executable)), r.out);
+    EXPECT_EQ(ExecutableSignature(), r.out.substr(0, ExecutableSignature().size()));
     EXPECT_EQ(std::string::npos, r.out.find('\0'));
 }
 
@@ -290,11 +300,11 @@ TEST_P(PoemFile, ListsThePiecesAndAppendsTheTypedLine)
 {
     const PoemCase& c = GetParam();
     Sandbox box;
-    box.write("poem_file.txt", c.file);
+    box.write("poem_file.txt", TextFileBytes(c.file));
     RunResult r = box.run("poem_file", c.input);
     EXPECT_BYTES(c.listing + kPoemPrompt, r.out);
     EXPECT_EQ(0, r.status);
-    EXPECT_BYTES(c.fileAfter, box.read("poem_file.txt"));
+    EXPECT_BYTES(TextFileBytes(c.fileAfter), box.read("poem_file.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PoemFile, testing::ValuesIn(kPoemCases), TitleName());
@@ -304,11 +314,11 @@ TEST(PoemFileNumbers, WidenPast999AndWrapPast32767)
     std::string file;
     for (int i = 0; i < 32770; i++) file += "v\n";
     Sandbox box;
-    box.write("poem_file.txt", file);
+    box.write("poem_file.txt", TextFileBytes(file));
     RunResult r = box.run("poem_file", "fin\n");
     EXPECT_NE(std::string::npos, r.out.find("\n \n999: v\n \n1000: v\n \n"));
     EXPECT_NE(std::string::npos, r.out.find("\n \n32767: v\n \n-32768: v\n \n-32767: v\n \n"));
-    EXPECT_EQ(file + "fin\n", box.read("poem_file.txt"));
+    EXPECT_EQ(TextFileBytes(file + "fin\n"), box.read("poem_file.txt"));
 }
 
 TEST(PoemFileNumbers, AnAbsentFileIsNotCreated)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform.h"
 #include "sandbox.h"
 
 namespace {
@@ -123,11 +124,11 @@ const std::string kGridHeading = "Produit 50 valeurs entre 0 et 50:\n\n";
 // The grid that the platform's generator gives for `seed`.
 std::string GridFor(unsigned int seed)
 {
-    std::srand(seed);
+    const std::vector<int> values = RandSequence(seed, 50);
     std::string grid = kGridHeading;
     for (int row = 0; row < 10; row++) {
         for (int column = 0; column < 5; column++) {
-            int value = std::rand() % 50;
+            int value = values[row * 5 + column] % 50;
             grid += (value < 10 ? " " : "") + std::to_string(value) + " \t";
         }
         grid += "\n";
@@ -187,7 +188,8 @@ struct DateCase {
 };
 
 // CET-1 is one hour east of UTC all year: a program that printed UTC would
-// be an hour early. <+14>-14 puts midnight on the previous day in UTC.
+// be an hour early. LIN-14 puts midnight on the previous day in UTC (a name
+// of three letters, as the C library of Windows also reads it).
 const DateCase kDateCases[] = {
     {"Sunday 1 March at 07:05:09", "CET-1", "2026-03-01 07:05:09", "Nous sommes le 1 mar 2026, un dim",
      "Il est 07:05:09"},
@@ -196,7 +198,7 @@ const DateCase kDateCases[] = {
     {"midnight", "CET-1", "2025-07-14 00:00:00", "Nous sommes le 14 jul 2025, un lun", "Il est 00:00:00"},
     {"the 31st of December", "CET-1", "2024-12-31 23:59:59", "Nous sommes le 31 dec 2024, un mar",
      "Il est 23:59:59"},
-    {"midnight far east of UTC", "<+14>-14", "2025-01-01 00:00:00", "Nous sommes le 1 jan 2025, un mer",
+    {"midnight far east of UTC", "LIN-14", "2025-01-01 00:00:00", "Nous sommes le 1 jan 2025, un mer",
      "Il est 00:00:00"},
     {"February on a Thursday", "CET-1", "2024-02-29 09:08:07", "Nous sommes le 29 fev 2024, un jeu",
      "Il est 09:08:07"},
@@ -243,6 +245,9 @@ class DateBannerClockFailure : public testing::TestWithParam<ClockFailureCase> {
 
 TEST_P(DateBannerClockFailure, SaysSoAndEndsWithStatus1)
 {
+    if (!RunsWithAnyClock()) {
+        GTEST_SKIP() << "this clock cannot be given to a program run through Wine";
+    }
     RunResult r = RunAt("date_banner", "UTC0", GetParam().clock);
     EXPECT_BYTES("", r.out);
     EXPECT_BYTES("Impossible de lire la date et l'heure de l'horloge\n", r.err);

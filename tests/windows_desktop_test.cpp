@@ -1,121 +1,21 @@
-// The two windowed examples on a real X display, driven with xdotool as a
-// user would drive them. Each test saves a screenshot in the build folder
+// The two windowed examples, and the shell's question of recycle_purge, on a
+// real X display, driven with xdotool as a user would drive them. Each test saves a screenshot in the build folder
 // (screenshots/) for people to look at.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
-#include <signal.h>
-#include <spawn.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
+#include "desktop.h"
 #include "sandbox.h"
-
+#include "trash.h"
 
 namespace {
-
-using namespace std::chrono_literals;
-
-// The standard output of a shell command, without its last line break.
-std::string Shell(const std::string& command)
-{
-    std::string out;
-    if (std::FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
-        char chunk[512];
-        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, got);
-        ::pclose(pipe);
-    }
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
-}
-
-// Waits up to ten seconds for `done` to hold.
-template <class Condition>
-bool Eventually(Condition done)
-{
-    for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
-        if (done()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return done();
-}
-
-// A windowed example running in its own folder, traced.
-class Running {
-public:
-    Running(const Sandbox& box, const std::string& program) : box_(box), program_(program)
-    {
-        std::vector<std::string> env;
-        for (const std::string& entry : box.environment()) {
-            if (entry.rfind("WIN32_", 0) != 0) env.push_back(entry);
-        }
-        env.push_back("WIN32_TRACE=" + box.path("trace.txt"));
-        std::vector<char*> envp;
-        for (std::string& entry : env) envp.push_back(&entry[0]);
-        envp.push_back(nullptr);
-        std::string path = ProgramPath(program);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, box.path("stdout.txt").c_str(), O_WRONLY | O_CREAT, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, box.path("stderr.txt").c_str(), O_WRONLY | O_CREAT, 0644);
-        // The program runs in the sandbox folder, where its data files are.
-        std::string start = "cd '" + box.dir() + "' && exec '" + path + "'";
-        char* shell[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), &start[0], nullptr};
-        ::posix_spawn(&pid_, "/bin/sh", &actions, nullptr, shell, envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-    }
-
-    ~Running()
-    {
-        if (pid_ > 0 && status_ < 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    // The X window of this process whose title contains `name`, once it is visible.
-    std::string window(const std::string& name) const
-    {
-        std::string id;
-        Eventually([&] {
-            id = Shell("xdotool search --all --onlyvisible --pid " + std::to_string(pid_) + " --name '" + name + "' | head -1");
-            return !id.empty();
-        });
-        return id;
-    }
-
-    bool traced(const std::string& line) const
-    {
-        return Eventually([&] { return trace().find(line + "\n") != std::string::npos; });
-    }
-
-    std::string trace() const { return box_.exists("trace.txt") ? box_.read("trace.txt") : ""; }
-
-    // The exit status, once the program has ended.
-    int exitStatus()
-    {
-        Eventually([&] {
-            int wstatus = 0;
-            if (::waitpid(pid_, &wstatus, WNOHANG) == pid_) status_ = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128;
-            return status_ >= 0;
-        });
-        if (status_ >= 0) FailOnSanitizerReport(program_, SanitizerReport(status_, box_.read("stderr.txt")));
-        return status_;
-    }
-
-private:
-    const Sandbox& box_;
-    std::string program_;
-    pid_t pid_ = -1;
-    int status_ = -1;
-};
 
 void Screenshot(const std::string& name)
 {
@@ -126,22 +26,6 @@ void Screenshot(const std::string& name)
 int WindowInfo(const std::string& window, const std::string& name)
 {
     return std::atoi(Shell("xwininfo -id " + window + " | sed -n 's/^ *" + name + ": *//p'").c_str());
-}
-
-// Makes `window` the one that gets the keyboard, then types the keys; types
-// nothing if another window keeps the focus (on a user's own desktop).
-void Keys(const std::string& window, const std::string& keys)
-{
-    Shell("xdotool windowactivate --sync " + window);
-    std::this_thread::sleep_for(200ms);
-    ASSERT_TRUE(Eventually([&] { return Shell("xdotool getactivewindow") == window; })) << "no focus for " << window;
-    for (std::istringstream each(keys); each;) {
-        std::string key;
-        if (each >> key) {
-            Shell("xdotool key " + key);
-            std::this_thread::sleep_for(200ms);
-        }
-    }
 }
 
 class Desktop : public testing::Test {
@@ -239,5 +123,66 @@ TEST_F(Desktop, MenuWindowReportsTheMissingIconBeforeItsWindowShows)
     Keys(window, "alt+F4");
     EXPECT_EQ(0, program.exitStatus());
 }
+
+// A home trash of two items in `box`, the user's home and data folders
+// pointed there; empty when the program runs only where the user has no
+// trash on the real mounts, which it would empty too.
+std::string FillTemporaryTrash(const Sandbox& box)
+{
+    std::ifstream file("/proc/self/mountinfo");
+    std::ostringstream mounts;
+    mounts << file.rdbuf();
+    std::vector<trash::Folder> real = trash::Open(trash::Candidates(mounts.str(), ::getuid(), "", ""), ::getuid());
+    if (!real.empty()) return "this machine has a trash at " + real[0].path + ", which the program would empty";
+    for (const char* folder : {"home", "Trash", "Trash/files", "Trash/info"}) box.makeDir(folder);
+    box.write("Trash/files/lettre.txt", "Ch\xC3\xA8re Ana");
+    box.write("Trash/files/note.txt", "note");
+    box.write("Trash/info/lettre.txt.trashinfo", "[Trash Info]\nPath=/home/ana/lettre.txt\n");
+    box.write("Trash/info/note.txt.trashinfo", "[Trash Info]\nPath=/home/ana/note.txt\n");
+    ::setenv("HOME", box.path("home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", box.dir().c_str(), 1);
+    return "";
+}
+
+struct QuestionCase {
+    const char* title;
+    const char* keys;
+    int answer;
+};
+
+const QuestionCase kQuestionCases[] = {
+    {"Return takes the default Non", "Return", 7},
+    {"Alt O answers Oui", "alt+o", 6},
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os)
+{
+    *os << c.title;
+}
+
+class ShellQuestion : public Desktop, public testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(ShellQuestion, IsADialogWithOuiAndNon)
+{
+    const QuestionCase& c = GetParam();
+    Sandbox box;
+    if (std::string why = FillTemporaryTrash(box); !why.empty()) GTEST_SKIP() << why;
+    Running program(box, "recycle_purge");
+    std::string dialog = program.window("Vider la Corbeille");
+    ASSERT_NE("", dialog);
+    if (c.answer == 7) Screenshot("recycle_purge");
+    Keys(dialog, c.keys);
+    EXPECT_EQ(0, program.exitStatus());
+    EXPECT_TRUE(program.traced("SHEmptyRecycleBinA hwnd=0 pszRootPath=0 dwFlags=0 question=\"Voulez-vous vraiment "
+                               "supprimer d\\xE9" "finitivement ces 2 \\xE9l\\xE9ments ?\" answer=" +
+                               std::to_string(c.answer) + (c.answer == 6 ? " -> 0" : " -> -2147023673")))
+        << program.trace();
+    EXPECT_EQ(c.answer == 7, box.exists("Trash/files/lettre.txt"));
+    EXPECT_EQ(c.answer == 7, box.exists("Trash/info/note.txt.trashinfo"));
+    EXPECT_TRUE(box.exists("Trash/files"));
+    EXPECT_EQ("", box.read("stdout.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Purge, ShellQuestion, testing::ValuesIn(kQuestionCases), TitleName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,12 +55,31 @@ public:
                            UINT type) = 0;
     // Blocks until the user has done something: a message was sent or posted.
     virtual void waitForUser() = 0;
+
+    // The shell's own dialogue while it empties the recycle bins (shell.cpp).
+    // A question (Windows-1252) answered Oui or Non, Non by default: IDYES or IDNO.
+    virtual int confirm(const Window* owner, const std::string& question, const std::string& caption) = 0;
+    // How many of `total` items are done, shown from the first call until endProgress.
+    virtual void showProgress(const std::string& caption, std::size_t done, std::size_t total) = 0;
+    virtual void endProgress() = 0;
+    // The desktop's sound for an emptied recycle bin.
+    virtual void playSound() = 0;
 };
 
-// The backend chosen at start-up (entry.cpp).
+// The backend of a windowed program: the layer's main makes it at start-up,
+// from WIN32_SCRIPT or else GTK, which needs a graphical session (session.cpp).
+void StartWindowedSession();
 Backend& TheBackend();
+// The backend of a program with its own main (a console program), made on
+// first use: the script, or else GTK when a graphical session opens; null
+// with neither.
+Backend* ConsoleBackend();
 std::unique_ptr<Backend> MakeGtkBackend();
+std::unique_ptr<Backend> MakeGtkBackendIfDisplay();
 std::unique_ptr<Backend> MakeScriptBackend(const char* path);
+
+// A Windows-1252 text in UTF-8, as GTK and terminals take it.
+std::string Utf8FromAnsi(const std::string& ansi);
 
 // What the backends report: a message sent at once to the window procedure
 // (WM_MOVE, WM_CLOSE) or queued for GetMessageA (mouse, menu commands).

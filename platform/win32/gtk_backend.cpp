@@ -25,17 +25,6 @@ const int kFrameTop = 31;
 // COLOR_SCROLLBAR, the class background: a light grey.
 const double kBackground = 200.0 / 255.0;
 
-std::string Utf8FromAnsi(const std::string& ansi)
-{
-    gsize written = 0;
-    gchar* utf8 = g_convert_with_fallback(ansi.data(), static_cast<gssize>(ansi.size()), "UTF-8", "WINDOWS-1252",
-                                          "?", nullptr, &written, nullptr);
-    if (utf8 == nullptr) return "";
-    std::string converted(utf8, written);
-    g_free(utf8);
-    return converted;
-}
-
 // A menu text with its Windows marks (&F, &&) as GTK's (_F, &, and __ for _).
 std::string MnemonicLabel(const std::string& text)
 {
@@ -216,6 +205,50 @@ public:
         while (!woke_) gtk_main_iteration();
     }
 
+    int confirm(const Window* owner, const std::string& question, const std::string& caption) override
+    {
+        GtkWindow* parent = owner != nullptr ? GTK_WINDOW(natives_[owner->handle].top) : nullptr;
+        GtkWidget* dialog = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE,
+                                                   "%s", Utf8FromAnsi(question).c_str());
+        gtk_window_set_title(GTK_WINDOW(dialog), Utf8FromAnsi(caption).c_str());
+        if (parent == nullptr) gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+        gtk_dialog_add_buttons(GTK_DIALOG(dialog), "_Oui", GTK_RESPONSE_YES, "_Non", GTK_RESPONSE_NO, nullptr);
+        gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_NO);
+        gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+        gtk_widget_destroy(dialog);
+        settle();
+        return response == GTK_RESPONSE_YES ? IDYES : IDNO;
+    }
+
+    void showProgress(const std::string& caption, std::size_t done, std::size_t total) override
+    {
+        if (progress_ == nullptr) {
+            progress_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+            gtk_window_set_title(GTK_WINDOW(progress_), Utf8FromAnsi(caption).c_str());
+            gtk_window_set_position(GTK_WINDOW(progress_), GTK_WIN_POS_CENTER);
+            gtk_window_set_default_size(GTK_WINDOW(progress_), 360, -1);
+            gtk_container_set_border_width(GTK_CONTAINER(progress_), 12);
+            progressBar_ = gtk_progress_bar_new();
+            gtk_progress_bar_set_show_text(GTK_PROGRESS_BAR(progressBar_), TRUE);
+            gtk_container_add(GTK_CONTAINER(progress_), progressBar_);
+            gtk_widget_show_all(progress_);
+        }
+        std::string text = std::to_string(done) + " / " + std::to_string(total) + " \xC3\xA9l\xC3\xA9ments";
+        gtk_progress_bar_set_fraction(GTK_PROGRESS_BAR(progressBar_), total > 0 ? double(done) / double(total) : 1.0);
+        gtk_progress_bar_set_text(GTK_PROGRESS_BAR(progressBar_), text.c_str());
+        settle();
+    }
+
+    void endProgress() override
+    {
+        if (progress_ != nullptr) gtk_widget_destroy(progress_);
+        progress_ = nullptr;
+        progressBar_ = nullptr;
+        settle();
+    }
+
+    void playSound() override { gdk_display_beep(gdk_display_get_default()); }
+
 private:
     static Native* Find(gpointer data)
     {
@@ -388,11 +421,40 @@ private:
         Post(data, WM_COMMAND, MAKEWPARAM(id, 0), 0);
     }
 
+    // Shows what changed at once: the program goes on without waiting for the user.
+    static void settle()
+    {
+        while (gtk_events_pending()) gtk_main_iteration();
+    }
+
     std::map<HWND, Native> natives_;
     bool woke_ = false;
+    GtkWidget* progress_ = nullptr;
+    GtkWidget* progressBar_ = nullptr;
 };
 
 }  // namespace
+
+std::string Utf8FromAnsi(const std::string& ansi)
+{
+    gsize written = 0;
+    gchar* utf8 = g_convert_with_fallback(ansi.data(), static_cast<gssize>(ansi.size()), "UTF-8", "WINDOWS-1252",
+                                          "?", nullptr, &written, nullptr);
+    if (utf8 == nullptr) return "";
+    std::string converted(utf8, written);
+    g_free(utf8);
+    return converted;
+}
+
+std::unique_ptr<Backend> MakeGtkBackendIfDisplay()
+{
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        return nullptr;
+    }
+    // X11 first (XWayland on a Wayland desktop): there, window positions are known.
+    gdk_set_allowed_backends("x11,*");
+    return gtk_init_check(nullptr, nullptr) ? std::make_unique<GtkBackend>() : nullptr;
+}
 
 std::unique_ptr<Backend> MakeGtkBackend()
 {
@@ -401,13 +463,12 @@ std::unique_ptr<Backend> MakeGtkBackend()
                      program_invocation_short_name);
         std::exit(1);
     }
-    // X11 first (XWayland on a Wayland desktop): there, window positions are known.
-    gdk_set_allowed_backends("x11,*");
-    if (!gtk_init_check(nullptr, nullptr)) {
+    std::unique_ptr<Backend> backend = MakeGtkBackendIfDisplay();
+    if (backend == nullptr) {
         std::fprintf(stderr, "%s : impossible d'ouvrir l'affichage graphique.\n", program_invocation_short_name);
         std::exit(1);
     }
-    return std::make_unique<GtkBackend>();
+    return backend;
 }
 
 }  // namespace win32

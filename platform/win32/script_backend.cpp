@@ -6,7 +6,8 @@
 //   ldown X Y, lup X Y, rdown X Y, rup X Y, ldouble X Y   button presses
 //   menu ID         the user chooses the menu item ID (not checked against the menu)
 //   close           the close box (WM_CLOSE)
-//   answer N        the next message box is closed with button N
+//   answer N        the next message box, or the shell's question, is closed
+//                   with button N (6 Oui, 7 Non for the question)
 // Blank lines and lines starting with # are skipped. A bad line ends the run
 // with status 2 before the program starts. When the script is used up, the
 // user closes the window; if the program still waits, the session ends
@@ -86,6 +87,23 @@ public:
         answer_ = 0;
         return button;
     }
+
+    // A console program waits for no message: its question takes the answer
+    // that the last wait brought, or else the next line when it is an answer.
+    int confirm(const Window*, const std::string&, const std::string&) override
+    {
+        if (answer_ == 0 && !actions_.empty() && actions_.front().verb == "answer") {
+            answer_ = actions_.front().x;
+            actions_.pop_front();
+        }
+        int button = answer_ > 0 ? answer_ : IDNO;  // Non: the default button
+        answer_ = 0;
+        return button;
+    }
+
+    void showProgress(const std::string&, std::size_t, std::size_t) override {}
+    void endProgress() override {}
+    void playSound() override {}
 
     void waitForUser() override
     {

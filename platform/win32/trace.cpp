@@ -9,8 +9,6 @@ namespace win32 {
 
 namespace {
 
-int traceFd = -1;
-
 // A string as the trace shows it: quoted, `"` and `\` escaped, every byte
 // outside 0x20-0x7E as \xHH.
 std::string Quoted(const char* value, size_t count)
@@ -37,24 +35,26 @@ std::string Decimal(unsigned long long value)
     return std::to_string(value);
 }
 
-}  // namespace
-
-void OpenTrace()
+// The file named by WIN32_TRACE, opened with the first line; -1 without one.
+int TraceFd()
 {
-    const char* path = std::getenv("WIN32_TRACE");
-    if (path != nullptr && *path != '\0') {
-        traceFd = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    }
+    static const int fd = [] {
+        const char* path = std::getenv("WIN32_TRACE");
+        return path != nullptr && *path != '\0' ? ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
+    }();
+    return fd;
 }
 
-Trace::Trace(const char* function) : line_(function), on_(traceFd >= 0) {}
+}  // namespace
+
+Trace::Trace(const char* function) : line_(function), on_(TraceFd() >= 0) {}
 
 Trace::~Trace()
 {
     if (on_) {
         line_ += '\n';
         // One write per line, so that lines stay whole even if a run is killed.
-        ssize_t written = ::write(traceFd, line_.data(), line_.size());
+        ssize_t written = ::write(TraceFd(), line_.data(), line_.size());
         (void) written;
     }
 }

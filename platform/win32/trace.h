@@ -8,9 +8,6 @@
 
 namespace win32 {
 
-// Opens the trace file named by WIN32_TRACE, if any. Called once at start-up.
-void OpenTrace();
-
 // One line, built argument by argument and written when it goes out of
 // scope. Does nothing when no trace is open.
 class Trace {

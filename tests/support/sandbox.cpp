@@ -1,5 +1,7 @@
 #include "sandbox.h"
 
+#include "platform.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -175,17 +177,17 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
                        const std::vector<std::string>& args, double timeoutSeconds) const
 {
     const std::string executable = program[0] == '/' ? program : ProgramPath(program);
+    std::vector<std::string> command = launcher_;
+    for (const std::vector<std::string>& words : {LaunchCommand(executable), args}) {
+        command.insert(command.end(), words.begin(), words.end());
+    }
     int in[2], out[2], err[2];
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
         Fail("pipe");
     }
 
     std::vector<char*> argv;
-    for (const std::string& word : launcher_) {
-        argv.push_back(const_cast<char*>(word.c_str()));
-    }
-    argv.push_back(const_cast<char*>(executable.c_str()));
-    for (const std::string& arg : args) {
+    for (const std::string& arg : command) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
@@ -274,6 +276,11 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     while (::waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
     }
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    std::string fault;
+    result.out = StdoutAsWritten(result.out, fault);
+    if (!fault.empty()) {
+        ADD_FAILURE() << program << ": " << fault;
+    }
     result.sanitizerReport = SanitizerReport(result.status, result.err);
     // Every test that runs an example fails on a report, whatever it checks.
     FailOnSanitizerReport(program, result.sanitizerReport);

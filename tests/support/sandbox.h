@@ -13,7 +13,8 @@
 #include <vector>
 
 struct RunResult {
-    std::string out;  // standard output, byte for byte
+    std::string out;  // standard output, byte for byte (on Windows, less the CR
+                      // that text mode puts before each LF: see platform.h)
     std::string err;  // standard error
     int status = -1;  // exit status, or 128 + signal number
     bool timedOut = false;

@@ -186,6 +186,8 @@ BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu);
 #define MB_ICONINFORMATION 0x00000040L
 
 #define IDOK 1
+#define IDYES 6
+#define IDNO 7
 
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 
@@ -199,6 +201,19 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c);
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName);
 DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize);
+
+// --------------------------------------------------------------- results (COM)
+
+typedef LONG HRESULT;
+
+#define S_OK ((HRESULT) 0L)
+#define E_FAIL ((HRESULT) 0x80004005L)
+#define FACILITY_WIN32 7
+#define HRESULT_FROM_WIN32(x) \
+    ((HRESULT) (x) <= 0 ? (HRESULT) (x) : (HRESULT) (((x) & 0x0000FFFF) | (FACILITY_WIN32 << 16) | 0x80000000))
+
+#define ERROR_PATH_NOT_FOUND 3L
+#define ERROR_CANCELLED 1223L
 
 // ------------------------------------------------------------------------- shell
 // (SHELL32 is declared in shellapi.h, which includes this header.)

@@ -1,0 +1,158 @@
+// The shell: emptying the recycle bins, which on Linux are the desktop trash
+// folders of the user (trash.h).
+#include <shellapi.h>
+
+#include "backend.h"
+#include "terminal.h"
+#include "trace.h"
+#include "trash.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+using namespace win32;
+
+namespace {
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+std::string MountTable()
+{
+    std::ifstream file("/proc/self/mountinfo");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The question of the shell, in Windows-1252, as the backends take it.
+std::string Question(std::size_t items)
+{
+    if (items == 1) {
+        return "Voulez-vous vraiment supprimer d\xE9" "finitivement cet \xE9l\xE9ment ?";
+    }
+    return "Voulez-vous vraiment supprimer d\xE9" "finitivement ces " + std::to_string(items) + " \xE9l\xE9ments ?";
+}
+
+const char kCaption[] = "Vider la Corbeille";
+
+// The shell speaks through the backend (a script or the desktop), or else on
+// the terminal.
+int Confirm(HWND owner, const std::string& question)
+{
+    Backend* backend = ConsoleBackend();
+    return backend != nullptr ? backend->confirm(FindWindow(owner), question, kCaption)
+                              : terminal::AskYesNo(Utf8FromAnsi(question));
+}
+
+void ShowProgress(std::size_t done, std::size_t total)
+{
+    Backend* backend = ConsoleBackend();
+    backend != nullptr ? backend->showProgress(kCaption, done, total) : terminal::ShowProgress(done, total);
+}
+
+void EndProgress()
+{
+    Backend* backend = ConsoleBackend();
+    backend != nullptr ? backend->endProgress() : terminal::EndProgress();
+}
+
+void PlaySound()
+{
+    Backend* backend = ConsoleBackend();
+    backend != nullptr ? backend->playSound() : terminal::Bell();
+}
+
+// Counts the items done, and shows them once the work has lasted a second.
+class Progress {
+public:
+    Progress(std::size_t total, bool allowed) : total_(total), allowed_(allowed) {}
+    ~Progress()
+    {
+        if (showing_) EndProgress();
+    }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+    void itemDone()
+    {
+        done_++;
+        if (allowed_ && (showing_ || std::chrono::steady_clock::now() - start_ >= std::chrono::seconds(1))) {
+            showing_ = true;
+            ShowProgress(done_, total_);
+        }
+    }
+
+private:
+    const std::size_t total_;
+    const bool allowed_;
+    std::size_t done_ = 0;
+    bool showing_ = false;
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+HRESULT EmptyBins(HWND owner, LPCSTR rootPath, DWORD flags, Trace& trace)
+{
+    std::optional<dev_t> drive;
+    if (rootPath != nullptr) {
+        struct stat info;
+        if (::stat(rootPath, &info) != 0) {
+            return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
+        }
+        drive = info.st_dev;
+    }
+    const uid_t uid = ::getuid();
+    std::vector<trash::Folder> bins =
+        trash::Open(trash::Candidates(MountTable(), uid, Environment("HOME"), Environment("XDG_DATA_HOME")), uid, drive);
+    std::size_t items = 0;
+    for (const trash::Folder& bin : bins) {
+        items += trash::CountItems(bin);
+    }
+    if (items == 0) {
+        return S_OK;
+    }
+    if ((flags & SHERB_NOCONFIRMATION) == 0) {
+        std::string question = Question(items);
+        int answer = Confirm(owner, question);
+        trace.text("question", question.c_str()).number("answer", answer);
+        if (answer != IDYES) {
+            return HRESULT_FROM_WIN32(ERROR_CANCELLED);
+        }
+    }
+    bool emptiedAll = true;
+    {
+        Progress progress(items, (flags & SHERB_NOPROGRESSUI) == 0);
+        for (const trash::Folder& bin : bins) {
+            emptiedAll = trash::Empty(bin, [&] { progress.itemDone(); }) && emptiedAll;
+        }
+    }
+    if ((flags & SHERB_NOSOUND) == 0) {
+        PlaySound();
+    }
+    return emptiedAll ? S_OK : E_FAIL;
+}
+
+}  // namespace
+
+// SHEmptyRecycleBinA: empties the recycle bins of all drives, or of the drive
+// holding pszRootPath, after the shell's question unless SHERB_NOCONFIRMATION,
+// with its progress display and sound unless SHERB_NOPROGRESSUI and
+// SHERB_NOSOUND. Here the bins are the desktop trash folders of the user; a
+// refusal returns HRESULT_FROM_WIN32(ERROR_CANCELLED), an entry that could not
+// be removed E_FAIL.
+HRESULT WINAPI SHEmptyRecycleBinA(HWND hwnd, LPCSTR pszRootPath, DWORD dwFlags)
+{
+    Trace trace("SHEmptyRecycleBinA");
+    trace.handle("hwnd", hwnd).text("pszRootPath", pszRootPath).number("dwFlags", dwFlags);
+    HRESULT result = EmptyBins(hwnd, pszRootPath, dwFlags, trace);
+    trace.result(result);
+    return result;
+}

@@ -1,0 +1,81 @@
+// The desktop trash of a Linux session, as the recycle bins of the shell see
+// it: the home trash and the per-volume trash folders of the user, found from
+// a mount table, counted, and emptied without ever touching anything outside
+// them. Internal to the layer.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trash {
+
+enum class Kind {
+    Home,        // $XDG_DATA_HOME/Trash, or ~/.local/share/Trash
+    SharedTop,   // $topdir/.Trash/$uid, valid only under a sticky, real .Trash
+    PrivateTop,  // $topdir/.Trash-$uid
+};
+
+struct Candidate {
+    Kind kind;
+    std::string topdir;  // the mount point; empty for the home trash
+    std::string path;    // where the trash folder would be
+};
+
+// The mount points listed in a /proc/self/mountinfo text, escapes decoded.
+std::vector<std::string> MountPoints(const std::string& mountinfo);
+
+// Where the trash folders of `uid` may be: the home trash first, then two
+// places per mounted file system. Looks at no file.
+std::vector<Candidate> Candidates(const std::string& mountinfo, uid_t uid, const std::string& home,
+                                  const std::string& xdgDataHome);
+
+// An open descriptor, closed with its owner.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd();
+    Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    Fd& operator=(Fd&& other) noexcept;
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// A trash folder that passed every check, held open so that it cannot be
+// swapped for something else between the checks and the emptying.
+struct Folder {
+    std::string path;
+    Fd dir;
+    dev_t device;
+    ino_t inode;
+};
+
+// The candidates that really are trash folders of `uid`: existing real
+// directories (never symbolic links) owned by `uid`, a per-volume one on the
+// file system of its mount point and, for $topdir/.Trash/$uid, under a
+// .Trash that is a real directory with the sticky bit. A folder reached twice
+// (bind mounts) is kept once. With `onlyDevice`, only the folders on that
+// file system are kept.
+std::vector<Folder> Open(const std::vector<Candidate>& candidates, uid_t uid,
+                         std::optional<dev_t> onlyDevice = std::nullopt);
+
+// The number of items the trash holds: the entries of its files/ folder.
+std::size_t CountItems(const Folder& folder);
+
+// Removes everything inside files/ and info/, and the directorysizes file,
+// keeping the folders themselves. Symbolic links are removed, never followed;
+// nothing on another mounted file system is entered. An entry that cannot be
+// removed is left and the rest goes on. `itemDone` is called after each item
+// of files/. True when everything went.
+bool Empty(const Folder& folder, const std::function<void()>& itemDone = {});
+
+}  // namespace trash

@@ -1,0 +1,775 @@
+// Emptying the recycle bins: the layer's trash engine, SHEmptyRecycleBinA and
+// the recycle_purge program, on folders made for each test. No test touches
+// a real trash of this machine: HOME and XDG_DATA_HOME point into the test's
+// folder, mount tables are given as text naming temporary folders, and the
+// program runs only where the user has no trash on the real mounts.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <pty.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "sandbox.h"
+#include "trash.h"
+
+#include <shellapi.h>
+
+namespace {
+
+// One mountinfo line whose mount point is `point`, as the kernel writes it.
+std::string MountLine(const std::string& point)
+{
+    return "36 28 254:0 / " + point + " rw,relatime shared:1 - ext4 /dev/vda rw\n";
+}
+
+std::vector<std::string> Paths(const std::vector<trash::Folder>& folders)
+{
+    std::vector<std::string> paths;
+    for (const trash::Folder& folder : folders) {
+        paths.push_back(folder.path);
+    }
+    return paths;
+}
+
+void MakeDir(const std::string& path, mode_t mode = 0755)
+{
+    ASSERT_EQ(0, ::mkdir(path.c_str(), mode)) << path;
+    ASSERT_EQ(0, ::chmod(path.c_str(), mode)) << path;  // past the umask
+}
+
+void Symlink(const std::string& target, const std::string& path)
+{
+    ASSERT_EQ(0, ::symlink(target.c_str(), path.c_str())) << path;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// The trash folders the engine keeps for a mount table, a uid and a home.
+std::vector<std::string> Found(const std::string& mountinfo, uid_t uid, const std::string& home = "")
+{
+    return Paths(trash::Open(trash::Candidates(mountinfo, uid, home, ""), uid));
+}
+
+// ------------------------------------------------------------ the mount table
+
+TEST(MountTable, ListsEachMountPointWithItsEscapesDecoded)
+{
+    const std::string text = "22 28 0:21 / /proc rw,relatime - proc proc rw\n"
+                             "28 1 254:0 / / rw,relatime - ext4 /dev/vda rw\n"
+                             "40 28 8:17 / /media/cle\\040USB rw,nosuid shared:7 - vfat /dev/sdb1 rw\n"
+                             "41 28 8:18 /sub /mnt/a\\134b\\011c rw - ext4 /dev/sdb2 rw\n";
+    EXPECT_EQ((std::vector<std::string>{"/proc", "/", "/media/cle USB", "/mnt/a\\b\tc"}),
+              trash::MountPoints(text));
+}
+
+TEST(MountTable, AnEmptyTextHasNoMountPoint)
+{
+    EXPECT_TRUE(trash::MountPoints("").empty());
+}
+
+struct CandidateCase {
+    const char* title;
+    std::string home;
+    std::string xdgDataHome;
+    std::vector<std::string> expected;
+};
+
+const CandidateCase kCandidateCases[] = {
+    {"the home trash follows XDG_DATA_HOME", "/home/ana", "/data/ana",
+     {"/data/ana/Trash", "/.Trash/1000", "/.Trash-1000", "/media/cle/.Trash/1000", "/media/cle/.Trash-1000"}},
+    {"without XDG_DATA_HOME, the home trash is under .local/share", "/home/ana", "",
+     {"/home/ana/.local/share/Trash", "/.Trash/1000", "/.Trash-1000", "/media/cle/.Trash/1000",
+      "/media/cle/.Trash-1000"}},
+    {"a relative XDG_DATA_HOME is ignored", "/home/ana", "data",
+     {"/home/ana/.local/share/Trash", "/.Trash/1000", "/.Trash-1000", "/media/cle/.Trash/1000",
+      "/media/cle/.Trash-1000"}},
+    {"without a home, only the volumes", "", "",
+     {"/.Trash/1000", "/.Trash-1000", "/media/cle/.Trash/1000", "/media/cle/.Trash-1000"}},
+};
+
+void PrintTo(const CandidateCase& c, std::ostream* os)
+{
+    *os << c.title;
+}
+
+class Candidates : public testing::TestWithParam<CandidateCase> {};
+
+TEST_P(Candidates, HomeTrashFirstThenTwoPlacesPerVolume)
+{
+    const CandidateCase& c = GetParam();
+    std::vector<std::string> paths;
+    for (const trash::Candidate& candidate :
+         trash::Candidates(MountLine("/") + MountLine("/media/cle"), 1000, c.home, c.xdgDataHome)) {
+        paths.push_back(candidate.path);
+    }
+    EXPECT_EQ(c.expected, paths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, Candidates, testing::ValuesIn(kCandidateCases), TitleName());
+
+// -------------------------------------------------- which folders are trashes
+
+// A volume mounted at a temporary folder; trash folders are made inside it.
+class Volume : public testing::Test {
+protected:
+    Sandbox box;
+    const uid_t me = ::getuid();
+    // A uid that owns nothing here: its folders are all someone else's.
+    const uid_t stranger = ::getuid() + 4242;
+    std::string top = box.path("volume");
+    std::string outside = box.path("outside");
+
+    void SetUp() override
+    {
+        MakeDir(top);
+        MakeDir(outside);
+    }
+    std::string At(const std::string& name) const { return top + "/" + name; }
+    std::string Mounts() const { return MountLine(top); }
+};
+
+TEST_F(Volume, NoTrashFolderIsNoTrash)
+{
+    EXPECT_TRUE(Found(Mounts(), me).empty());
+}
+
+TEST_F(Volume, APrivateTrashOfTheUserIsATrash)
+{
+    MakeDir(At(".Trash-" + std::to_string(me)), 0700);
+    EXPECT_EQ(std::vector<std::string>{At(".Trash-" + std::to_string(me))}, Found(Mounts(), me));
+}
+
+TEST_F(Volume, APrivateTrashOwnedBySomeoneElseIsLeftAlone)
+{
+    MakeDir(At(".Trash-" + std::to_string(stranger)), 0700);
+    EXPECT_TRUE(Found(Mounts(), stranger).empty());
+}
+
+TEST_F(Volume, APrivateTrashThatIsASymbolicLinkIsLeftAlone)
+{
+    MakeDir(outside + "/elsewhere", 0700);
+    Symlink(outside + "/elsewhere", At(".Trash-" + std::to_string(me)));
+    EXPECT_TRUE(Found(Mounts(), me).empty());
+}
+
+TEST_F(Volume, ASharedTrashWithTheStickyBitHoldsTheUsersTrash)
+{
+    MakeDir(At(".Trash"), 01777);
+    MakeDir(At(".Trash/" + std::to_string(me)), 0700);
+    EXPECT_EQ(std::vector<std::string>{At(".Trash/" + std::to_string(me))}, Found(Mounts(), me));
+}
+
+TEST_F(Volume, ASharedTrashWithoutTheStickyBitIsLeftAlone)
+{
+    MakeDir(At(".Trash"), 0777);
+    MakeDir(At(".Trash/" + std::to_string(me)), 0700);
+    EXPECT_TRUE(Found(Mounts(), me).empty());
+}
+
+TEST_F(Volume, ASharedTrashThatIsASymbolicLinkIsLeftAlone)
+{
+    MakeDir(outside + "/shared", 01777);
+    MakeDir(outside + "/shared/" + std::to_string(me), 0700);
+    Symlink(outside + "/shared", At(".Trash"));
+    EXPECT_TRUE(Found(Mounts(), me).empty());
+}
+
+TEST_F(Volume, AUserFolderInTheSharedTrashThatIsASymbolicLinkIsLeftAlone)
+{
+    MakeDir(At(".Trash"), 01777);
+    MakeDir(outside + "/mine", 0700);
+    Symlink(outside + "/mine", At(".Trash/" + std::to_string(me)));
+    EXPECT_TRUE(Found(Mounts(), me).empty());
+}
+
+TEST_F(Volume, AUserFolderInTheSharedTrashOwnedBySomeoneElseIsLeftAlone)
+{
+    MakeDir(At(".Trash"), 01777);
+    MakeDir(At(".Trash/" + std::to_string(stranger)), 0700);
+    EXPECT_TRUE(Found(Mounts(), stranger).empty());
+}
+
+TEST_F(Volume, BothTrashesOfAVolumeAreFound)
+{
+    MakeDir(At(".Trash"), 01777);
+    MakeDir(At(".Trash/" + std::to_string(me)), 0700);
+    MakeDir(At(".Trash-" + std::to_string(me)), 0700);
+    EXPECT_EQ((std::vector<std::string>{At(".Trash/" + std::to_string(me)), At(".Trash-" + std::to_string(me))}),
+              Found(Mounts(), me));
+}
+
+TEST_F(Volume, AVolumeListedTwiceGivesItsTrashOnce)
+{
+    MakeDir(At(".Trash-" + std::to_string(me)), 0700);
+    Symlink(top, box.path("again"));  // a second path to the same folder
+    EXPECT_EQ(std::vector<std::string>{At(".Trash-" + std::to_string(me))},
+              Found(Mounts() + MountLine(box.path("again")), me));
+}
+
+TEST_F(Volume, TheHomeTrashIsFoundUnlessItIsALinkOrSomeoneElses)
+{
+    const std::string data = box.path("data");
+    MakeDir(data);
+    EXPECT_TRUE(Found("", me, box.dir()).empty());  // no .local/share/Trash yet
+    MakeDir(data + "/Trash", 0700);
+    std::vector<trash::Candidate> home = {{trash::Kind::Home, "", data + "/Trash"}};
+    EXPECT_EQ(std::vector<std::string>{data + "/Trash"}, Paths(trash::Open(home, me)));
+    EXPECT_TRUE(trash::Open(home, stranger).empty());
+
+    MakeDir(outside + "/Trash", 0700);
+    std::vector<trash::Candidate> link = {{trash::Kind::Home, "", data + "/Link"}};
+    Symlink(outside + "/Trash", data + "/Link");
+    EXPECT_TRUE(trash::Open(link, me).empty());
+}
+
+TEST_F(Volume, ADeviceFilterKeepsOnlyTheTrashesOnThatFileSystem)
+{
+    MakeDir(At(".Trash-" + std::to_string(me)), 0700);
+    std::vector<trash::Candidate> candidates = trash::Candidates(Mounts(), me, "", "");
+    struct stat info;
+    ASSERT_EQ(0, ::stat(top.c_str(), &info));
+    EXPECT_EQ(1u, trash::Open(candidates, me, info.st_dev).size());
+    ASSERT_EQ(0, ::stat("/proc", &info));
+    EXPECT_TRUE(trash::Open(candidates, me, info.st_dev).empty());
+}
+
+// ------------------------------------------------------ counting and emptying
+
+// A home trash holding two items, one a nested folder, with their info
+// entries and a directorysizes file.
+class FullTrash : public testing::Test {
+protected:
+    Sandbox box;
+    std::string trashDir = box.path("Trash");
+    std::string outside = box.path("outside");
+
+    void SetUp() override
+    {
+        MakeDir(trashDir, 0700);
+        MakeDir(trashDir + "/files", 0700);
+        MakeDir(trashDir + "/info", 0700);
+        MakeDir(outside);
+        box.write("Trash/files/lettre.txt", "Chère Ana");
+        MakeDir(trashDir + "/files/photos");
+        MakeDir(trashDir + "/files/photos/2024");
+        box.write("Trash/files/photos/2024/plage.jpg", "jpeg");
+        box.write("Trash/files/photos/liste", "");
+        box.write("Trash/info/lettre.txt.trashinfo",
+                  "[Trash Info]\nPath=/home/ana/lettre.txt\nDeletionDate=2024-05-01T10:00:00\n");
+        box.write("Trash/info/photos.trashinfo", "[Trash Info]\nPath=/home/ana/photos\nDeletionDate=2024-05-01T10:01:00\n");
+        box.write("Trash/directorysizes", "4096 1714557660 photos\n");
+    }
+
+    trash::Folder Open()
+    {
+        std::vector<trash::Folder> folders = trash::Open({{trash::Kind::Home, "", trashDir}}, ::getuid());
+        if (folders.size() != 1) {
+            ADD_FAILURE() << "the trash folder is not found";
+            return {"", trash::Fd(), 0, 0};
+        }
+        return std::move(folders[0]);
+    }
+
+    std::vector<std::string> Left(const std::string& folder) const
+    {
+        std::vector<std::string> names;
+        for (const char* name : {"lettre.txt", "photos", "lettre.txt.trashinfo", "photos.trashinfo",
+                                        "lien-fichier", "lien-dossier", "bloque", "montage"}) {
+            if (Exists(trashDir + "/" + folder + "/" + name)) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+
+    void ExpectEmptiedButKept() const
+    {
+        EXPECT_TRUE(Exists(trashDir + "/files"));
+        EXPECT_TRUE(Exists(trashDir + "/info"));
+        EXPECT_FALSE(Exists(trashDir + "/directorysizes"));
+        EXPECT_FALSE(Exists(trashDir + "/info/lettre.txt.trashinfo"));
+        EXPECT_FALSE(Exists(trashDir + "/info/photos.trashinfo"));
+    }
+};
+
+TEST_F(FullTrash, CountsTheItemsOfItsFilesFolder)
+{
+    EXPECT_EQ(2u, trash::CountItems(Open()));
+}
+
+TEST_F(FullTrash, EmptyingRemovesEverythingInsideAndKeepsTheFolders)
+{
+    int items = 0;
+    EXPECT_TRUE(trash::Empty(Open(), [&] { items++; }));
+    EXPECT_EQ(2, items);
+    EXPECT_TRUE(Left("files").empty());
+    ExpectEmptiedButKept();
+    EXPECT_EQ(0u, trash::CountItems(Open()));
+}
+
+TEST_F(FullTrash, AnEmptyTrashHasNoItemAndEmptiesWithoutFault)
+{
+    ASSERT_TRUE(trash::Empty(Open()));
+    EXPECT_EQ(0u, trash::CountItems(Open()));
+    EXPECT_TRUE(trash::Empty(Open()));
+}
+
+TEST(BareTrash, WithoutFilesOrInfoHasNoItemAndNothingToEmpty)
+{
+    Sandbox box;
+    MakeDir(box.path("Trash"), 0700);
+    std::vector<trash::Folder> folders = trash::Open({{trash::Kind::Home, "", box.path("Trash")}}, ::getuid());
+    ASSERT_EQ(1u, folders.size());
+    EXPECT_EQ(0u, trash::CountItems(folders[0]));
+    EXPECT_TRUE(trash::Empty(folders[0]));
+}
+
+TEST_F(FullTrash, LinksAreRemovedAndTheirTargetsStay)
+{
+    box.write("outside/garder.txt", "important");
+    MakeDir(outside + "/dossier");
+    box.write("outside/dossier/dedans.txt", "important aussi");
+    Symlink(outside + "/garder.txt", trashDir + "/files/lien-fichier");
+    Symlink(outside + "/dossier", trashDir + "/files/lien-dossier");
+    Symlink(outside + "/dossier", trashDir + "/files/photos/2024/lien");
+
+    EXPECT_TRUE(trash::Empty(Open()));
+    EXPECT_TRUE(Left("files").empty());
+    EXPECT_EQ("important", box.read("outside/garder.txt"));
+    EXPECT_EQ("important aussi", box.read("outside/dossier/dedans.txt"));
+}
+
+TEST_F(FullTrash, AFilesFolderThatIsALinkIsNotFollowed)
+{
+    ASSERT_EQ(0, ::rename((trashDir + "/files").c_str(), (outside + "/files").c_str()));
+    Symlink(outside + "/files", trashDir + "/files");
+    EXPECT_EQ(0u, trash::CountItems(Open()));
+    EXPECT_FALSE(trash::Empty(Open()));
+    EXPECT_EQ("Chère Ana", box.read("outside/files/lettre.txt"));
+    EXPECT_TRUE(Exists(outside + "/files/photos/2024/plage.jpg"));
+}
+
+// An entry the walk cannot remove: an immutable file where the file system
+// allows it (root or not), else a file in a read-only folder (not root).
+class StuckEntry : public FullTrash {
+protected:
+    std::string stuck;
+    std::string lockedFolder;
+
+    void SetUp() override
+    {
+        FullTrash::SetUp();
+        MakeDir(trashDir + "/files/bloque");
+        stuck = trashDir + "/files/bloque/fige.txt";
+        box.write("Trash/files/bloque/fige.txt", "fige");
+        if (SetImmutable(true)) {
+            return;
+        }
+        if (::geteuid() != 0) {
+            lockedFolder = trashDir + "/files/bloque";
+            ASSERT_EQ(0, ::chmod(lockedFolder.c_str(), 0555));
+            return;
+        }
+        GTEST_SKIP() << "no way to make an entry that root cannot remove here: no immutable files";
+    }
+
+    void TearDown() override
+    {
+        SetImmutable(false);
+        if (!lockedFolder.empty()) {
+            ::chmod(lockedFolder.c_str(), 0755);
+        }
+    }
+
+    bool SetImmutable(bool on) const
+    {
+        int fd = ::open(stuck.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return done;
+    }
+};
+
+TEST_F(StuckEntry, DoesNotStopTheRestAndTheEmptyingFails)
+{
+    EXPECT_FALSE(trash::Empty(Open()));
+    EXPECT_EQ(std::vector<std::string>{"bloque"}, Left("files"));
+    EXPECT_EQ("fige", box.read("Trash/files/bloque/fige.txt"));
+    ExpectEmptiedButKept();
+}
+
+// A mount inside the trash, in a mount namespace of this test process alone,
+// so that the machine's mount table never changes.
+class MountInside : public FullTrash {
+protected:
+    std::string point;
+
+    void SetUp() override
+    {
+        FullTrash::SetUp();
+        point = trashDir + "/files/photos/montage";
+        MakeDir(point);
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            GTEST_SKIP() << "cannot mount a file system here (needs root)";
+        }
+    }
+
+    void TearDown() override { ::umount2(point.c_str(), MNT_DETACH); }
+
+    void ExpectNeverEnteredAndTheRestGone(const std::string& inside)
+    {
+        EXPECT_FALSE(trash::Empty(Open()));
+        EXPECT_EQ(std::vector<std::string>{"photos"}, Left("files"));
+        EXPECT_EQ("sur un autre disque", box.read(inside));
+        EXPECT_FALSE(Exists(trashDir + "/files/photos/2024"));
+        EXPECT_FALSE(Exists(trashDir + "/files/photos/liste"));
+        ExpectEmptiedButKept();
+    }
+};
+
+TEST_F(MountInside, AnotherFileSystemIsNeverEntered)
+{
+    ASSERT_EQ(0, ::mount("premiers-pas", point.c_str(), "tmpfs", 0, "size=64k"));
+    box.write("Trash/files/photos/montage/ailleurs.txt", "sur un autre disque");
+    ExpectNeverEnteredAndTheRestGone("Trash/files/photos/montage/ailleurs.txt");
+}
+
+TEST_F(MountInside, AFolderBoundFromOutsideOnTheSameFileSystemIsNeverEntered)
+{
+    MakeDir(outside + "/lie");
+    box.write("outside/lie/ailleurs.txt", "sur un autre disque");
+    ASSERT_EQ(0, ::mount((outside + "/lie").c_str(), point.c_str(), nullptr, MS_BIND, nullptr));
+    ExpectNeverEnteredAndTheRestGone("outside/lie/ailleurs.txt");
+}
+
+// -------------------------------------------------------------- recycle_purge
+
+// The program empties the per-volume trash folders of the real mounts too:
+// it runs here only where the user has none, so that no real trash is touched.
+std::string RealVolumeTrash()
+{
+    std::ifstream file("/proc/self/mountinfo");
+    std::ostringstream text;
+    text << file.rdbuf();
+    std::vector<trash::Folder> folders = trash::Open(trash::Candidates(text.str(), ::getuid(), "", ""), ::getuid());
+    return folders.empty() ? "" : folders[0].path;
+}
+
+#define SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS()                                                          \
+    if (std::string real = RealVolumeTrash(); !real.empty())                                             \
+    GTEST_SKIP() << "this machine has a trash at " << real << ", which the program would empty"
+
+// The session of a user whose home and data folders are in `box`, so that
+// the home trash is box/Trash, with no desktop, the script `script` and a
+// trace in box/trace.
+void UseTemporarySession(const Sandbox& box, const std::string& script)
+{
+    if (!Exists(box.path("home"))) {
+        box.makeDir("home");
+    }
+    ::setenv("HOME", box.path("home").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", box.dir().c_str(), 1);
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::setenv("WIN32_TRACE", box.path("trace").c_str(), 1);
+    box.write("script", script);
+    ::setenv("WIN32_SCRIPT", box.path("script").c_str(), 1);
+}
+
+RunResult RunPurge(const Sandbox& box, const std::string& script)
+{
+    UseTemporarySession(box, script);
+    return box.run("recycle_purge");
+}
+
+const std::string kCall = "SHEmptyRecycleBinA hwnd=0 pszRootPath=0 dwFlags=0";
+const std::string kAskTwo =
+    " question=\"Voulez-vous vraiment supprimer d\\xE9" "finitivement ces 2 \\xE9l\\xE9ments ?\"";
+const std::string kOk = " -> 0\n";
+const std::string kCancelled = " -> -2147023673\n";  // HRESULT_FROM_WIN32(ERROR_CANCELLED)
+const std::string kFailed = " -> -2147467259\n";     // E_FAIL
+
+#define EXPECT_SILENT_SUCCESS(r)  \
+    EXPECT_EQ("", (r).out);       \
+    EXPECT_EQ("", (r).err);       \
+    EXPECT_EQ(0, (r).status)
+
+TEST_F(FullTrash, AlreadyEmptyBinsAskNothing)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    ASSERT_TRUE(trash::Empty(Open()));
+    RunResult r = RunPurge(box, "answer 6\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + kOk, box.read("trace"));
+}
+
+TEST(NoTrash, AMissingHomeTrashIsAnEmptyBin)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    Sandbox box;
+    RunResult r = RunPurge(box, "answer 6\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + kOk, box.read("trace"));
+    EXPECT_FALSE(box.exists("Trash"));
+}
+
+struct AnswerCase {
+    const char* title;
+    std::string script;
+    std::string answerAndResult;  // the end of the trace line
+    bool emptied;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os)
+{
+    *os << c.title;
+}
+
+const AnswerCase kAnswerCases[] = {
+    {"answered Oui everything inside goes", "answer 6\n", " answer=6" + kOk, true},
+    {"answered Non everything stays", "answer 7\n", " answer=7" + kCancelled, false},
+    {"without an answer the default is Non", "", " answer=7" + kCancelled, false},
+};
+
+class Answer : public FullTrash, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(Answer, DecidesWhatGoes)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    const AnswerCase& c = GetParam();
+    RunResult r = RunPurge(box, c.script);
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + kAskTwo + c.answerAndResult, box.read("trace"));
+    if (c.emptied) {
+        EXPECT_TRUE(Left("files").empty());
+        ExpectEmptiedButKept();
+    } else {
+        EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+        EXPECT_EQ("jpeg", box.read("Trash/files/photos/2024/plage.jpg"));
+        EXPECT_EQ((std::vector<std::string>{"lettre.txt.trashinfo", "photos.trashinfo"}), Left("info"));
+        EXPECT_TRUE(box.exists("Trash/directorysizes"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Purge, Answer, testing::ValuesIn(kAnswerCases), TitleName());
+
+TEST_F(FullTrash, TheQuestionNamesASingleItem)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    ASSERT_EQ(0, ::unlink((trashDir + "/files/lettre.txt").c_str()));
+    RunResult r = RunPurge(box, "answer 7\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + " question=\"Voulez-vous vraiment supprimer d\\xE9" "finitivement cet \\xE9l\\xE9ment ?\" answer=7" +
+                  kCancelled,
+              box.read("trace"));
+}
+
+TEST_F(FullTrash, TheProgramRemovesLinksAndLeavesTheirTargets)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    box.write("outside/garder.txt", "important");
+    MakeDir(outside + "/dossier");
+    box.write("outside/dossier/dedans.txt", "important aussi");
+    Symlink(outside + "/garder.txt", trashDir + "/files/lien-fichier");
+    Symlink(outside + "/dossier", trashDir + "/files/lien-dossier");
+    RunResult r = RunPurge(box, "answer 6\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_TRUE(Left("files").empty());
+    EXPECT_EQ("important", box.read("outside/garder.txt"));
+    EXPECT_EQ("important aussi", box.read("outside/dossier/dedans.txt"));
+}
+
+TEST_F(StuckEntry, TheProgramEmptiesTheRestAndStillEndsWithZero)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    RunResult r = RunPurge(box, "answer 6\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + " question=\"Voulez-vous vraiment supprimer d\\xE9" "finitivement ces 3 \\xE9l\\xE9ments ?\" answer=6" +
+                  kFailed,
+              box.read("trace"));
+    EXPECT_EQ(std::vector<std::string>{"bloque"}, Left("files"));
+    ExpectEmptiedButKept();
+}
+
+// The flags and the root path, in a call made here: no question, no
+// progress display and no sound.
+const DWORD kQuiet = SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND;
+
+TEST_F(FullTrash, WithoutConfirmationTheCallEmptiesAtOnce)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    UseTemporarySession(box, "");
+    EXPECT_EQ(S_OK, SHEmptyRecycleBinA(NULL, NULL, kQuiet));
+    EXPECT_TRUE(Left("files").empty());
+    ExpectEmptiedButKept();
+    EXPECT_EQ("SHEmptyRecycleBinA hwnd=0 pszRootPath=0 dwFlags=7 -> 0\n", box.read("trace"));
+}
+
+TEST_F(FullTrash, ARootPathEmptiesOnlyTheBinsOfItsFileSystem)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    UseTemporarySession(box, "");
+    EXPECT_EQ(S_OK, SHEmptyRecycleBinA(NULL, "/proc", kQuiet));
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+    EXPECT_EQ(S_OK, SHEmptyRecycleBinA(NULL, outside.c_str(), kQuiet));
+    EXPECT_TRUE(Left("files").empty());
+    ExpectEmptiedButKept();
+}
+
+TEST_F(FullTrash, ARootPathThatDoesNotExistFails)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    UseTemporarySession(box, "");
+    EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND), SHEmptyRecycleBinA(NULL, box.path("nulle-part").c_str(), kQuiet));
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+}
+
+// Without a script and without a desktop, the question goes to the
+// controlling terminal; these runs give the program a terminal of their own,
+// or none, and keep its standard output in box/out.
+class NoDesktop : public FullTrash {
+protected:
+    void SetUp() override
+    {
+        FullTrash::SetUp();
+        UseTemporarySession(box, "");
+        ::unsetenv("WIN32_SCRIPT");
+    }
+
+    // Runs the program, through `launcher` when there is one.
+    [[noreturn]] void Exec(const std::vector<std::string>& launcher = {}) const
+    {
+        int in = ::open("/dev/null", O_RDONLY);
+        int out = ::open(box.path("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::chdir(box.dir().c_str()) != 0) {
+            ::_exit(126);
+        }
+        std::vector<std::string> command = launcher;
+        command.push_back(ProgramPath("recycle_purge"));
+        std::vector<char*> argv;
+        for (std::string& word : command) {
+            argv.push_back(&word[0]);
+        }
+        argv.push_back(nullptr);
+        // The sandbox's environment: the test's, with the sanitizer options.
+        std::vector<std::string> environment = box.environment();
+        std::vector<char*> envp;
+        for (std::string& entry : environment) {
+            envp.push_back(&entry[0]);
+        }
+        envp.push_back(nullptr);
+        ::execvpe(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+
+    static int Wait(pid_t pid)
+    {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    // Runs the program on a terminal where `reply` is typed once the
+    // question is there; returns all the terminal shows.
+    std::string RunOnTerminal(const std::string& reply, int& status,
+                              const std::vector<std::string>& launcher = {}) const
+    {
+        int master = -1;
+        pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+        if (pid == 0) {
+            Exec(launcher);
+        }
+        std::string shown;
+        bool replied = false;
+        char chunk[512];
+        for (ssize_t n; (n = ::read(master, chunk, sizeof chunk)) > 0;) {
+            shown.append(chunk, static_cast<size_t>(n));
+            if (!replied && shown.find("[o/N] ") != std::string::npos) {
+                replied = ::write(master, reply.data(), reply.size()) == static_cast<ssize_t>(reply.size());
+            }
+        }
+        ::close(master);
+        status = Wait(pid);
+        FailOnSanitizerReport("recycle_purge", SanitizerReport(status, shown));
+        return shown;
+    }
+};
+
+const std::string kAskTwoUtf8 = "Voulez-vous vraiment supprimer d\xC3\xA9" "finitivement ces 2 \xC3\xA9l\xC3\xA9ments ? [o/N] ";
+
+TEST_F(NoDesktop, OuiOnTheTerminalEmptiesTheBinsAndRingsTheBell)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    int status = -1;
+    std::string shown = RunOnTerminal("oui\n", status);
+    EXPECT_EQ(0, status);
+    EXPECT_EQ(kAskTwoUtf8 + "oui\r\n\a", shown);
+    EXPECT_EQ("", box.read("out"));
+    EXPECT_TRUE(Left("files").empty());
+    ExpectEmptiedButKept();
+}
+
+TEST_F(NoDesktop, WorkThatLastsOverASecondShowsItsProgressOnTheTerminal)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    int status = -1;
+    // A clock a million times faster: every item takes "seconds".
+    std::string shown = RunOnTerminal("o\n", status, {"faketime", "-f", "+0 x1000000"});
+    EXPECT_EQ(0, status);
+    const std::string start = kAskTwoUtf8 + "o\r\n";
+    const std::string end = "\rSuppression : 2 / 2 \xC3\xA9l\xC3\xA9ments\r\n\a";
+    ASSERT_GE(shown.size(), start.size() + end.size()) << shown;
+    EXPECT_EQ(start, shown.substr(0, start.size()));
+    EXPECT_EQ(end, shown.substr(shown.size() - end.size()));
+    EXPECT_TRUE(Left("files").empty());
+}
+
+TEST_F(NoDesktop, AnythingButOuiOnTheTerminalKeepsEverything)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    for (const char* reply : {"\n", "non\n", "oui non\n"}) {
+        int status = -1;
+        std::string shown = RunOnTerminal(reply, status);
+        EXPECT_EQ(0, status) << reply;
+        EXPECT_EQ(0u, shown.find(kAskTwoUtf8)) << reply;
+        EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files")) << reply;
+        EXPECT_EQ("", box.read("out"));
+    }
+}
+
+TEST_F(NoDesktop, WithoutATerminalTheAnswerIsNon)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setsid();  // no controlling terminal from here on
+        Exec();
+    }
+    EXPECT_EQ(0, Wait(pid));
+    EXPECT_EQ("", box.read("out"));
+    EXPECT_EQ(kCall + kAskTwo + " answer=7" + kCancelled, box.read("trace"));
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "desktop.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <vector>
+
+#include "platform.h"
+
+
+using namespace std::chrono_literals;
+
+std::string Shell(const std::string& command)
+{
+    std::string out;
+    if (std::FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
+        char chunk[512];
+        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, got);
+        ::pclose(pipe);
+    }
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+Running::Running(const Sandbox& box, const std::string& program) : box_(box), program_(program)
+{
+    std::vector<std::string> env;
+    for (const std::string& entry : box.environment()) {
+        if (entry.rfind("WIN32_", 0) != 0) env.push_back(entry);
+    }
+    env.push_back("WIN32_TRACE=" + box.path("trace.txt"));
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(&entry[0]);
+    envp.push_back(nullptr);
+    std::string start = "cd '" + box.dir() + "' && exec";
+    for (const std::string& word : LaunchCommand(program[0] == '/' ? program : ProgramPath(program))) {
+        start += " '" + word + "'";
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, box.path("stdout.txt").c_str(), O_WRONLY | O_CREAT, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, box.path("stderr.txt").c_str(), O_WRONLY | O_CREAT, 0644);
+    char* shell[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), &start[0], nullptr};
+    ::posix_spawn(&pid_, "/bin/sh", &actions, nullptr, shell, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+Running::~Running()
+{
+    if (pid_ > 0 && status_ < 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+}
+
+std::string Running::window(const std::string& name) const
+{
+    std::string id;
+    Eventually([&] {
+        id = Shell("xdotool search --all --onlyvisible --pid " + std::to_string(pid_) + " --name '" + name + "' | head -1");
+        return !id.empty();
+    });
+    return id;
+}
+
+bool Running::traced(const std::string& line) const
+{
+    return Eventually([&] { return trace().find(line + "\n") != std::string::npos; });
+}
+
+std::string Running::trace() const
+{
+    return box_.exists("trace.txt") ? box_.read("trace.txt") : "";
+}
+
+int Running::exitStatus()
+{
+    Eventually([&] {
+        int wstatus = 0;
+        if (::waitpid(pid_, &wstatus, WNOHANG) == pid_) status_ = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128;
+        return status_ >= 0;
+    });
+    if (status_ >= 0) FailOnSanitizerReport(program_, SanitizerReport(status_, box_.read("stderr.txt")));
+    return status_;
+}
+
+void Keys(const std::string& window, const std::string& keys)
+{
+    Shell("xdotool windowactivate --sync " + window);
+    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(Eventually([&] { return Shell("xdotool getactivewindow") == window; })) << "no focus for " << window;
+    for (std::istringstream each(keys); each;) {
+        std::string key;
+        if (each >> key) {
+            Shell("xdotool key " + key);
+            std::this_thread::sleep_for(200ms);
+        }
+    }
+}
