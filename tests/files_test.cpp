@@ -342,13 +342,15 @@ TEST(PoemFileNumbers, AFolderUnderTheNameCannotBeOpened)
 // ------------------------------------------------------- on a full file system
 
 // The sandbox's folder turned into a small file system of its own, mounted
-// in a mount namespace of this test process alone (which takes root), then
-// filled to its last byte once the test has put its files there.
+// in a mount namespace of this test process alone (which takes root, and a
+// native build), then filled to its last byte once the test has put its
+// files there.
 class FullFileSystem {
 public:
     explicit FullFileSystem(const Sandbox& box) : dir_(box.dir())
     {
-        mounted_ = ::unshare(CLONE_NEWNS) == 0 &&
+        // Wine's server, started outside this namespace, would not see it.
+        mounted_ = !OnWindows() && ::unshare(CLONE_NEWNS) == 0 &&
                    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                    ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0;
     }
@@ -424,8 +426,8 @@ TEST(FullPoemFile, KeepsItsContentWhenTheLineCannotBeAdded)
     Sandbox box;
     FullFileSystem disk(box);
     if (!disk.mounted()) {
-        GTEST_SKIP() << "mounting a small file system takes root, and /dev/full cannot stand for the "
-                        "poem file: it reads as endless zero bytes";
+        GTEST_SKIP() << "mounting a small file system takes root (and a native build), and /dev/full "
+                        "cannot stand for the poem file: it reads as endless zero bytes";
     }
     // 128 lines of 32 bytes: the file fills its last block, so the added line needs another.
     std::string poem, listing;

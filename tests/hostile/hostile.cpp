@@ -328,6 +328,7 @@ std::vector<HostileInput> FixedScripts(const std::string& program)
                                "# note\n\n \t\v\f\r\n\r\nrdown 1 1\r\n", "menu 9901\nmenu 9901\nclose\n"}) {
         inputs.push_back({"a short script", script, ""});
     }
+    inputs.push_back({"a comment line of 1 MiB", "# " + std::string(kMiB, 'x') + "\nrdown 1 1\n", ""});
     std::mt19937_64 random(1);
     inputs.push_back({"a storm of 5000 mouse moves", MouseStorm(random, 5000), icon});
     return inputs;
