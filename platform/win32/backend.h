@@ -93,6 +93,8 @@ const Window* FindWindow(HWND handle);
 const Window* FindWindowOfDc(HDC dc);
 const Menu* FindMenu(HMENU handle);
 GdkPixbuf* FindIconImage(HICON handle);
+// A new icon handle for an image (null for a stock icon), as FindIconImage finds it.
+HICON NewIcon(GdkPixbuf* image);
 std::vector<HWND> LiveWindows();
 
 // Between areas: records the window's menu bar and shows it (menu.cpp, window.cpp).

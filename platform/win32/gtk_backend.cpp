@@ -6,10 +6,8 @@
 #include "backend.h"
 
 #include <algorithm>
-#include <cerrno>  // program_invocation_short_name
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <gtk/gtk.h>
 #include <map>
@@ -152,8 +150,17 @@ public:
     {
         Native& n = natives_[window.handle];
         if (n.image == nullptr) {
-            // Not laid out yet: an image of the client size asked for.
-            clear(n, std::max(1, window.width - 2 * kFrameSide), std::max(1, window.height - kFrameTop - kFrameSide));
+            // The first text since the last clearing: an image of the client
+            // area (of the client size asked for, if not laid out yet).
+            int width = gtk_widget_get_allocated_width(n.client), height = gtk_widget_get_allocated_height(n.client);
+            if (width <= 1 && height <= 1) {
+                width = std::max(1, window.width - 2 * kFrameSide);
+                height = std::max(1, window.height - kFrameTop - kFrameSide);
+            }
+            n.image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+            cairo_t* cr = cairo_create(n.image);
+            paintBackground(cr);
+            cairo_destroy(cr);
         }
         PangoLayout* layout = gtk_widget_create_pango_layout(n.client, Utf8FromAnsi(text).c_str());
         PangoRectangle box;
@@ -285,14 +292,19 @@ private:
         }
     }
 
-    static void clear(Native& n, int width, int height)
+    static void paintBackground(cairo_t* cr)
     {
-        if (n.image != nullptr) cairo_surface_destroy(n.image);
-        n.image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-        cairo_t* cr = cairo_create(n.image);
         cairo_set_source_rgb(cr, kBackground, kBackground, kBackground);
         cairo_paint(cr);
-        cairo_destroy(cr);
+    }
+
+    // Back to the bare class background. The image of the client area is
+    // made again only when something is drawn: a window that never draws
+    // text pays neither its memory nor its painting.
+    static void clear(Native& n)
+    {
+        if (n.image != nullptr) cairo_surface_destroy(n.image);
+        n.image = nullptr;
         gtk_widget_queue_draw(n.client);
     }
 
@@ -337,9 +349,7 @@ private:
         Native* n = Find(data);
         if (n == nullptr) return FALSE;
         n->onScreen = true;
-        if (n->image != nullptr) {
-            clear(*n, cairo_image_surface_get_width(n->image), cairo_image_surface_get_height(n->image));
-        }
+        if (n->image != nullptr) clear(*n);
         reportPosition(data);
         return FALSE;
     }
@@ -349,9 +359,9 @@ private:
         Native* n = Find(data);
         if (n == nullptr) return FALSE;
         int width = gtk_widget_get_allocated_width(widget), height = gtk_widget_get_allocated_height(widget);
-        if (n->image == nullptr || width != cairo_image_surface_get_width(n->image) ||
-            height != cairo_image_surface_get_height(n->image)) {
-            clear(*n, width, height);
+        if (n->image != nullptr && (width != cairo_image_surface_get_width(n->image) ||
+                                    height != cairo_image_surface_get_height(n->image))) {
+            clear(*n);
         }
         reportPosition(data);
         return TRUE;
@@ -360,9 +370,13 @@ private:
     static gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
     {
         Native* n = Find(data);
-        if (n == nullptr || n->image == nullptr) return FALSE;
-        cairo_set_source_surface(cr, n->image, 0, 0);
-        cairo_paint(cr);
+        if (n == nullptr) return FALSE;
+        if (n->image == nullptr) {
+            paintBackground(cr);
+        } else {
+            cairo_set_source_surface(cr, n->image, 0, 0);
+            cairo_paint(cr);
+        }
         return TRUE;
     }
 
@@ -435,17 +449,6 @@ private:
 
 }  // namespace
 
-std::string Utf8FromAnsi(const std::string& ansi)
-{
-    gsize written = 0;
-    gchar* utf8 = g_convert_with_fallback(ansi.data(), static_cast<gssize>(ansi.size()), "UTF-8", "WINDOWS-1252",
-                                          "?", nullptr, &written, nullptr);
-    if (utf8 == nullptr) return "";
-    std::string converted(utf8, written);
-    g_free(utf8);
-    return converted;
-}
-
 std::unique_ptr<Backend> MakeGtkBackendIfDisplay()
 {
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
@@ -454,21 +457,6 @@ std::unique_ptr<Backend> MakeGtkBackendIfDisplay()
     // X11 first (XWayland on a Wayland desktop): there, window positions are known.
     gdk_set_allowed_backends("x11,*");
     return gtk_init_check(nullptr, nullptr) ? std::make_unique<GtkBackend>() : nullptr;
-}
-
-std::unique_ptr<Backend> MakeGtkBackend()
-{
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        std::fprintf(stderr, "%s : cette fenêtre a besoin d'une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n",
-                     program_invocation_short_name);
-        std::exit(1);
-    }
-    std::unique_ptr<Backend> backend = MakeGtkBackendIfDisplay();
-    if (backend == nullptr) {
-        std::fprintf(stderr, "%s : impossible d'ouvrir l'affichage graphique.\n", program_invocation_short_name);
-        std::exit(1);
-    }
-    return backend;
 }
 
 }  // namespace win32

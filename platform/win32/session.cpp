@@ -2,6 +2,8 @@
 // WIN32_SCRIPT file, or else the desktop through GTK.
 #include "backend.h"
 
+#include <cerrno>  // program_invocation_short_name
+#include <cstdio>
 #include <cstdlib>
 
 namespace win32 {
@@ -18,6 +20,21 @@ const char* Script()
 }
 
 }  // namespace
+
+std::unique_ptr<Backend> MakeGtkBackend()
+{
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        std::fprintf(stderr, "%s : cette fenêtre a besoin d'une session graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n",
+                     program_invocation_short_name);
+        std::exit(1);
+    }
+    std::unique_ptr<Backend> made = MakeGtkBackendIfDisplay();
+    if (made == nullptr) {
+        std::fprintf(stderr, "%s : impossible d'ouvrir l'affichage graphique.\n", program_invocation_short_name);
+        std::exit(1);
+    }
+    return made;
+}
 
 void StartWindowedSession()
 {
