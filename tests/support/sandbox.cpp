@@ -41,7 +41,6 @@ const char* const kSanitizerOptions[][2] = {
 };
 const int kSanitizerStatus = 86;
 
-
 [[noreturn]] void Fail(const std::string& what)
 {
     throw std::runtime_error(what + ": " + std::strerror(errno));
