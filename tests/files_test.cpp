@@ -1,7 +1,12 @@
 // The four file examples: binary records, their own executable, a poem file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "platform.h"
 #include "sandbox.h"
@@ -332,6 +337,114 @@ TEST(PoemFileNumbers, AFolderUnderTheNameCannotBeOpened)
     RunResult r = box.run("poem_file", "trois\n");
     EXPECT_EQ("Ouverture impossible !\n", r.out);
     EXPECT_EQ(1, r.status);
+}
+
+// ------------------------------------------------------- on a full file system
+
+// The sandbox's folder turned into a small file system of its own, mounted
+// in a mount namespace of this test process alone (which takes root, and a
+// native build), then filled to its last byte once the test has put its
+// files there.
+class FullFileSystem {
+public:
+    explicit FullFileSystem(const Sandbox& box) : dir_(box.dir())
+    {
+        // Wine's server, started outside this namespace, would not see it.
+        mounted_ = !OnWindows() && ::unshare(CLONE_NEWNS) == 0 &&
+                   ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0;
+    }
+    ~FullFileSystem()
+    {
+        if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
+    }
+    FullFileSystem(const FullFileSystem&) = delete;
+    FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+    bool mounted() const { return mounted_; }
+
+    void fill() const
+    {
+        int fd = ::open((dir_ + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        const std::string page(4096, 'f');
+        while (::write(fd, page.data(), page.size()) > 0) {
+        }
+        ::close(fd);
+    }
+
+private:
+    std::string dir_;
+    bool mounted_ = false;
+};
+
+struct FullRecordCase {
+    const char* title;
+    const char* program;
+    const char* dataFile;
+    std::string output;        // with nothing in the file, every read finds its end
+    std::string devFullOutput;  // /dev/full instead reads as endless zero bytes
+};
+
+const FullRecordCase kFullRecordCases[] = {
+    {"record_store", "record_store", "record_store.bin",
+     kStoreTable + kStorePrompt + "\n\n DECALA = 16" + kStoreUntouched,
+     kStoreTable + kStorePrompt + "\n\n DECALA = 16" + StoreSlot("0", "", "0", "    0", "0.00") +
+         StoreSlot("1", "", "0", "    0", "0.00")},
+    {"record_store_b", "record_store_b", "record_store_b.bin", kStoreBTable + kStoreBPrompt + kStoreBUntouched,
+     kStoreBTable + kStoreBPrompt + SlotB("0", "    0", "0.00") + SlotB("0", "    0", "0.00")},
+};
+
+class FullRecordFile : public testing::TestWithParam<FullRecordCase> {};
+
+// The writes fail unreported; the program goes on and ends normally.
+TEST_P(FullRecordFile, WritesFailSilently)
+{
+    const FullRecordCase& c = GetParam();
+    Sandbox box;
+    FullFileSystem disk(box);
+    if (disk.mounted()) {
+        disk.fill();
+        RunResult r = box.run(c.program, "16\n");
+        EXPECT_BYTES(c.output, r.out);
+        EXPECT_EQ(0, r.status);
+        EXPECT_EQ("", box.read(c.dataFile));
+    } else {
+        // Without root, the data file can still lead to a device that is always full.
+        ASSERT_EQ(0, ::symlink("/dev/full", box.path(c.dataFile).c_str()));
+        RunResult r = box.run(c.program, "16\n");
+        EXPECT_BYTES(c.devFullOutput, r.out);
+        EXPECT_EQ(0, r.status);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, FullRecordFile, testing::ValuesIn(kFullRecordCases), TitleName());
+
+// The typed line cannot be added: the file keeps exactly its earlier content.
+TEST(FullPoemFile, KeepsItsContentWhenTheLineCannotBeAdded)
+{
+    Sandbox box;
+    FullFileSystem disk(box);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a small file system takes root (and a native build), and /dev/full "
+                        "cannot stand for the poem file: it reads as endless zero bytes";
+    }
+    // 128 lines of 32 bytes: the file fills its last block, so the added line needs another.
+    std::string poem, listing;
+    for (int i = 0; i < 128; i++) {
+        std::string line = "vers " + std::string(26 - std::to_string(i).size(), '.') + std::to_string(i) + "\n";
+        poem += line;
+        char number[8];
+        std::snprintf(number, sizeof number, "%3d: ", i);
+        listing += number + line + " \n";
+    }
+    ASSERT_EQ(4096u, poem.size());
+    box.write("poem_file.txt", poem);
+    disk.fill();
+    RunResult r = box.run("poem_file", "trois\n");
+    EXPECT_BYTES(listing + kPoemPrompt, r.out);
+    EXPECT_EQ(0, r.status);
+    EXPECT_BYTES(poem, box.read("poem_file.txt"));
 }
 
 }  // namespace

@@ -674,7 +674,14 @@ protected:
             argv.push_back(&word[0]);
         }
         argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
+        // The sandbox's environment: the test's, with the sanitizer options.
+        std::vector<std::string> environment = box.environment();
+        std::vector<char*> envp;
+        for (std::string& entry : environment) {
+            envp.push_back(&entry[0]);
+        }
+        envp.push_back(nullptr);
+        ::execvpe(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
 
@@ -710,6 +717,7 @@ protected:
         }
         ::close(master);
         status = Wait(pid);
+        FailOnSanitizerReport("recycle_purge", SanitizerReport(status, shown));
         return shown;
     }
 };

@@ -573,6 +573,22 @@ TEST(Script, AnswerClosesTheNextBoxWithThatButton)
     EXPECT_EQ("1", Result(boxes[1]));  // IDOK, the default button
 }
 
+// Any white space that separates words makes a blank line, \v and \f too.
+TEST(Script, LinesOfWhiteSpaceAreSkipped)
+{
+    WindowRun run = RunScript("mouse_coords", "\v\n \f \nrdown 1 1\n\t\r\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    EXPECT_EQ(1u, Calls(run.trace, {"MessageBoxA"}).size());
+}
+
+// A line longer than any read buffer is still one line.
+TEST(Script, ALongCommentIsOneLine)
+{
+    WindowRun run = RunScript("mouse_coords", "# " + std::string(3000, 'x') + "\nrdown 1 1\nmenu x\n");
+    EXPECT_EQ(2, run.result.status);
+    EXPECT_NE(std::string::npos, run.result.err.find("script.txt:3:")) << run.result.err;
+}
+
 TEST(Display, WithoutDisplayNorScriptTheProgramSaysSoAndEnds)
 {
     for (const char* program : {"mouse_coords", "menu_window"}) {

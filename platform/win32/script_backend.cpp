@@ -70,6 +70,19 @@ std::string Parse(const std::string& line, Action& action)
     return "unknown action \"" + verb + "\"";
 }
 
+// Reads one whole line, however long, with its line break; false at the end
+// of the file.
+bool ReadLine(std::FILE* file, std::string& line)
+{
+    line.clear();
+    char buffer[1024];
+    while (std::fgets(buffer, sizeof buffer, file) != nullptr) {
+        line += buffer;
+        if (!line.empty() && line.back() == '\n') return true;
+    }
+    return !line.empty();
+}
+
 class ScriptBackend : public Backend {
 public:
     explicit ScriptBackend(const char* path) { load(path); }
@@ -129,10 +142,10 @@ private:
             std::fprintf(stderr, "WIN32_SCRIPT %s: %s\n", path, std::strerror(errno));
             std::exit(2);
         }
-        char buffer[1024];
-        for (int number = 1; std::fgets(buffer, sizeof buffer, file) != nullptr; number++) {
-            std::string line(buffer);
-            if (line.find_first_not_of(" \t\r\n") == std::string::npos || line[0] == '#') continue;
+        std::string line;
+        for (int number = 1; ReadLine(file, line); number++) {
+            // Blank: only the white space that also separates words, \v and \f included.
+            if (line.find_first_not_of(" \t\n\v\f\r") == std::string::npos || line[0] == '#') continue;
             Action action;
             std::string problem = Parse(line, action);
             if (!problem.empty()) {

@@ -10,7 +10,6 @@
 
 #include "platform.h"
 
-extern char** environ;
 
 using namespace std::chrono_literals;
 
@@ -26,11 +25,11 @@ std::string Shell(const std::string& command)
     return out;
 }
 
-Running::Running(const Sandbox& box, const std::string& program) : box_(box)
+Running::Running(const Sandbox& box, const std::string& program) : box_(box), program_(program)
 {
     std::vector<std::string> env;
-    for (char** entry = environ; *entry != nullptr; entry++) {
-        if (std::string(*entry).rfind("WIN32_", 0) != 0) env.push_back(*entry);
+    for (const std::string& entry : box.environment()) {
+        if (entry.rfind("WIN32_", 0) != 0) env.push_back(entry);
     }
     env.push_back("WIN32_TRACE=" + box.path("trace.txt"));
     std::vector<char*> envp;
@@ -85,6 +84,7 @@ int Running::exitStatus()
         if (::waitpid(pid_, &wstatus, WNOHANG) == pid_) status_ = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128;
         return status_ >= 0;
     });
+    if (status_ >= 0) FailOnSanitizerReport(program_, SanitizerReport(status_, box_.read("stderr.txt")));
     return status_;
 }
 

@@ -41,11 +41,13 @@ public:
     bool traced(const std::string& line) const;
     std::string trace() const;
 
-    // The exit status, once the program has ended; -1 if it does not end.
+    // The exit status, once the program has ended; -1 if it does not end. A
+    // sanitizer report fails the current test.
     int exitStatus();
 
 private:
     const Sandbox& box_;
+    std::string program_;
     pid_t pid_ = -1;
     int status_ = -1;
 };

@@ -12,6 +12,7 @@
 #include <map>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,9 +20,26 @@
 
 namespace {
 
-const std::map<std::string, std::string> kPrograms = {
+// A function, not a global: tests build their case tables from it while
+// globals are still being initialised.
+const std::map<std::string, std::string>& Programs()
+{
+    static const std::map<std::string, std::string> programs = {
 #include "programs.inc"
+    };
+    return programs;
+}
+
+// Sanitizers report on standard error and end the program with this status,
+// which no example uses; leaks are looked for at exit, except those of the
+// desktop libraries listed in LSAN_SUPPRESSIONS. A launcher may preload
+// its own library (faketime does), ahead of the sanitizers' runtime.
+const char* const kSanitizerOptions[][2] = {
+    {"ASAN_OPTIONS", "exitcode=86:detect_leaks=1:detect_stack_use_after_return=1:verify_asan_link_order=0"},
+    {"UBSAN_OPTIONS", "exitcode=86:halt_on_error=1:print_stacktrace=1"},
+    {"LSAN_OPTIONS", "exitcode=86:print_suppressions=0:suppressions=" LSAN_SUPPRESSIONS},
 };
+const int kSanitizerStatus = 86;
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -37,11 +55,30 @@ int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
 
 std::string ProgramPath(const std::string& program)
 {
-    auto found = kPrograms.find(program);
-    if (found == kPrograms.end()) {
+    auto found = Programs().find(program);
+    if (found == Programs().end()) {
         throw std::runtime_error("no example named " + program);
     }
     return found->second;
+}
+
+std::string SanitizerReport(int status, const std::string& err)
+{
+    bool reported = status == kSanitizerStatus || err.find("Sanitizer") != std::string::npos ||
+                    err.find("runtime error") != std::string::npos;
+    return reported ? "exit status " + std::to_string(status) + ", standard error:\n" + err : "";
+}
+
+void FailOnSanitizerReport(const std::string& program, const std::string& report)
+{
+    if (!report.empty() && testing::UnitTest::GetInstance()->current_test_info() != nullptr) {
+        ADD_FAILURE() << program << ": sanitizer report, " << report;
+    }
+}
+
+bool HasProgram(const std::string& program)
+{
+    return Programs().count(program) != 0;
 }
 
 Sandbox::Sandbox()
@@ -54,6 +91,9 @@ Sandbox::Sandbox()
         Fail("mkdtemp");
     }
     dir_ = buffer.data();
+    for (const auto& option : kSanitizerOptions) {
+        env_[option[0]] = option[1];
+    }
 }
 
 Sandbox::~Sandbox()
@@ -113,6 +153,25 @@ void Sandbox::unsetEnv(const std::string& name)
     unset_.insert(name);
 }
 
+std::vector<std::string> Sandbox::environment() const
+{
+    // The test's environment, less the variables removed on this sandbox and
+    // with those set on it (the sanitizer options among them) replacing any
+    // of the same name.
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; entry++) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        if (env_.count(name) == 0 && unset_.count(name) == 0) {
+            environment.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : env_) {
+        environment.push_back(name + "=" + value);
+    }
+    return environment;
+}
+
 RunResult Sandbox::run(const std::string& program, const std::string& input,
                        const std::vector<std::string>& args, double timeoutSeconds) const
 {
@@ -132,38 +191,27 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     }
     argv.push_back(nullptr);
 
-    // The test's environment, less the variables removed on this sandbox and
-    // with those set on it replacing any of the same name.
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; entry++) {
-        const std::string text = *entry;
-        const std::string name = text.substr(0, text.find('='));
-        if (env_.count(name) == 0 && unset_.count(name) == 0) {
-            environment.push_back(text);
-        }
-    }
-    for (const auto& [name, value] : env_) {
-        environment.push_back(name + "=" + value);
-    }
+    std::vector<std::string> environment = this->environment();
     std::vector<char*> envp;
     for (const std::string& text : environment) {
         envp.push_back(const_cast<char*>(text.c_str()));
     }
     envp.push_back(nullptr);
 
-    pid_t pid = ::fork();
-    if (pid < 0) {
-        Fail("fork");
-    }
-    if (pid == 0) {
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        ::dup2(err[1], 2);
-        if (::chdir(dir_.c_str()) != 0) {
-            ::_exit(126);
-        }
-        ::execvpe(argv[0], argv.data(), envp.data());
-        ::_exit(127);
+    // posix_spawn rather than fork: it does not copy the caller's memory map,
+    // which under the sanitizers is large enough to dominate every run.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
+    pid_t pid = -1;
+    int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        errno = spawned;
+        Fail("cannot start " + executable);
     }
     ::close(in[0]);
     ::close(out[1]);
@@ -174,7 +222,10 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     ::signal(SIGPIPE, SIG_IGN);
     RunResult result;
     size_t written = 0;
+    // Writes to the example never block: an example that prints while it
+    // leaves its input unread must not wait on us while we wait on it.
     int inFd = in[1];
+    ::fcntl(inFd, F_SETFL, O_NONBLOCK);
     if (input.empty()) {
         ::close(inFd);
         inFd = -1;
@@ -198,7 +249,7 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
         if (fds[2].revents & (POLLOUT | POLLERR | POLLHUP)) {
             ssize_t n = ::write(inFd, input.data() + written, input.size() - written);
             if (n > 0) written += static_cast<size_t>(n);
-            if (n < 0 || written == input.size()) {
+            if ((n < 0 && errno != EAGAIN) || written == input.size()) {
                 ::close(inFd);
                 inFd = -1;
             }
@@ -229,6 +280,9 @@ RunResult Sandbox::run(const std::string& program, const std::string& input,
     if (!fault.empty()) {
         ADD_FAILURE() << program << ": " << fault;
     }
+    result.sanitizerReport = SanitizerReport(result.status, result.err);
+    // Every test that runs an example fails on a report, whatever it checks.
+    FailOnSanitizerReport(program, result.sanitizerReport);
     return result;
 }
 

@@ -18,6 +18,7 @@ struct RunResult {
     std::string err;  // standard error
     int status = -1;  // exit status, or 128 + signal number
     bool timedOut = false;
+    std::string sanitizerReport;  // empty, or what a sanitizer reported
 };
 
 class Sandbox {
@@ -45,9 +46,13 @@ public:
     // The command is looked up in PATH.
     void setLauncher(const std::vector<std::string>& command) { launcher_ = command; }
 
+    // The environment of every later run: the test's own, less the variables
+    // removed, with those set (the sanitizer options among them) in place.
+    std::vector<std::string> environment() const;
+
     // Runs the example `program` (its target name, or the absolute path of an
     // executable) in this folder. The input is written to its standard input,
-    // which is then closed.
+    // which is then closed. A sanitizer report fails the current test.
     RunResult run(const std::string& program, const std::string& input = "",
                   const std::vector<std::string>& args = {}, double timeoutSeconds = 20) const;
 
@@ -60,6 +65,16 @@ private:
 
 // Path of a built example, as CMake placed it.
 std::string ProgramPath(const std::string& program);
+
+// What a sanitizer reported in a run that ended with `status` and wrote
+// `err` on standard error; empty when nothing was reported.
+std::string SanitizerReport(int status, const std::string& err);
+
+// Fails the current test, if there is one, when the report is not empty.
+void FailOnSanitizerReport(const std::string& program, const std::string& report);
+
+// Whether the example `program` has been built.
+bool HasProgram(const std::string& program);
 
 // Index of the first byte where two texts differ, for failure messages.
 std::string FirstDifference(const std::string& expected, const std::string& actual);
