@@ -138,13 +138,7 @@ TEST(ToggleLoopSub, AnyOtherStateGoesBackTo7)
 
 // ----------------------------------------------- programs with a fixed screen
 
-struct FixedCase {
-    const char* title;
-    const char* program;
-    std::string expected;
-};
-
-const FixedCase kFixedCases[] = {
+const FixedScreen kFixedCases[] = {
     {"toggle_loop prints its banner only", "toggle_loop", "##### MOVRALDIS ####\n"},
     {"endless_while leaves both loops", "endless_while",
      "Un avant-gout de l'infini !***\n"
@@ -157,19 +151,13 @@ const FixedCase kFixedCases[] = {
      "// Dans le 1er if.\n// Dans le sous-if.\n// Encore dans le 1er if.\n"},
 };
 
-class FixedScreen : public testing::TestWithParam<FixedCase> {};
+class FixedOutput : public testing::TestWithParam<FixedScreen> {};
 
-TEST_P(FixedScreen, EndsOnItsOwnAfterItsText)
+TEST_P(FixedOutput, EndsOnItsOwnAfterItsText)
 {
-    const FixedCase& c = GetParam();
-    Sandbox box;
-    // A loop that is never left would run into the time limit.
-    RunResult r = box.run(c.program, "", {}, 10);
-    EXPECT_FALSE(r.timedOut);
-    EXPECT_BYTES(c.expected, r.out);
-    EXPECT_EQ(0, r.status);
+    ExpectFixedScreen(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, FixedScreen, testing::ValuesIn(kFixedCases), TitleName());
+INSTANTIATE_TEST_SUITE_P(Programs, FixedOutput, testing::ValuesIn(kFixedCases), TitleName());
 
 }  // namespace

@@ -19,13 +19,7 @@ namespace idle {
 
 namespace {
 
-struct FixedCase {
-    const char* title;
-    const char* program;
-    std::string expected;
-};
-
-const FixedCase kCases[] = {
+const FixedScreen kCases[] = {
     {"sum_result wraps to -32768", "sum_result",
      "\n // LaMatheuse vous parle.\n"
      "// LaMatheuse a transmis -32768 \n"
@@ -34,15 +28,11 @@ const FixedCase kCases[] = {
      "Je suis dans la principale main()\n"},
 };
 
-class FixedOutput : public testing::TestWithParam<FixedCase> {};
+class FixedOutput : public testing::TestWithParam<FixedScreen> {};
 
 TEST_P(FixedOutput, PrintsExactly)
 {
-    const FixedCase& c = GetParam();
-    Sandbox box;
-    RunResult r = box.run(c.program);
-    EXPECT_BYTES(c.expected, r.out);
-    EXPECT_EQ(0, r.status);
+    ExpectFixedScreen(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FixedOutput, testing::ValuesIn(kCases), TitleName());

@@ -7,13 +7,7 @@
 
 namespace {
 
-struct FixedCase {
-    const char* title;
-    const char* program;
-    std::string expected;
-};
-
-const FixedCase kCases[] = {
+const FixedScreen kCases[] = {
     {"char_codes", "char_codes",
      // Codes 49 to 122, each entry ending with a tab, all on one line.
      "49=1\t50=2\t51=3\t52=4\t53=5\t54=6\t55=7\t56=8\t57=9\t"
@@ -31,15 +25,11 @@ const FixedCase kCases[] = {
      "\n\nSous-chaine  a partir de v : \"vin est frais.\""},
 };
 
-class FixedOutput : public testing::TestWithParam<FixedCase> {};
+class FixedOutput : public testing::TestWithParam<FixedScreen> {};
 
 TEST_P(FixedOutput, PrintsExactly)
 {
-    const FixedCase& c = GetParam();
-    Sandbox box;
-    RunResult r = box.run(c.program);
-    EXPECT_BYTES(c.expected, r.out);
-    EXPECT_EQ(0, r.status);
+    ExpectFixedScreen(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FixedOutput, testing::ValuesIn(kCases), TitleName());

@@ -335,3 +335,13 @@ bool MatchNumbers(const std::string& pattern, const std::string& text, std::vect
     }
     return t == text.size();
 }
+
+void ExpectFixedScreen(const FixedScreen& screen)
+{
+    Sandbox box;
+    // A loop that is never left runs into the time limit.
+    RunResult r = box.run(screen.program, "", {}, 10);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_BYTES(screen.expected, r.out);
+    EXPECT_EQ(0, r.status);
+}

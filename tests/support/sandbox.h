@@ -88,6 +88,16 @@ bool MatchNumbers(const std::string& pattern, const std::string& text, std::vect
 #define EXPECT_BYTES(expected, actual) \
     EXPECT_EQ(expected, actual) << FirstDifference(expected, actual)
 
+// An example that reads nothing and always prints the same screen.
+struct FixedScreen {
+    const char* title;
+    const char* program;
+    std::string expected;
+};
+
+// Runs it: it must end on its own, print exactly its screen and end with 0.
+void ExpectFixedScreen(const FixedScreen& screen);
+
 // Case tables: a struct per row with a `title`, which names the test.
 struct TitleName {
     template <class Case>
