@@ -35,17 +35,17 @@ Running::Running(const Sandbox& box, const std::string& program) : box_(box), pr
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(&entry[0]);
     envp.push_back(nullptr);
-    std::string start = "cd '" + box.dir() + "' && exec";
-    for (const std::string& word : LaunchCommand(program[0] == '/' ? program : ProgramPath(program))) {
-        start += " '" + word + "'";
-    }
+    std::vector<std::string> command = LaunchCommand(program[0] == '/' ? program : ProgramPath(program));
+    std::vector<char*> argv;
+    for (std::string& word : command) argv.push_back(&word[0]);
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, box.path("stdout.txt").c_str(), O_WRONLY | O_CREAT, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, box.path("stderr.txt").c_str(), O_WRONLY | O_CREAT, 0644);
-    char* shell[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), &start[0], nullptr};
-    ::posix_spawn(&pid_, "/bin/sh", &actions, nullptr, shell, envp.data());
+    posix_spawn_file_actions_addchdir_np(&actions, box.dir().c_str());
+    ::posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
 }
 
