@@ -549,6 +549,9 @@ const ScriptCase kBadScripts[] = {
     {"a button other than left", "mouse 1 2 right\n", ":1:"},
     {"a menu without its number", "close\nmenu\n", ":2:"},
     {"close with an argument", "close now\n", ":1:"},
+    // A NUL byte must not cut a line short and glue the next one on.
+    {"a NUL byte in a comment", std::string("# x\0\nclose\n", 11), ":1:"},
+    {"a NUL byte after an action", std::string("move 1 2\nclose\0 menu 3\n", 23), ":2:"},
 };
 
 class BadScript : public testing::TestWithParam<ScriptCase> {};
