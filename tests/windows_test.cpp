@@ -567,6 +567,20 @@ TEST_P(BadScript, IsReportedWithItsLineAndStatusTwo)
 
 INSTANTIATE_TEST_SUITE_P(Windows, BadScript, testing::ValuesIn(kBadScripts), TitleName());
 
+// A script that cannot be read is not an empty script.
+TEST(Script, AFolderAsTheScriptIsAnError)
+{
+    Sandbox box;
+    box.makeDir("script.txt");
+    box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
+    box.setEnv("WIN32_TRACE", box.path("trace.txt"));
+    RunResult result = box.run("mouse_coords");
+    EXPECT_EQ(2, result.status);
+    EXPECT_EQ(0u, result.err.find("WIN32_SCRIPT " + box.path("script.txt") + ": ")) << result.err;
+    EXPECT_EQ(1, std::count(result.err.begin(), result.err.end(), '\n')) << result.err;
+    EXPECT_FALSE(box.exists("trace.txt")) << "the program ran";
+}
+
 TEST(Script, AnswerClosesTheNextBoxWithThatButton)
 {
     WindowRun run = RunScript("mouse_coords", "answer 7\nrdown 1 1\nrdown 1 1\n");

@@ -9,8 +9,8 @@
 //   answer N        the next message box, or the shell's question, is closed
 //                   with button N (6 Oui, 7 Non for the question)
 // Blank lines and lines starting with # are skipped. A bad line (a line
-// holding a NUL byte is one) ends the run with status 2 before the program
-// starts. When the script is used up, the
+// holding a NUL byte is one) or a script that cannot be read ends the run
+// with status 2 before the program starts. When the script is used up, the
 // user closes the window; if the program still waits, the session ends
 // (GetMessageA returns 0).
 #include "backend.h"
@@ -72,7 +72,7 @@ std::string Parse(const std::string& line, Action& action)
 }
 
 // Reads one whole line, however long, with its line break and any NUL byte
-// in it; false at the end of the file.
+// in it; false at the end of the file or on a read error (see ferror).
 bool ReadLine(std::FILE* file, std::string& line)
 {
     line.clear();
@@ -80,7 +80,7 @@ bool ReadLine(std::FILE* file, std::string& line)
         line += static_cast<char>(c);
         if (c == '\n') return true;
     }
-    return !line.empty();
+    return !line.empty() && !std::ferror(file);
 }
 
 class ScriptBackend : public Backend {
@@ -154,6 +154,10 @@ private:
                 std::exit(2);
             }
             actions_.push_back(action);
+        }
+        if (std::ferror(file)) {
+            std::fprintf(stderr, "WIN32_SCRIPT %s: %s\n", path, std::strerror(errno));
+            std::exit(2);
         }
         std::fclose(file);
     }
