@@ -226,17 +226,20 @@ TEST_P(Start, ClosingTheWindowEndsTheProgramWithStatusZero)
         EXPECT_EQ(0, run.result.status) << run.result.err;
         EXPECT_EQ("", run.result.out);
         Lines end = Calls(run.trace, {"WndProc", "DefWindowProcA", "PostQuitMessage", "GetMessageA"});
-        ASSERT_GE(end.size(), 5u);
-        const std::string window = Field(end[end.size() - 5], "hwnd");
+        ASSERT_GE(end.size(), 7u);
+        const std::string window = Field(end[end.size() - 7], "hwnd");
         EXPECT_LINES((Lines{
                          "WndProc hwnd=" + window + " uMsg=16 wParam=0 lParam=0",
                          "DefWindowProcA hWnd=" + window + " Msg=16 wParam=0 lParam=0",
+                         // The window loses the keyboard (WM_KILLFOCUS) before WM_DESTROY, as on Windows.
+                         "WndProc hwnd=" + window + " uMsg=8 wParam=0 lParam=0",
+                         "DefWindowProcA hWnd=" + window + " Msg=8 wParam=0 lParam=0",
                          "WndProc hwnd=" + window + " uMsg=2 wParam=0 lParam=0",
                          "PostQuitMessage nExitCode=0",
                          "GetMessageA lpMsg={hwnd=0 message=18 wParam=0 lParam=0} hWnd=0 wMsgFilterMin=0 "
                          "wMsgFilterMax=0 -> 0",
                      }),
-                     (Lines(end.end() - 5, end.end())));
+                     (Lines(end.end() - 7, end.end())));
     }
 }
 
@@ -289,12 +292,16 @@ const DrawCase kDrawCases[] = {
 
 class MouseCoordsDraws : public testing::TestWithParam<DrawCase> {};
 
+// The first show sends WM_MOVE, as Windows does: the client area's default
+// place, under the frame of a window at 0, 0.
+const Lines kShownLines = MoveLines("8", "31");
+
 TEST_P(MouseCoordsDraws, EachLineWithItsTextPositionAndLength)
 {
     const DrawCase& c = GetParam();
     WindowRun run = RunScript("mouse_coords", c.script);
     EXPECT_EQ(0, run.result.status) << run.result.err;
-    EXPECT_LINES(c.drawn, Drawn(run.trace));
+    EXPECT_LINES(Concat(kShownLines, c.drawn), Drawn(run.trace));
     EXPECT_TRUE(Boxes(run.trace).empty());
 }
 
@@ -308,15 +315,17 @@ TEST(MouseCoords, EachRightButtonPressOpensOneInformationBox)
     WindowRun run = RunScript("mouse_coords", "rdown 10 10\nrup 10 10\nrdown 20 20\nrup 20 20\n");
     EXPECT_EQ(0, run.result.status) << run.result.err;
     EXPECT_LINES((Lines{kCoordsBox, kCoordsBox}), Boxes(run.trace));
-    EXPECT_TRUE(Drawn(run.trace).empty());
+    EXPECT_LINES(kShownLines, Drawn(run.trace));
 }
 
 TEST(MouseCoords, OtherMessagesGoToDefaultProcessing)
 {
     WindowRun run = RunScript("mouse_coords", "ldown 1 1\nlup 1 1\nldouble 1 1\nrup 1 1\nclose\n");
     EXPECT_EQ(0, run.result.status) << run.result.err;
-    // WM_CREATE, the button messages, then WM_CLOSE.
-    EXPECT_LINES((Lines{"1", "513", "514", "515", "517", "16"}), Defaulted(run.trace));
+    // WM_CREATE; on the first show WM_SETFOCUS, WM_ERASEBKGND and WM_SIZE
+    // (WM_MOVE is handled); the first WM_PAINT; the button messages; WM_CLOSE,
+    // then WM_KILLFOCUS as the window goes.
+    EXPECT_LINES((Lines{"1", "7", "20", "5", "15", "513", "514", "515", "517", "16", "8"}), Defaulted(run.trace));
 }
 
 // ----------------------------------------------------------------- menu_window
@@ -481,7 +490,7 @@ TEST(MenuWindow, QuitterPostsCloseAndEndsWithStatusZero)
     WindowRun run = RunScript("menu_window", "menu 9901\nmouse 1 1\n");
     EXPECT_EQ(0, run.result.status) << run.result.err;
     Lines end = Calls(run.trace, {"WndProc", "PostMessageA", "DefWindowProcA", "PostQuitMessage"});
-    ASSERT_GE(end.size(), 6u);
+    ASSERT_GE(end.size(), 8u);
     const std::string window = Field(end.front(), "hwnd");
     EXPECT_LINES((Lines{
                      "WndProc hwnd=" + window + " uMsg=273 wParam=9901 lParam=0",
@@ -489,10 +498,12 @@ TEST(MenuWindow, QuitterPostsCloseAndEndsWithStatusZero)
                      "PostMessageA hWnd=" + window + " Msg=16 wParam=0 lParam=0",
                      "WndProc hwnd=" + window + " uMsg=16 wParam=0 lParam=0",
                      "DefWindowProcA hWnd=" + window + " Msg=16 wParam=0 lParam=0",
+                     "WndProc hwnd=" + window + " uMsg=8 wParam=0 lParam=0",
+                     "DefWindowProcA hWnd=" + window + " Msg=8 wParam=0 lParam=0",
                      "WndProc hwnd=" + window + " uMsg=2 wParam=0 lParam=0",
                      "PostQuitMessage nExitCode=0",
                  }),
-                 (Lines(end.end() - 6, end.end())));
+                 (Lines(end.end() - 8, end.end())));
 }
 
 std::string RealPath(const std::string& path)
