@@ -160,6 +160,8 @@ bool SavePng(const Image& image, const std::string& path);
 const Window* FindWindow(HWND handle);
 const Window* FindWindowOfDc(HDC dc);
 const Menu* FindMenu(HMENU handle);
+// The item of that command in the menu or its drop-downs.
+const MenuItem* FindMenuItem(HMENU menu, UINT id);
 GdkPixbuf* FindIconImage(HICON handle);
 // A new icon handle for an image (null for a stock icon), as FindIconImage finds it.
 HICON NewIcon(GdkPixbuf* image);

@@ -91,6 +91,11 @@ void Forget(HMENU menu)
 
 }  // namespace
 
+const MenuItem* FindMenuItem(HMENU menu, UINT id)
+{
+    return FindItem(menu, id, MF_BYCOMMAND);
+}
+
 const Menu* FindMenu(HMENU handle)
 {
     auto found = menus.find(handle);

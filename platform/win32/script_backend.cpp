@@ -13,11 +13,13 @@
 //   minimize, restore, maximize   the buttons of the title bar
 //   wait MS         MS milliseconds pass on the program's clock
 //   screenshot FILE the client area saved as a PNG file
-//   menu ID         the user chooses the menu item ID (not checked against the menu)
+//   menu ID         the user chooses the menu item ID (nothing for a grayed or
+//                   disabled item; an ID in no menu is posted all the same)
 //   close           the close box (WM_CLOSE)
 //   answer N        the next message box, or the shell's question, is closed
 //                   with button N (6 Oui, 7 Non for the question)
-//   answer escape   the next message box gets the Escape key
+//   answer escape   the next message box gets the Escape key; `key` lines
+//                   right after a box opens go to it (Return, space, Tab, Escape)
 // Blank lines and lines starting with # are skipped. A bad line (a line
 // holding a NUL byte is one) or a script that cannot be read ends the run
 // with status 2 before the program starts. When the script is used up, up
@@ -236,15 +238,27 @@ public:
         if (wanted == Placement::Normal) restore(window.handle);
     }
 
-    // The box takes the answer of the script, or Escape when the box has a
-    // button for it, or else its default button.
+    // The box takes the answer that the last wait brought, or else the
+    // script's next answer lines and keys, as a user closes it: Return or
+    // the space bar press the button that has the keyboard (at first the
+    // default one), Tab moves on to the next, Escape closes it as Windows
+    // documents (not a Oui/Non box). Without any, its default button.
     int messageBox(const Window*, const std::string&, const std::string&, UINT type) override
     {
         int button = answer_ > 0 ? answer_ : answer_ < 0 ? EscapeButton(type) : 0;
         answer_ = 0;
-        if (button == 0 && !actions_.empty() && actions_.front().verb == "answer") {
-            button = actions_.front().x > 0 ? actions_.front().x : 0;  // after an Escape that did nothing
+        std::vector<int> buttons = BoxButtons(type);
+        size_t focus = static_cast<size_t>(std::find(buttons.begin(), buttons.end(), DefaultButton(type)) - buttons.begin());
+        while (button == 0 && !actions_.empty() && (actions_.front().verb == "answer" || actions_.front().verb == "key")) {
+            Action a = actions_.front();
             actions_.pop_front();
+            if (a.verb == "answer") {
+                button = a.x > 0 ? a.x : EscapeButton(type);
+            } else if (a.text != "up") {
+                if (a.x == VK_TAB) focus = (focus + 1) % buttons.size();
+                if (a.x == VK_RETURN || a.x == VK_SPACE) button = buttons[focus];
+                if (a.x == VK_ESCAPE) button = EscapeButton(type);
+            }
         }
         return button != 0 ? button : DefaultButton(type);
     }
@@ -422,6 +436,15 @@ private:
         }
     }
 
+    // A user cannot choose a grayed or disabled item of the window's menus;
+    // an identifier that is in none of them is posted all the same.
+    static bool chooses(HWND window, UINT id)
+    {
+        const Window* w = FindWindow(window);
+        const MenuItem* item = w != nullptr ? FindMenuItem(w->menu, id) : nullptr;
+        return item == nullptr || !(item->flags & (MF_GRAYED | MF_DISABLED));
+    }
+
     void screenshot(HWND window, const std::string& path)
     {
         const Window* w = FindWindow(window);
@@ -461,7 +484,7 @@ private:
         if (v == "maximize") maximize(window);
         if (v == "restore") restore(window);
         if (v == "screenshot") screenshot(window, a.text);
-        if (v == "menu") PostFromUser(window, WM_COMMAND, static_cast<WPARAM>(a.x), 0);
+        if (v == "menu" && chooses(window, static_cast<UINT>(a.x))) PostFromUser(window, WM_COMMAND, static_cast<WPARAM>(a.x), 0);
         if (v == "close") SendFromUser(window, WM_CLOSE, 0, 0);
     }
 
