@@ -57,6 +57,7 @@ struct Window {
     std::vector<RECT> update;    // the update region: disjoint rectangles of the client area
     bool eraseUpdate;            // BeginPaint sends WM_ERASEBKGND first
     bool focused;
+    bool placed;  // shown once: what the backend reports of its place and size is news
 };
 
 // The frame Windows 10 puts around a WS_OVERLAPPEDWINDOW window at 96 dpi:

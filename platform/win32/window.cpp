@@ -104,15 +104,17 @@ void Resize(HWND hwnd, SIZE before, bool repaint)
 void ShowSequence(HWND hwnd)
 {
     Window* window = EditWindow(hwnd);
-    bool first = window->image.width == 0 && window->image.height == 0;
     window->visible = true;
+    TheBackend().showWindow(*window, true);
+    window = EditWindow(hwnd);
+    if (window == nullptr) return;
     ResizeImage(*window, ClientSize(*window));
     AddToUpdate(*window, {0, 0, ClientSize(*window).cx, ClientSize(*window).cy}, true);
-    TheBackend().showWindow(*window, true);
     UserFocus(hwnd, true);
     EraseNow(hwnd);
     window = EditWindow(hwnd);
-    if (window == nullptr || !first) return;
+    if (window == nullptr || window->placed) return;
+    window->placed = true;
     SendSize(*window, SIZE_RESTORED);
     window = EditWindow(hwnd);
     if (window != nullptr) SendMove(*window);
@@ -262,7 +264,7 @@ void UserMoved(HWND hwnd, POINT origin)
     if (now.x == origin.x && now.y == origin.y) return;
     window->x += origin.x - now.x;
     window->y += origin.y - now.y;
-    SendMove(*window);
+    if (window->placed) SendMove(*window);
 }
 
 void UserSized(HWND hwnd, Placement placement, SIZE client)
@@ -272,6 +274,11 @@ void UserSized(HWND hwnd, Placement placement, SIZE client)
     SIZE now = ClientSize(*window);
     bool same = placement == window->placement && now.cx == client.cx && now.cy == client.cy;
     if (same) return;
+    if (!window->placed) {  // placed by the desktop before the first show tells it
+        window->width = client.cx + 2 * kFrameSide;
+        window->height = client.cy + kFrameTop + kFrameSide + MenuBar(*window);
+        return;
+    }
     if (placement == Placement::Minimized) {
         MinimizeSequence(hwnd);
     } else {

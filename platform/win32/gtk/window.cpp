@@ -54,13 +54,16 @@ gboolean OnConfigure(GtkWidget*, GdkEventConfigure*, gpointer data)
     return FALSE;
 }
 
+// The first map places the window; a map after a minimise does not (the
+// window manager may still hold it off the screen: its configure follows).
 gboolean OnMap(GtkWidget*, GdkEvent*, gpointer data)
 {
     Native* n = GtkBackend::Find(data);
     if (n == nullptr) return FALSE;
+    bool first = !n->onScreen;
     n->onScreen = true;
     ReportSize(data);
-    ReportPosition(data);
+    if (first) ReportPosition(data);
     return FALSE;
 }
 
@@ -93,7 +96,6 @@ gboolean OnFocus(GtkWidget*, GdkEventFocus* event, gpointer data)
 gboolean OnResize(GtkWidget*, GdkEventConfigure*, gpointer data)
 {
     ReportSize(data);
-    ReportPosition(data);
     return TRUE;
 }
 
@@ -185,10 +187,26 @@ void GtkBackend::createWindow(const Window& window)
     ConnectInputSignals(n, data);
 }
 
+// Shown for the first time, the window is waited for until the window
+// manager has placed it (a second at most), so that the first WM_SIZE and
+// WM_MOVE tell its real size and place, as on Windows.
 void GtkBackend::showWindow(const Window& window, bool visible)
 {
-    GtkWidget* top = natives_[window.handle].top;
-    visible ? gtk_widget_show_all(top) : gtk_widget_hide(top);
+    Native& n = natives_[window.handle];
+    if (!visible) {
+        gtk_widget_hide(n.top);
+        return;
+    }
+    gtk_widget_show_all(n.top);
+    gint64 end = g_get_monotonic_time() + G_USEC_PER_SEC;
+    HWND hwnd = window.handle;
+    auto placed = [&] {
+        auto found = natives_.find(hwnd);
+        return found == natives_.end() || found->second.onScreen;
+    };
+    while (!placed() && g_get_monotonic_time() < end) {
+        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
+    }
 }
 
 void GtkBackend::placeWindow(const Window& window, Placement wanted)
