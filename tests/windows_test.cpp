@@ -414,7 +414,9 @@ TEST(MouseCoordsPaint, MaximisedTheWindowFillsTheScreenBelowItsCaption)
     Lines messages = Messages(run.trace);
     auto maximized = std::find(messages.begin(), messages.end(), "uMsg=5 wParam=2 lParam=" + std::to_string(1280 | 1001 << 16));
     ASSERT_NE(messages.end(), maximized) << Join(messages);
-    EXPECT_EQ("uMsg=3 wParam=0 lParam=" + std::to_string(0 | 23 << 16), *(maximized - 2));
+    // As Windows: the new strips erased, then WM_MOVE, then WM_SIZE.
+    EXPECT_EQ("uMsg=20 wParam=4 lParam=0", *(maximized - 2));
+    EXPECT_EQ("uMsg=3 wParam=0 lParam=" + std::to_string(0 | 23 << 16), *(maximized - 1));
     auto restored = std::find(maximized, messages.end(), "uMsg=5 wParam=0 lParam=" + std::to_string(434 | 211 << 16));
     ASSERT_NE(messages.end(), restored) << Join(messages);
     EXPECT_EQ("uMsg=3 wParam=0 lParam=" + std::to_string(8 | 31 << 16), *(restored - 1));

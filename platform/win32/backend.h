@@ -55,7 +55,8 @@ struct Window {
     HICON bigIcon, smallIcon;
     Image image;                 // of the client area; kept while minimised
     std::vector<RECT> update;    // the update region: disjoint rectangles of the client area
-    bool eraseUpdate;            // BeginPaint sends WM_ERASEBKGND first
+    bool eraseUpdate;            // WM_ERASEBKGND is still to be sent for the region
+    bool eraseRefused;           // it was sent and erased nothing: BeginPaint's fErase
     bool focused;
     bool placed;  // shown once: what the backend reports of its place and size is news
 };
@@ -136,6 +137,9 @@ void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The window was destroyed from outside (another program, the window
 // manager): it ends as DestroyWindow ends it, with WM_DESTROY.
 void DestroyFromUser(HWND window);
+// A new placement with its client area's screen position and size at
+// once (a maximise, a restore), which Windows reports in one sequence.
+void PlaceFromUser(HWND window, Placement placement, POINT origin, SIZE client);
 // A key pressed or released (WM_KEYDOWN, WM_SYSKEYDOWN, ...), with the
 // Windows-1252 characters it types, which TranslateMessage turns into WM_CHAR.
 void PostKeyFromUser(HWND window, UINT message, WPARAM key, LPARAM lParam, const std::string& typed);

@@ -28,15 +28,16 @@ HDC StartPainting(HWND hwnd, PAINTSTRUCT* paint)
     Window* window = EditWindow(hwnd);
     if (window == nullptr || paint == nullptr) return nullptr;
     std::vector<RECT> region = window->update;
-    bool erase = window->eraseUpdate;
+    bool erase = window->eraseUpdate, refused = window->eraseRefused;
     HDC dc = window->dc;
     window->update.clear();  // BeginPaint validates the whole update region
     window->eraseUpdate = false;
+    window->eraseRefused = false;
     OpenDc(dc, hwnd, region);
-    bool erased = !erase || Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) != 0;
+    if (erase) refused = Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
     *paint = {};
     paint->hdc = dc;
-    paint->fErase = erased ? FALSE : TRUE;
+    paint->fErase = refused ? TRUE : FALSE;
     paint->rcPaint = Bounds(region);
     return dc;
 }
@@ -211,13 +212,14 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
         }
         window->update = rest;
     }
-    if (window->update.empty()) window->eraseUpdate = false;
+    if (window->update.empty()) window->eraseUpdate = window->eraseRefused = false;
     return TRUE;
 }
 
-// BeginPaint: sends WM_ERASEBKGND if the update region asks for erasing,
-// fills the PAINTSTRUCT (rcPaint: the region's bounding box), clips drawing
-// to the region and validates it.
+// BeginPaint: sends WM_ERASEBKGND if the update region asks for an erase
+// not sent yet, fills the PAINTSTRUCT (rcPaint: the region's bounding box;
+// fErase: the erase erased nothing), clips drawing to the region and
+// validates it.
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
 {
     HDC dc = StartPainting(hWnd, lpPaint);
