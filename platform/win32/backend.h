@@ -33,9 +33,23 @@ struct Menu {
 // The client area's picture, kept above the seam so that both backends show
 // the same pixels and GetPixel reads them: rows of 0x00RRGGBB words, the
 // layout of a cairo CAIRO_FORMAT_RGB24 image (the stride is width * 4).
+// Until something is drawn that is not the background, the picture is all
+// `fill` and `pixels` is empty: a window that only shows its background
+// pays no memory for it.
 struct Image {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
+    std::uint32_t fill = 0xFFFFFF;
+
+    std::uint32_t at(int x, int y) const
+    {
+        return pixels.empty() ? fill : pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
+    std::uint32_t* row(int y)
+    {
+        if (pixels.empty()) pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
+        return &pixels[static_cast<size_t>(y) * static_cast<size_t>(width)];
+    }
 };
 
 enum class Placement { Normal, Minimized, Maximized };

@@ -92,12 +92,12 @@ void ResizeImage(Window& window, SIZE client)
     Image resized;
     resized.width = client.cx;
     resized.height = client.cy;
-    resized.pixels.assign(static_cast<size_t>(client.cx) * static_cast<size_t>(client.cy), 0xFFFFFF);
+    resized.fill = old.fill;
     int keptWidth = std::min(old.width, resized.width), keptHeight = std::min(old.height, resized.height);
-    for (int y = 0; y < keptHeight; y++) {
-        std::memcpy(&resized.pixels[static_cast<size_t>(y) * static_cast<size_t>(resized.width)],
-                    &old.pixels[static_cast<size_t>(y) * static_cast<size_t>(old.width)],
-                    static_cast<size_t>(keptWidth) * sizeof(std::uint32_t));
+    if (!old.pixels.empty()) {
+        for (int y = 0; y < keptHeight; y++) {
+            std::memcpy(resized.row(y), old.row(y), static_cast<size_t>(keptWidth) * sizeof(std::uint32_t));
+        }
     }
     window.image = std::move(resized);
     for (const RECT& strip : Subtract({0, 0, client.cx, client.cy}, {0, 0, keptWidth, keptHeight})) {
