@@ -113,9 +113,11 @@ void MarkDrawn(Window& window, const RECT& area)
     auto found = drawn.find(window.handle);
     if (found == drawn.end()) {
         drawn[window.handle] = clipped;
-    } else {
-        found->second = Bounds({found->second, clipped});
+        return;
     }
+    RECT& all = found->second;  // called for every pixel SetPixel sets: no allocation here
+    all = {std::min(all.left, clipped.left), std::min(all.top, clipped.top), std::max(all.right, clipped.right),
+           std::max(all.bottom, clipped.bottom)};
 }
 
 void PresentDrawn()
