@@ -31,6 +31,7 @@ HDC StartPainting(HWND hwnd, PAINTSTRUCT* paint)
     bool erase = window->eraseUpdate, refused = window->eraseRefused;
     HDC dc = window->dc;
     window->update.clear();  // BeginPaint validates the whole update region
+    window->validations++;
     window->eraseUpdate = false;
     window->eraseRefused = false;
     OpenDc(dc, hwnd, region);
@@ -204,6 +205,7 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
     Trace("ValidateRect").handle("hWnd", hWnd).rect("lpRect", lpRect);
     Window* window = EditWindow(hWnd);
     if (window == nullptr) return FALSE;
+    window->validations++;
     if (lpRect == nullptr) {
         window->update.clear();
     } else {
