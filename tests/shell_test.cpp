@@ -1041,7 +1041,7 @@ TEST_F(NoDesktop, WorkThatLastsOverASecondShowsItsProgressOnTheTerminal)
 TEST_F(NoDesktop, AnythingButOuiOnTheTerminalKeepsEverything)
 {
     SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
-    for (const char* reply : {"\n", "non\n", "oui non\n"}) {
+    for (const char* reply : {"\n", "non\n", "oui non\n", "o u i\n"}) {
         int status = -1;
         std::string shown = RunOnTerminal(reply, status);
         EXPECT_EQ(0, status) << reply;
@@ -1049,6 +1049,60 @@ TEST_F(NoDesktop, AnythingButOuiOnTheTerminalKeepsEverything)
         EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files")) << reply;
         EXPECT_EQ("", box.read("out"));
     }
+}
+
+TEST_F(NoDesktop, BlanksAroundOuiAreIgnoredAndTheCaseDoesNotMatter)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    int status = -1;
+    RunOnTerminal(" \tOUI  \n", status);
+    EXPECT_EQ(0, status);
+    EXPECT_TRUE(Left("files").empty());
+}
+
+// Keys pressed before the question is there do not answer it.
+TEST_F(NoDesktop, WhatWasTypedBeforeTheQuestionIsDiscarded)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    Session session;
+    session.typedBefore = "oui\n";
+    session.launcher = {"sh", "-c", "sleep 0.5; exec \"$0\""};  // the keys come first
+    session.reply = "\n";
+    int status = -1;
+    std::string shown = RunOnTerminal(session, status);
+    EXPECT_EQ(0, status);
+    EXPECT_NE(std::string::npos, shown.find(kAskTwoUtf8)) << shown;
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+}
+
+// On a raw terminal Enter sends CR and Ctrl+C is a byte: the question still
+// takes its line, CR ending it, and Ctrl+C still ends the program, which
+// leaves the terminal as it found it.
+TEST_F(NoDesktop, ARawTerminalGetsALineAndIsLeftRaw)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    Session session;
+    session.raw = true;
+    session.reply = "o\r";
+    int status = -1;
+    RunOnTerminal(session, status);
+    EXPECT_EQ(0, status);
+    EXPECT_TRUE(Left("files").empty());
+    EXPECT_EQ(0u, session.after.c_lflag & (ICANON | ECHO | ISIG));
+    EXPECT_EQ(0u, session.after.c_iflag & ICRNL);
+}
+
+TEST_F(NoDesktop, CtrlCOnARawTerminalEndsTheProgramAndLeavesTheTerminalRaw)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    Session session;
+    session.raw = true;
+    session.reply = "\x03";
+    int status = -1;
+    RunOnTerminal(session, status);
+    EXPECT_EQ(128 + SIGINT, status);
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+    EXPECT_EQ(0u, session.after.c_lflag & (ICANON | ECHO | ISIG));
 }
 
 // What is put in the trash while the question waits is not what was counted: it stays.
