@@ -101,9 +101,7 @@ public:
         asking.c_lflag |= ICANON | ECHO | ECHOE | ECHOK | ISIG;
         asking.c_iflag |= ICRNL;
         asking.c_iflag &= ~(INLCR | IGNCR);
-        // TCSAFLUSH drops what was typed before the question: only a key
-        // pressed once it is there can answer it.
-        ::tcsetattr(fd, TCSAFLUSH, &asking);
+        ::tcsetattr(fd, TCSANOW, &asking);
     }
     ~LineMode()
     {
@@ -125,6 +123,8 @@ int AskYesNo(const std::string& question)
         return IDNO;
     }
     LineMode lineMode(tty.fd());
+    // What was typed before the question is dropped: only a key pressed once
+    // it is there can answer it.
     ::tcflush(tty.fd(), TCIFLUSH);
     tty.write(question + " [o/N] ");
     return MeansYes(tty.readLine()) ? IDYES : IDNO;

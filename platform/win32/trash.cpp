@@ -155,9 +155,9 @@ bool GoUp(Fd& dir, const Level& above)
 }
 
 // Removes the folder `name` of the open folder `top` with everything inside,
-// depth first without recursion: one folder is open at a time, whatever the
-// depth, and the way back up through ".." is checked against the folder that
-// was left. A folder elsewhere, a link or a mount point is never entered.
+// depth first without recursion: at most two folders are open at a time,
+// whatever the depth, and the way back up through ".." is checked against
+// the folder that was left. A link or a mount point is never entered.
 bool RemoveFolder(int top, const std::string& name, dev_t device)
 {
     Fd dir;
