@@ -69,6 +69,13 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+// Puts this test process in a mount namespace of its own, where what it
+// mounts changes nothing outside; false where that takes rights it lacks.
+bool OwnMountNamespace()
+{
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
 // The trash folders the engine keeps for a mount table, a uid and a home.
 std::vector<std::string> Found(const std::string& mountinfo, uid_t uid, const std::string& home = "")
 {
@@ -410,7 +417,7 @@ protected:
 
 TEST_F(UnreadableFiles, AMountPointIsNotReadNorEmptied)
 {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (!OwnMountNamespace() ||
         ::mount((trashDir + "/files").c_str(), (trashDir + "/files").c_str(), nullptr, MS_BIND, nullptr) != 0) {
         GTEST_SKIP() << "cannot mount a file system here (needs root)";
     }
@@ -505,7 +512,7 @@ protected:
         FullTrash::SetUp();
         point = trashDir + "/files/photos/montage";
         MakeDir(point);
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        if (!OwnMountNamespace()) {
             GTEST_SKIP() << "cannot mount a file system here (needs root)";
         }
     }
@@ -674,7 +681,7 @@ TEST_F(FullTrash, AFilesFolderThatCannotBeReadFailsTheCall)
 TEST_F(FullTrash, WithoutAMountTableTheHomeTrashIsEmptiedAndTheCallFails)
 {
     SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (!OwnMountNamespace() ||
         ::mount("premiers-pas", "/proc", "tmpfs", 0, "size=16k") != 0) {
         GTEST_SKIP() << "cannot mount a file system here (needs root)";
     }
@@ -698,7 +705,7 @@ protected:
         SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
         FullTrash::SetUp();
         MakeDir(volume);
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        if (!OwnMountNamespace() ||
             ::mount("premiers-pas", volume.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
             GTEST_SKIP() << "cannot mount a file system here (needs root)";
         }
@@ -764,7 +771,7 @@ TEST_P(Home, FindsTheHomeTrash)
         box.write(std::string(trash) + "/files/lettre.txt", "Chère Ana");
     }
     box.write("passwd", "root:x:" + std::to_string(::getuid()) + ":0:root:" + box.path("compte") + ":/bin/sh\n");
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (!OwnMountNamespace() ||
         ::mount(box.path("passwd").c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0) {
         GTEST_SKIP() << "cannot mount a file system here (needs root)";
     }
