@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <set>
+#include <sched.h>
 #include <string>
 #include <sys/wait.h>
 #include <time.h>
@@ -427,6 +428,10 @@ int main(int argc, char** argv)
     }
     // Ctrl+C reaches the program, which ends; the spy shows its last lines.
     std::signal(SIGINT, SIG_IGN);
+    // The spy runs only on a core with nothing else to do: on a busy one the
+    // program goes first, and the spy catches up while it waits for the user.
+    struct sched_param idle = {};
+    ::sched_setscheduler(0, SCHED_IDLE, &idle);
 
     View view(hidden);
     std::string pending;
