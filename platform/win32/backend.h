@@ -85,6 +85,9 @@ std::string Utf8FromAnsi(const std::string& ansi);
 // (WM_MOVE, WM_CLOSE) or queued for GetMessageA (mouse, menu commands).
 void SendFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The window was destroyed from outside (another program, the window
+// manager): it ends as DestroyWindow ends it, with WM_DESTROY.
+void DestroyFromUser(HWND window);
 // The user's session is over: the next GetMessageA returns 0.
 void EndSession();
 

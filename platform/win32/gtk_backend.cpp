@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <map>
 
@@ -82,7 +83,11 @@ GtkBackend* instance = nullptr;
 
 class GtkBackend : public Backend {
 public:
-    GtkBackend() { instance = this; }
+    GtkBackend()
+    {
+        instance = this;
+        previousXErrorHandler_ = XSetErrorHandler(OnXError);
+    }
 
     void createWindow(const Window& window) override
     {
@@ -106,6 +111,7 @@ public:
         g_signal_connect(n.top, "key-press-event", G_CALLBACK(OnKey), data);
         g_signal_connect(n.top, "configure-event", G_CALLBACK(OnConfigure), data);
         g_signal_connect(n.top, "map-event", G_CALLBACK(OnMap), data);
+        g_signal_connect(n.top, "realize", G_CALLBACK(OnRealize), data);
         g_signal_connect(n.client, "configure-event", G_CALLBACK(OnResize), data);
         g_signal_connect(n.client, "draw", G_CALLBACK(OnDraw), data);
         g_signal_connect(n.client, "motion-notify-event", G_CALLBACK(OnMotion), data);
@@ -329,6 +335,41 @@ private:
         return TRUE;  // the window procedure decides
     }
 
+    static void OnRealize(GtkWidget* top, gpointer data)
+    {
+        GdkWindow* window = gtk_widget_get_window(top);
+        if (GDK_IS_X11_WINDOW(window)) gdk_window_add_filter(window, OnXEvent, data);
+    }
+
+    // The X window destroyed by another client (xdotool windowclose, a window
+    // manager): the end of the window, as after a close.
+    static GdkFilterReturn OnXEvent(GdkXEvent* xevent, GdkEvent*, gpointer data)
+    {
+        const XEvent* event = static_cast<const XEvent*>(xevent);
+        Native* n = Find(data);
+        if (event->type != DestroyNotify || n == nullptr ||
+            event->xdestroywindow.window != GDK_WINDOW_XID(gtk_widget_get_window(n->top))) {
+            return GDK_FILTER_CONTINUE;
+        }
+        // GTK's requests on the window that is gone, its own destruction among them, fail quietly.
+        GdkDisplay* display = gtk_widget_get_display(n->top);
+        gdk_x11_display_error_trap_push(display);
+        instance->woke_ = true;
+        DestroyFromUser(AsWindow(data));
+        gdk_x11_display_error_trap_pop_ignored(display);
+        // Destroyed now, the window is forgotten by GDK as one it destroyed itself: no warning.
+        return GDK_FILTER_CONTINUE;
+    }
+
+    // Between another client's destruction of a window and its DestroyNotify,
+    // GTK's requests on that window fail: no fault of the program's.
+    static int OnXError(Display* display, XErrorEvent* error)
+    {
+        bool gone = (error->error_code == BadWindow || error->error_code == BadDrawable) &&
+                    gdk_x11_window_lookup_for_display(gdk_x11_lookup_xdisplay(display), error->resourceid) != nullptr;
+        return gone ? 0 : instance->previousXErrorHandler_(display, error);
+    }
+
     static gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
     {
         if (event->keyval == GDK_KEY_F4 && (event->state & GDK_MOD1_MASK)) {
@@ -442,6 +483,7 @@ private:
     }
 
     std::map<HWND, Native> natives_;
+    XErrorHandler previousXErrorHandler_ = nullptr;
     bool woke_ = false;
     GtkWidget* progress_ = nullptr;
     GtkWidget* progressBar_ = nullptr;

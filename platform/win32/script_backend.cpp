@@ -8,7 +8,8 @@
 //   close           the close box (WM_CLOSE)
 //   answer N        the next message box, or the shell's question, is closed
 //                   with button N (6 Oui, 7 Non for the question)
-// Blank lines and lines starting with # are skipped. A bad line ends the run
+// Blank lines and lines starting with # are skipped. A bad line (a line
+// holding a NUL byte is one) or a script that cannot be read ends the run
 // with status 2 before the program starts. When the script is used up, the
 // user closes the window; if the program still waits, the session ends
 // (GetMessageA returns 0).
@@ -70,17 +71,16 @@ std::string Parse(const std::string& line, Action& action)
     return "unknown action \"" + verb + "\"";
 }
 
-// Reads one whole line, however long, with its line break; false at the end
-// of the file.
+// Reads one whole line, however long, with its line break and any NUL byte
+// in it; false at the end of the file or on a read error (see ferror).
 bool ReadLine(std::FILE* file, std::string& line)
 {
     line.clear();
-    char buffer[1024];
-    while (std::fgets(buffer, sizeof buffer, file) != nullptr) {
-        line += buffer;
-        if (!line.empty() && line.back() == '\n') return true;
+    for (int c; (c = std::getc(file)) != EOF;) {
+        line += static_cast<char>(c);
+        if (c == '\n') return true;
     }
-    return !line.empty();
+    return !line.empty() && !std::ferror(file);
 }
 
 class ScriptBackend : public Backend {
@@ -145,14 +145,19 @@ private:
         std::string line;
         for (int number = 1; ReadLine(file, line); number++) {
             // Blank: only the white space that also separates words, \v and \f included.
-            if (line.find_first_not_of(" \t\n\v\f\r") == std::string::npos || line[0] == '#') continue;
+            bool nul = line.find('\0') != std::string::npos;
+            if (!nul && (line.find_first_not_of(" \t\n\v\f\r") == std::string::npos || line[0] == '#')) continue;
             Action action;
-            std::string problem = Parse(line, action);
+            std::string problem = nul ? "a NUL byte" : Parse(line, action);
             if (!problem.empty()) {
                 std::fprintf(stderr, "WIN32_SCRIPT %s:%d: %s\n", path, number, problem.c_str());
                 std::exit(2);
             }
             actions_.push_back(action);
+        }
+        if (std::ferror(file)) {
+            std::fprintf(stderr, "WIN32_SCRIPT %s: %s\n", path, std::strerror(errno));
+            std::exit(2);
         }
         std::fclose(file);
     }

@@ -129,6 +129,11 @@ void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (FindWindow(window) != nullptr) Enqueue(window, message, wParam, lParam);
 }
 
+void DestroyFromUser(HWND window)
+{
+    Destroy(window);
+}
+
 void EndSession()
 {
     quitPosted = true;
