@@ -154,7 +154,7 @@ test_debug() {
     echo "gdb is not installed (./course test installs it)"
     exit 77
   fi
-  input=$'break LaMatheuse\ncontinue\nprint a + b\nfinish\nkill\nquit'
+  input=$'set width 0\nbreak LaMatheuse\ncontinue\nprint a + b\nfinish\nkill\nquit'
   course debug sum_result
   expect_status 0 "debug sum_result"
   expect_in "$out" "Temporary breakpoint 1, main ()" "./course debug sum_result"
@@ -164,7 +164,7 @@ test_debug() {
   expect_in "$out" "Value returned is \$2 = -32768" "./course debug sum_result"
 
   printf 'move 100 200\nclose\n' >"$scratch/script.txt"
-  input=$'break TextOutA\ncontinue\nup\nprint x\nprint y\nkill\nquit'
+  input=$'set width 0\nbreak TextOutA\ncontinue\nup\nprint x\nprint y\nkill\nquit'
   WIN32_SCRIPT="$scratch/script.txt" course debug mouse_coords
   expect_status 0 "debug mouse_coords"
   expect_in "$out" "Temporary breakpoint 1, WinMain (hInstance=" "./course debug mouse_coords"
