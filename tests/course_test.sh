@@ -107,6 +107,7 @@ mon jeu|Nom refusé : « mon jeu »
 2048|Nom refusé : « 2048 »
 ../dehors|Nom refusé : « ../dehors »
 con|Nom refusé : « con »
+test|« test » est déjà le nom d'un programme de la collection, ou d'une commande de CMake
 |Quel nom ?"
   [[ -z $(ls mes-programmes) || $(ls mes-programmes) == README.md ]] || fail "a refused name left a file"
 
@@ -137,8 +138,9 @@ con|Nom refusé : « con »
   course new fenetre --fenetre
   expect_status 0 "new fenetre --fenetre"
   printf 'ldown 10 20\nclose\n' >"$scratch/script.txt"
-  WIN32_SCRIPT="$scratch/script.txt" course spy fenetre --sans GetMessageA
+  WIN32_SCRIPT="$scratch/script.txt" course spy fenetre --sans GetMessageA --trace brut.txt
   expect_status 0 "spy fenetre"
+  expect_in "$(<brut.txt)" $'\nWndProc hwnd=3 uMsg=513 wParam=1 lParam=1310730\n' "./course spy fenetre --trace brut.txt"
   expect_in "$err" $'WM_LBUTTONDOWN  x=10 y=20  boutons: gauche\n    GetDC' "./course spy fenetre"
   expect_in "$err" "    TextOutA (0, 0) « Clic en (10, 20)    »" "./course spy fenetre"
   expect_absent "$err" "GetMessageA" "./course spy fenetre --sans GetMessageA"
