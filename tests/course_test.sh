@@ -117,9 +117,15 @@ test|« test » est déjà le nom d'un programme de la collection, ou d'une comm
   course new essai.cpp
   expect_status 2 "new essai.cpp (again)"
   expect_in "$err" "mes-programmes/essai.cpp existe déjà" "./course new essai.cpp"
+  # Files whose names cannot be programs are left out, with a word, and the
+  # rest builds.
+  touch mes-programmes/record_store.cpp "mes-programmes/mon jeu.cpp"
   course run essai
   expect_status 0 "run essai"
   [[ $out == "Bonjour !" ]] || fail "./course run essai printed: $out"
+  expect_in "$err" "mes-programmes/record_store.cpp : ce nom est déjà pris" "./course run essai"
+  expect_in "$err" "mes-programmes/mon jeu.cpp : ce nom est déjà pris" "./course run essai"
+  rm mes-programmes/record_store.cpp "mes-programmes/mon jeu.cpp"
   [[ -d run ]] || fail "./course run essai: no run/ folder"
   course list
   expect_in "$out" $'Mes programmes (mes-programmes/)\n  essai' "./course list"
