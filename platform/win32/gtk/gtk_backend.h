@@ -10,6 +10,7 @@
 
 #include <X11/Xlib.h>
 #include <climits>
+#include <functional>
 #include <gtk/gtk.h>
 #include <map>
 #include <set>
@@ -68,6 +69,8 @@ public:
     GtkWindow* parentOf(const Window* owner);
     // Shows what changed at once: the program goes on without waiting for the user.
     static void Settle();
+    // Runs GTK's loop until `done` holds or `timeout` milliseconds have passed (-1: no limit).
+    static void Iterate(const std::function<bool()>& done, int timeout);
 
 private:
     void fillMenu(GtkWidget* shell, const Menu& menu, HWND owner);

@@ -224,15 +224,11 @@ void GtkBackend::showWindow(const Window& window, bool visible)
         return;
     }
     gtk_widget_show_all(n.top);
-    gint64 end = g_get_monotonic_time() + G_USEC_PER_SEC;
     HWND hwnd = window.handle;
-    auto placed = [&] {
+    Iterate([&] {
         auto found = natives_.find(hwnd);
         return found == natives_.end() || found->second.onScreen;
-    };
-    while (!placed() && g_get_monotonic_time() < end) {
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
+    }, 1000);
 }
 
 void GtkBackend::placeWindow(const Window& window, Placement wanted)
