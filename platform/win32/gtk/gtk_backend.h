@@ -33,7 +33,8 @@ struct Native {
     bool lastWasDouble = false;
     bool onScreen = false;  // mapped: from the first map-event on
     bool iconified = false, maximized = false;
-    int frameWidth = 0, frameHeight = 0;       // the frame's size last configured
+    guint idle = 0;                            // OnIdle, once asked for
+    bool movePending = false, focusOutPending = false;
 };
 
 class GtkBackend : public Backend {
