@@ -221,12 +221,11 @@ std::string Journal(const Sandbox& box)
     return box.exists("journal.txt") ? box.read("journal.txt") : "";
 }
 
-// Waits for the program to react to a step: for its journal to change (up
-// to two seconds: some steps journal nothing), then to stay as it is for a
-// while.
-void Settle(const Sandbox& box)
+// Waits for the program to react to a step: for its journal to change from
+// what it was `before` (up to two seconds: some steps journal nothing), then
+// to stay as it is for a while.
+void Settle(const Sandbox& box, const std::string& before)
 {
-    const std::string before = Journal(box);
     for (auto end = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < end;) {
         if (Journal(box) != before) break;
         std::this_thread::sleep_for(50ms);
@@ -308,10 +307,11 @@ std::string RunOnDisplay(const Fixture& f, const std::string& executable)
         EXPECT_NE("", window) << "no window " << f.window;
         if (window.empty()) return "";
     }
-    Settle(box);
+    Settle(box, "");
     for (const Step& step : f.steps) {
+        const std::string before = Journal(box);
         Perform(program, window, step);
-        Settle(box);
+        Settle(box, before);
     }
     EXPECT_EQ(0, program.exitStatus()) << box.read("stderr.txt");
     return Journal(box);
