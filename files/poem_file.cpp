@@ -27,10 +27,19 @@ int main()
 
     // La lecture du fichier a atteint sa fin : l'écriture se fait donc au bout.
     // Si le clavier ne donne plus rien, on n'écrit rien.
+    bool ecrit = true;
     if (std::fgets(ligne, 80, stdin) != NULL) {
-        std::fputs(ligne, fichier);
+        ecrit = std::fputs(ligne, fichier) != EOF;
     }
 
-    std::fclose(fichier);
+    // fputs ne fait souvent que remplir une mémoire tampon : c'est fclose qui
+    // écrit vraiment sur le disque, et qui peut donc échouer aussi (disque plein).
+    if (std::fclose(fichier) == EOF) {
+        ecrit = false;
+    }
+    if (!ecrit) {
+        std::puts("Ecriture impossible !");
+        return 1;
+    }
     return 0;
 }

@@ -420,31 +420,47 @@ TEST_P(FullRecordFile, WritesFailSilently)
 
 INSTANTIATE_TEST_SUITE_P(Programs, FullRecordFile, testing::ValuesIn(kFullRecordCases), TitleName());
 
-// The typed line cannot be added: the file keeps exactly its earlier content.
-TEST(FullPoemFile, KeepsItsContentWhenTheLineCannotBeAdded)
+struct FullPoemCase {
+    const char* title;
+    int lines;          // of 32 bytes each
+    std::string input;  // the typed line
+    size_t room;        // the bytes of it that still fit in the file's last block
+};
+
+const FullPoemCase kFullPoemCases[] = {
+    {"the file fills its last block", 128, "trois\n", 0},
+    {"the last block has room for part of the line", 127, std::string(79, 'x') + "\n", 32},
+};
+
+class FullPoemFile : public testing::TestWithParam<FullPoemCase> {};
+
+// The typed line cannot be added whole: the program says so and ends with 1.
+TEST_P(FullPoemFile, SaysTheLineCannotBeWritten)
 {
+    const FullPoemCase& c = GetParam();
     Sandbox box;
     FullFileSystem disk(box);
     if (!disk.mounted()) {
         GTEST_SKIP() << "mounting a small file system takes root (and a native build), and /dev/full "
                         "cannot stand for the poem file: it reads as endless zero bytes";
     }
-    // 128 lines of 32 bytes: the file fills its last block, so the added line needs another.
     std::string poem, listing;
-    for (int i = 0; i < 128; i++) {
+    for (int i = 0; i < c.lines; i++) {
         std::string line = "vers " + std::string(26 - std::to_string(i).size(), '.') + std::to_string(i) + "\n";
         poem += line;
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%3d: ", i);
         listing += number + line + " \n";
     }
-    ASSERT_EQ(4096u, poem.size());
+    ASSERT_EQ(4096u, poem.size() + c.room);
     box.write("poem_file.txt", poem);
     disk.fill();
-    RunResult r = box.run("poem_file", "trois\n");
-    EXPECT_BYTES(listing + kPoemPrompt, r.out);
-    EXPECT_EQ(0, r.status);
-    EXPECT_BYTES(poem, box.read("poem_file.txt"));
+    RunResult r = box.run("poem_file", c.input);
+    EXPECT_BYTES(listing + kPoemPrompt + "Ecriture impossible !\n", r.out);
+    EXPECT_EQ(1, r.status);
+    EXPECT_BYTES(poem + c.input.substr(0, c.room), box.read("poem_file.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, FullPoemFile, testing::ValuesIn(kFullPoemCases), TitleName());
 
 }  // namespace

@@ -576,6 +576,16 @@ TEST_P(Answer, DecidesWhatGoes)
 
 INSTANTIATE_TEST_SUITE_P(Purge, Answer, testing::ValuesIn(kAnswerCases), TitleName());
 
+// The comment's NUL byte must not swallow the answer Non that follows.
+TEST_F(FullTrash, AScriptLineHoldingANulByteEndsTheRunBeforeTheQuestion)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    RunResult r = RunPurge(box, std::string("# x\0\nanswer 7\nanswer 6\n", 23));
+    EXPECT_EQ(2, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("script:1: ")) << r.err;
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+}
+
 TEST_F(FullTrash, TheQuestionNamesASingleItem)
 {
     SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();

@@ -124,6 +124,26 @@ TEST_F(Desktop, MenuWindowReportsTheMissingIconBeforeItsWindowShows)
     EXPECT_EQ(0, program.exitStatus());
 }
 
+// Another client destroys the X window (as a window manager may): the window
+// procedure gets WM_DESTROY as after a close, and the program ends quietly.
+TEST_F(Desktop, AWindowDestroyedFromOutsideEndsTheProgramQuietly)
+{
+    for (const char* program_name : {"mouse_coords", "menu_window"}) {
+        Sandbox box;
+        box.write("MSFicone.ico", [] {
+            std::ifstream icon(COURSE_DATA_DIR "/MSFicone.ico", std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(icon), {});
+        }());
+        Running program(box, program_name);
+        std::string window = program.window(" : ");
+        ASSERT_NE("", window) << program_name;
+        Shell("xdotool windowclose " + window);
+        EXPECT_EQ(0, program.exitStatus()) << program_name;
+        EXPECT_EQ("", box.read("stderr.txt")) << program_name;
+        EXPECT_NE(std::string::npos, program.trace().find("WndProc hwnd=3 uMsg=2 wParam=0 lParam=0\n")) << program_name;
+    }
+}
+
 // A home trash of two items in `box`, the user's home and data folders
 // pointed there; empty when the program runs only where the user has no
 // trash on the real mounts, which it would empty too.

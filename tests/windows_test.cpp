@@ -3,6 +3,12 @@
 // Win32 layer is read back from the trace (WIN32_TRACE).
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <sstream>
@@ -220,17 +226,20 @@ TEST_P(Start, ClosingTheWindowEndsTheProgramWithStatusZero)
         EXPECT_EQ(0, run.result.status) << run.result.err;
         EXPECT_EQ("", run.result.out);
         Lines end = Calls(run.trace, {"WndProc", "DefWindowProcA", "PostQuitMessage", "GetMessageA"});
-        ASSERT_GE(end.size(), 5u);
-        const std::string window = Field(end[end.size() - 5], "hwnd");
+        ASSERT_GE(end.size(), 7u);
+        const std::string window = Field(end[end.size() - 7], "hwnd");
         EXPECT_LINES((Lines{
                          "WndProc hwnd=" + window + " uMsg=16 wParam=0 lParam=0",
                          "DefWindowProcA hWnd=" + window + " Msg=16 wParam=0 lParam=0",
+                         // The window loses the keyboard (WM_KILLFOCUS) before WM_DESTROY, as on Windows.
+                         "WndProc hwnd=" + window + " uMsg=8 wParam=0 lParam=0",
+                         "DefWindowProcA hWnd=" + window + " Msg=8 wParam=0 lParam=0",
                          "WndProc hwnd=" + window + " uMsg=2 wParam=0 lParam=0",
                          "PostQuitMessage nExitCode=0",
                          "GetMessageA lpMsg={hwnd=0 message=18 wParam=0 lParam=0} hWnd=0 wMsgFilterMin=0 "
                          "wMsgFilterMax=0 -> 0",
                      }),
-                     (Lines(end.end() - 5, end.end())));
+                     (Lines(end.end() - 7, end.end())));
     }
 }
 
@@ -283,12 +292,16 @@ const DrawCase kDrawCases[] = {
 
 class MouseCoordsDraws : public testing::TestWithParam<DrawCase> {};
 
+// The first show sends WM_MOVE, as Windows does: the client area's default
+// place, under the frame of a window at 0, 0.
+const Lines kShownLines = MoveLines("8", "31");
+
 TEST_P(MouseCoordsDraws, EachLineWithItsTextPositionAndLength)
 {
     const DrawCase& c = GetParam();
     WindowRun run = RunScript("mouse_coords", c.script);
     EXPECT_EQ(0, run.result.status) << run.result.err;
-    EXPECT_LINES(c.drawn, Drawn(run.trace));
+    EXPECT_LINES(Concat(kShownLines, c.drawn), Drawn(run.trace));
     EXPECT_TRUE(Boxes(run.trace).empty());
 }
 
@@ -302,15 +315,17 @@ TEST(MouseCoords, EachRightButtonPressOpensOneInformationBox)
     WindowRun run = RunScript("mouse_coords", "rdown 10 10\nrup 10 10\nrdown 20 20\nrup 20 20\n");
     EXPECT_EQ(0, run.result.status) << run.result.err;
     EXPECT_LINES((Lines{kCoordsBox, kCoordsBox}), Boxes(run.trace));
-    EXPECT_TRUE(Drawn(run.trace).empty());
+    EXPECT_LINES(kShownLines, Drawn(run.trace));
 }
 
 TEST(MouseCoords, OtherMessagesGoToDefaultProcessing)
 {
     WindowRun run = RunScript("mouse_coords", "ldown 1 1\nlup 1 1\nldouble 1 1\nrup 1 1\nclose\n");
     EXPECT_EQ(0, run.result.status) << run.result.err;
-    // WM_CREATE, the button messages, then WM_CLOSE.
-    EXPECT_LINES((Lines{"1", "513", "514", "515", "517", "16"}), Defaulted(run.trace));
+    // WM_CREATE; on the first show WM_SETFOCUS, WM_ERASEBKGND and WM_SIZE
+    // (WM_MOVE is handled); the first WM_PAINT; the button messages; WM_CLOSE,
+    // then WM_KILLFOCUS as the window goes.
+    EXPECT_LINES((Lines{"1", "7", "20", "5", "15", "513", "514", "515", "517", "16", "8"}), Defaulted(run.trace));
 }
 
 // ----------------------------------------------------------------- menu_window
@@ -475,7 +490,7 @@ TEST(MenuWindow, QuitterPostsCloseAndEndsWithStatusZero)
     WindowRun run = RunScript("menu_window", "menu 9901\nmouse 1 1\n");
     EXPECT_EQ(0, run.result.status) << run.result.err;
     Lines end = Calls(run.trace, {"WndProc", "PostMessageA", "DefWindowProcA", "PostQuitMessage"});
-    ASSERT_GE(end.size(), 6u);
+    ASSERT_GE(end.size(), 8u);
     const std::string window = Field(end.front(), "hwnd");
     EXPECT_LINES((Lines{
                      "WndProc hwnd=" + window + " uMsg=273 wParam=9901 lParam=0",
@@ -483,10 +498,12 @@ TEST(MenuWindow, QuitterPostsCloseAndEndsWithStatusZero)
                      "PostMessageA hWnd=" + window + " Msg=16 wParam=0 lParam=0",
                      "WndProc hwnd=" + window + " uMsg=16 wParam=0 lParam=0",
                      "DefWindowProcA hWnd=" + window + " Msg=16 wParam=0 lParam=0",
+                     "WndProc hwnd=" + window + " uMsg=8 wParam=0 lParam=0",
+                     "DefWindowProcA hWnd=" + window + " Msg=8 wParam=0 lParam=0",
                      "WndProc hwnd=" + window + " uMsg=2 wParam=0 lParam=0",
                      "PostQuitMessage nExitCode=0",
                  }),
-                 (Lines(end.end() - 6, end.end())));
+                 (Lines(end.end() - 8, end.end())));
 }
 
 std::string RealPath(const std::string& path)
@@ -549,6 +566,9 @@ const ScriptCase kBadScripts[] = {
     {"a button other than left", "mouse 1 2 right\n", ":1:"},
     {"a menu without its number", "close\nmenu\n", ":2:"},
     {"close with an argument", "close now\n", ":1:"},
+    // A NUL byte must not cut a line short and glue the next one on.
+    {"a NUL byte in a comment", std::string("# x\0\nclose\n", 11), ":1:"},
+    {"a NUL byte after an action", std::string("move 1 2\nclose\0 menu 3\n", 23), ":2:"},
 };
 
 class BadScript : public testing::TestWithParam<ScriptCase> {};
@@ -563,6 +583,20 @@ TEST_P(BadScript, IsReportedWithItsLineAndStatusTwo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BadScript, testing::ValuesIn(kBadScripts), TitleName());
+
+// A script that cannot be read is not an empty script.
+TEST(Script, AFolderAsTheScriptIsAnError)
+{
+    Sandbox box;
+    box.makeDir("script.txt");
+    box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
+    box.setEnv("WIN32_TRACE", box.path("trace.txt"));
+    RunResult result = box.run("mouse_coords");
+    EXPECT_EQ(2, result.status);
+    EXPECT_EQ(0u, result.err.find("WIN32_SCRIPT " + box.path("script.txt") + ": ")) << result.err;
+    EXPECT_EQ(1, std::count(result.err.begin(), result.err.end(), '\n')) << result.err;
+    EXPECT_FALSE(box.exists("trace.txt")) << "the program ran";
+}
 
 TEST(Script, AnswerClosesTheNextBoxWithThatButton)
 {
@@ -588,6 +622,70 @@ TEST(Script, ALongCommentIsOneLine)
     EXPECT_EQ(2, run.result.status);
     EXPECT_NE(std::string::npos, run.result.err.find("script.txt:3:")) << run.result.err;
 }
+
+// ------------------------------------------------------------- the trace file
+
+// A folder where nothing can be written: a read-only bind mount of itself,
+// in a mount namespace of this test process alone, or without root a folder
+// without write permission.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const std::string& path) : path_(path)
+    {
+        ::mkdir(path.c_str(), 0755);
+        mounted_ = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                   ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        if (!mounted_ && ::geteuid() != 0) ::chmod(path.c_str(), 0555);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+        ::chmod(path_.c_str(), 0755);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool readOnly() const { return mounted_ || ::geteuid() != 0; }
+
+private:
+    std::string path_;
+    bool mounted_ = false;
+};
+
+struct TraceCase {
+    const char* title;
+    std::string path;  // inside the sandbox unless absolute
+};
+
+const TraceCase kUnwritableTraces[] = {
+    {"a folder", "dossier"},
+    {"a device that is always full", "/dev/full"},
+    {"a folder that does not exist", "nulle-part/trace.txt"},
+    {"a read-only place", "lecture-seule/trace.txt"},
+};
+
+class UnwritableTrace : public testing::TestWithParam<TraceCase> {};
+
+// A trace asked for and not written is an error, found on opening or by the end.
+TEST_P(UnwritableTrace, IsReportedWithItsNameAndStatusTwo)
+{
+    const TraceCase& c = GetParam();
+    Sandbox box;
+    box.makeDir("dossier");
+    ReadOnlyFolder readOnly(box.path("lecture-seule"));
+    if (!readOnly.readOnly()) GTEST_SKIP() << "no read-only place can be made here";
+    const std::string path = c.path[0] == '/' ? c.path : box.path(c.path);
+    box.write("script.txt", "rdown 1 1\n");
+    box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
+    box.setEnv("WIN32_TRACE", path);
+    RunResult result = box.run("mouse_coords");
+    EXPECT_EQ(2, result.status);
+    EXPECT_EQ(0u, result.err.find("WIN32_TRACE " + path + ": ")) << result.err;
+    EXPECT_EQ(1, std::count(result.err.begin(), result.err.end(), '\n')) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UnwritableTrace, testing::ValuesIn(kUnwritableTraces), TitleName());
 
 TEST(Display, WithoutDisplayNorScriptTheProgramSaysSoAndEnds)
 {

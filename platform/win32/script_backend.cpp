@@ -3,22 +3,39 @@
 //   move X Y        the client area now starts at screen X, Y (WM_MOVE)
 //   mouse X Y       the pointer moves over the client area (WM_MOUSEMOVE)
 //   mouse X Y left  the same with the left button held
-//   ldown X Y, lup X Y, rdown X Y, rup X Y, ldouble X Y   button presses
-//   menu ID         the user chooses the menu item ID (not checked against the menu)
+//   ldown X Y, lup X Y, rdown X Y, rup X Y, mdown X Y, mup X Y, ldouble X Y
+//                   button presses and releases (left, right, middle)
+//   wheel X Y DELTA the wheel turned over client X, Y (WHEEL_DELTA a notch)
+//   key VK [down|up]  a key pressed, released, or both; VK is a number, a
+//                   VK_ name of windows.h or a letter or digit
+//   type TEXT       the rest of the line (UTF-8) typed, key by key
+//   size W H        the client area resized to W x H
+//   minimize, restore, maximize   the buttons of the title bar
+//   wait MS         MS milliseconds pass on the program's clock
+//   screenshot FILE the client area saved as a PNG file
+//   menu ID         the user chooses the menu item ID (nothing for a grayed or
+//                   disabled item; an ID in no menu is posted all the same)
 //   close           the close box (WM_CLOSE)
 //   answer N        the next message box, or the shell's question, is closed
 //                   with button N (6 Oui, 7 Non for the question)
-// Blank lines and lines starting with # are skipped. A bad line ends the run
-// with status 2 before the program starts. When the script is used up, the
-// user closes the window; if the program still waits, the session ends
-// (GetMessageA returns 0).
+//   answer escape   the next message box gets the Escape key; `key` lines
+//                   right after a box opens go to it (Return, space, Tab, Escape)
+// Blank lines and lines starting with # are skipped. A bad line (a line
+// holding a NUL byte is one) or a script that cannot be read ends the run
+// with status 2 before the program starts. When the script is used up, up
+// to ten seconds pass while timers run, then the user closes the window; if
+// the program still waits, the session ends (GetMessageA returns 0).
 #include "backend.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace win32 {
@@ -27,19 +44,62 @@ namespace {
 
 struct Action {
     std::string verb;
-    int x = 0, y = 0;  // for the mouse and move actions; the number of menu and answer
+    int x = 0, y = 0;  // the point; the number of menu, answer, wait and key; W and H of size
+    int delta = 0;     // of the wheel
     bool left = false;
+    std::string text;  // of type and screenshot; "down", "up" or "" for key
 };
 
-bool ParseInt(const std::string& word, int& value)
+#define VK_NAME(name) {#name, name}
+const std::map<std::string, int> kKeyNames = {
+    VK_NAME(VK_BACK),     VK_NAME(VK_TAB),      VK_NAME(VK_RETURN),    VK_NAME(VK_SHIFT),   VK_NAME(VK_CONTROL),
+    VK_NAME(VK_MENU),     VK_NAME(VK_PAUSE),    VK_NAME(VK_CAPITAL),   VK_NAME(VK_ESCAPE),  VK_NAME(VK_SPACE),
+    VK_NAME(VK_PRIOR),    VK_NAME(VK_NEXT),     VK_NAME(VK_END),       VK_NAME(VK_HOME),    VK_NAME(VK_LEFT),
+    VK_NAME(VK_UP),       VK_NAME(VK_RIGHT),    VK_NAME(VK_DOWN),      VK_NAME(VK_INSERT),  VK_NAME(VK_DELETE),
+    VK_NAME(VK_NUMPAD0),  VK_NAME(VK_NUMPAD1),  VK_NAME(VK_NUMPAD2),   VK_NAME(VK_NUMPAD3), VK_NAME(VK_NUMPAD4),
+    VK_NAME(VK_NUMPAD5),  VK_NAME(VK_NUMPAD6),  VK_NAME(VK_NUMPAD7),   VK_NAME(VK_NUMPAD8), VK_NAME(VK_NUMPAD9),
+    VK_NAME(VK_MULTIPLY), VK_NAME(VK_ADD),      VK_NAME(VK_SUBTRACT),  VK_NAME(VK_DECIMAL), VK_NAME(VK_DIVIDE),
+    VK_NAME(VK_F1),       VK_NAME(VK_F2),       VK_NAME(VK_F3),        VK_NAME(VK_F4),      VK_NAME(VK_F5),
+    VK_NAME(VK_F6),       VK_NAME(VK_F7),       VK_NAME(VK_F8),        VK_NAME(VK_F9),      VK_NAME(VK_F10),
+    VK_NAME(VK_F11),      VK_NAME(VK_F12),      VK_NAME(VK_OEM_1),     VK_NAME(VK_OEM_PLUS), VK_NAME(VK_OEM_COMMA),
+    VK_NAME(VK_OEM_MINUS), VK_NAME(VK_OEM_PERIOD), VK_NAME(VK_OEM_2),  VK_NAME(VK_OEM_3),   VK_NAME(VK_OEM_4),
+    VK_NAME(VK_OEM_5),    VK_NAME(VK_OEM_6),    VK_NAME(VK_OEM_7),     VK_NAME(VK_LSHIFT),  VK_NAME(VK_RSHIFT),
+    VK_NAME(VK_LCONTROL), VK_NAME(VK_RCONTROL), VK_NAME(VK_LMENU),     VK_NAME(VK_RMENU),
+};
+#undef VK_NAME
+
+bool ParseInt(const std::string& word, int& value, long low = -32768, long high = 65535)
 {
     if (word.empty()) return false;
     char* end = nullptr;
     errno = 0;
     long parsed = std::strtol(word.c_str(), &end, 10);
-    if (*end != '\0' || errno != 0 || parsed < -32768 || parsed > 65535) return false;
+    if (*end != '\0' || errno != 0 || parsed < low || parsed > high) return false;
     value = static_cast<int>(parsed);
     return true;
+}
+
+bool ParseKey(const std::string& word, int& key)
+{
+    auto named = kKeyNames.find(word);
+    if (named != kKeyNames.end()) {
+        key = named->second;
+        return true;
+    }
+    if (word.size() == 1 && std::isalnum(static_cast<unsigned char>(word[0]))) {
+        key = std::toupper(static_cast<unsigned char>(word[0]));
+        return true;
+    }
+    return ParseInt(word, key, 1, 254);
+}
+
+// The rest of the line after its first word and one blank, without its line break.
+std::string Rest(const std::string& line, const std::string& verb)
+{
+    size_t at = line.find(verb) + verb.size() + 1;
+    std::string rest = at < line.size() ? line.substr(at) : "";
+    while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r')) rest.pop_back();
+    return rest;
 }
 
 // Reads one line into an action; returns what is wrong with it, or "".
@@ -51,7 +111,7 @@ std::string Parse(const std::string& line, Action& action)
     action.verb = w[0];
     const std::string& verb = w[0];
     bool point = verb == "move" || verb == "mouse" || verb == "ldown" || verb == "lup" || verb == "rdown" ||
-                 verb == "rup" || verb == "ldouble";
+                 verb == "rup" || verb == "ldouble" || verb == "mdown" || verb == "mup";
     if (point) {
         bool withLeft = verb == "mouse" && w.size() == 4;
         if (w.size() != 3 && !withLeft) return "expected: " + verb + " X Y";
@@ -60,28 +120,103 @@ std::string Parse(const std::string& line, Action& action)
         action.left = withLeft;
         return "";
     }
+    if (verb == "wheel") {
+        if (w.size() != 4 || !ParseInt(w[1], action.x) || !ParseInt(w[2], action.y) ||
+            !ParseInt(w[3], action.delta, -32768, 32767)) {
+            return "expected: wheel X Y DELTA";
+        }
+        return "";
+    }
+    if (verb == "size") {
+        if (w.size() != 3 || !ParseInt(w[1], action.x, 0, 32767) || !ParseInt(w[2], action.y, 0, 32767)) {
+            return "expected: size W H";
+        }
+        return "";
+    }
+    if (verb == "key") {
+        if (w.size() < 2 || w.size() > 3 || !ParseKey(w[1], action.x) || (w.size() == 3 && w[2] != "down" && w[2] != "up")) {
+            return "expected: key VK [down|up]";
+        }
+        action.text = w.size() == 3 ? w[2] : "";
+        return "";
+    }
+    if (verb == "type" || verb == "screenshot") {
+        action.text = Rest(line, verb);
+        if (w.size() < 2 || (verb == "screenshot" && w.size() != 2)) return "expected: " + verb + (verb == "type" ? " TEXT" : " FILE");
+        if (verb == "screenshot") action.text = w[1];
+        return "";
+    }
+    if (verb == "wait") {
+        if (w.size() != 2 || !ParseInt(w[1], action.x, 0, 86400000)) return "expected: wait MS";
+        return "";
+    }
+    if (verb == "answer" && w.size() == 2 && w[1] == "escape") {
+        action.x = -1;
+        return "";
+    }
     if (verb == "menu" || verb == "answer") {
         if (w.size() != 2 || !ParseInt(w[1], action.x) || action.x < (verb == "menu" ? 0 : 1)) {
             return "expected: " + verb + " NUMBER";
         }
         return "";
     }
-    if (verb == "close") return w.size() == 1 ? "" : "expected: close";
+    for (const char* alone : {"close", "minimize", "restore", "maximize"}) {
+        if (verb == alone) return w.size() == 1 ? "" : "expected: " + verb;
+    }
     return "unknown action \"" + verb + "\"";
 }
 
-// Reads one whole line, however long, with its line break; false at the end
-// of the file.
+// Reads one whole line, however long, with its line break and any NUL byte
+// in it; false at the end of the file or on a read error (see ferror).
 bool ReadLine(std::FILE* file, std::string& line)
 {
     line.clear();
-    char buffer[1024];
-    while (std::fgets(buffer, sizeof buffer, file) != nullptr) {
-        line += buffer;
-        if (!line.empty() && line.back() == '\n') return true;
+    for (int c; (c = std::getc(file)) != EOF;) {
+        line += static_cast<char>(c);
+        if (c == '\n') return true;
     }
-    return !line.empty();
+    return !line.empty() && !std::ferror(file);
 }
+
+// The characters a key types on a US keyboard, Shift and Control as held.
+std::string Typed(int key, bool shift, bool control)
+{
+    if (key >= 'A' && key <= 'Z') {
+        char letter = static_cast<char>(control ? key - 'A' + 1 : shift ? key : key + 'a' - 'A');
+        return std::string(1, letter);
+    }
+    if (control) return "";
+    if (key >= '0' && key <= '9') return std::string(1, shift ? ")!@#$%^&*("[key - '0'] : static_cast<char>(key));
+    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) return std::string(1, static_cast<char>('0' + key - VK_NUMPAD0));
+    switch (key) {
+    case VK_SPACE: return " ";
+    case VK_RETURN: return "\r";
+    case VK_BACK: return "\b";
+    case VK_TAB: return "\t";
+    case VK_ESCAPE: return "\x1B";
+    }
+    return "";
+}
+
+// The key of a Windows-1252 character typed: its letter or digit key, the
+// space bar, or VK_PACKET for the others, as Windows' SendInput gives them.
+int KeyOf(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+    return c == ' ' ? VK_SPACE : VK_PACKET;
+}
+
+// Where a maximised client area starts and how big it is, on the script's
+// 1280 x 1024 screen: Windows 10's maximised caption is 23 pixels high.
+const int kScreenWidth = 1280;
+const int kScreenHeight = 1024;
+const int kMaximizedCaption = 23;
+
+// The virtual clock starts here, as a machine up for a while.
+const DWORD kClockStart = 100000;
+// How long timers may run once the script is used up, before the user closes.
+const int kIdleMilliseconds = 10000;
 
 class ScriptBackend : public Backend {
 public:
@@ -89,16 +224,43 @@ public:
 
     void createWindow(const Window&) override {}
     void showWindow(const Window&, bool) override {}
+    void moveWindow(const Window&) override {}
+    void setTitle(const Window&) override {}
     void destroyWindow(const Window&) override {}
     void setMenu(const Window&, const Menu*) override {}
     void setIcon(const Window&, GdkPixbuf*) override {}
-    void textOut(const Window&, int, int, const std::string&) override {}
+    void present(const Window&, const RECT&) override {}
 
-    int messageBox(const Window*, const std::string&, const std::string&, UINT) override
+    void placeWindow(const Window& window, Placement wanted) override
     {
-        int button = answer_ > 0 ? answer_ : IDOK;  // IDOK: the default button of every box shown
+        if (wanted == Placement::Minimized) minimize(window.handle);
+        if (wanted == Placement::Maximized) maximize(window.handle);
+        if (wanted == Placement::Normal) restore(window.handle);
+    }
+
+    // The box takes the answer that the last wait brought, or else the
+    // script's next answer lines and keys, as a user closes it: Return or
+    // the space bar press the button that has the keyboard (at first the
+    // default one), Tab moves on to the next, Escape closes it as Windows
+    // documents (not a Oui/Non box). Without any, its default button.
+    int messageBox(const Window*, const std::string&, const std::string&, UINT type) override
+    {
+        int button = answer_ > 0 ? answer_ : answer_ < 0 ? EscapeButton(type) : 0;
         answer_ = 0;
-        return button;
+        std::vector<int> buttons = BoxButtons(type);
+        size_t focus = static_cast<size_t>(std::find(buttons.begin(), buttons.end(), DefaultButton(type)) - buttons.begin());
+        while (button == 0 && !actions_.empty() && (actions_.front().verb == "answer" || actions_.front().verb == "key")) {
+            Action a = actions_.front();
+            actions_.pop_front();
+            if (a.verb == "answer") {
+                button = a.x > 0 ? a.x : EscapeButton(type);
+            } else if (a.text != "up") {
+                if (a.x == VK_TAB) focus = (focus + 1) % buttons.size();
+                if (a.x == VK_RETURN || a.x == VK_SPACE) button = buttons[focus];
+                if (a.x == VK_ESCAPE) button = EscapeButton(type);
+            }
+        }
+        return button != 0 ? button : DefaultButton(type);
     }
 
     // A console program waits for no message: its question takes the answer
@@ -118,10 +280,23 @@ public:
     void endProgress() override {}
     void playSound() override {}
 
-    void waitForUser() override
+    DWORD milliseconds() override { return clock_; }
+    void sleep(DWORD milliseconds) override { clock_ += milliseconds; }
+
+    void waitForUser(int timeout) override
     {
+        if (waiting_ > 0) {
+            pass(timeout);
+            return;
+        }
         std::vector<HWND> live = LiveWindows();
         if (actions_.empty()) {
+            if (timeout >= 0 && idle_ > 0) {
+                int step = std::min(std::max(timeout, 1), idle_);
+                idle_ -= step;
+                clock_ += static_cast<DWORD>(step);
+                return;
+            }
             endSession(live);
             return;
         }
@@ -129,6 +304,9 @@ public:
         actions_.pop_front();
         if (action.verb == "answer") {
             answer_ = action.x;
+        } else if (action.verb == "wait") {
+            waiting_ = action.x;
+            pass(timeout);
         } else if (!live.empty()) {
             perform(live.front(), action);
         }
@@ -145,34 +323,169 @@ private:
         std::string line;
         for (int number = 1; ReadLine(file, line); number++) {
             // Blank: only the white space that also separates words, \v and \f included.
-            if (line.find_first_not_of(" \t\n\v\f\r") == std::string::npos || line[0] == '#') continue;
+            bool nul = line.find('\0') != std::string::npos;
+            if (!nul && (line.find_first_not_of(" \t\n\v\f\r") == std::string::npos || line[0] == '#')) continue;
             Action action;
-            std::string problem = Parse(line, action);
+            std::string problem = nul ? "a NUL byte" : Parse(line, action);
             if (!problem.empty()) {
                 std::fprintf(stderr, "WIN32_SCRIPT %s:%d: %s\n", path, number, problem.c_str());
                 std::exit(2);
             }
             actions_.push_back(action);
         }
+        if (std::ferror(file)) {
+            std::fprintf(stderr, "WIN32_SCRIPT %s: %s\n", path, std::strerror(errno));
+            std::exit(2);
+        }
         std::fclose(file);
     }
 
-    static void perform(HWND window, const Action& a)
+    // Time passes while the script waits: up to the next timer, one
+    // millisecond for a program that only peeks, or the whole wait.
+    void pass(int timeout)
+    {
+        int step = timeout < 0 ? waiting_ : std::min(std::max(timeout, 1), waiting_);
+        waiting_ -= step;
+        clock_ += static_cast<DWORD>(step);
+    }
+
+    bool held(int key) const { return keys_.count(key) != 0; }
+
+    WPARAM modifiers() const
+    {
+        WPARAM keys = 0;
+        if (held(VK_SHIFT) || held(VK_LSHIFT) || held(VK_RSHIFT)) keys |= MK_SHIFT;
+        if (held(VK_CONTROL) || held(VK_LCONTROL) || held(VK_RCONTROL)) keys |= MK_CONTROL;
+        return keys;
+    }
+
+    bool alt() const { return held(VK_MENU) || held(VK_LMENU) || held(VK_RMENU); }
+
+    // A key pressed: WM_SYSKEYDOWN with Alt held (or for Alt and F10 themselves).
+    void press(HWND window, int key)
+    {
+        bool system = alt() || key == VK_MENU || key == VK_LMENU || key == VK_RMENU || key == VK_F10;
+        bool wasDown = held(key);
+        keys_.insert(key);
+        std::string typed = system ? "" : Typed(key, modifiers() & MK_SHIFT, modifiers() & MK_CONTROL);
+        PostKeyFromUser(window, system ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(key),
+                        KeyParam(static_cast<UINT>(key), true, wasDown, alt()), typed);
+    }
+
+    void release(HWND window, int key)
+    {
+        bool altKey = key == VK_MENU || key == VK_LMENU || key == VK_RMENU;
+        keys_.erase(key);
+        bool system = alt() || altKey || key == VK_F10;
+        PostKeyFromUser(window, system ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(key),
+                        KeyParam(static_cast<UINT>(key), false, true, alt()), "");
+    }
+
+    void type(HWND window, const std::string& utf8)
+    {
+        for (char c : AnsiFromUtf8(utf8)) {
+            int key = KeyOf(static_cast<unsigned char>(c));
+            PostKeyFromUser(window, WM_KEYDOWN, static_cast<WPARAM>(key), KeyParam(static_cast<UINT>(key), true, false, false),
+                            std::string(1, c));
+            PostKeyFromUser(window, WM_KEYUP, static_cast<WPARAM>(key), KeyParam(static_cast<UINT>(key), false, true, false), "");
+        }
+    }
+
+    // The placement before a maximise, for the restore.
+    struct Normal {
+        POINT origin;
+        SIZE client;
+        bool maximizedBeforeMinimize;
+    };
+
+    Normal& normalOf(HWND window) { return normals_[window]; }
+
+    void minimize(HWND window)
+    {
+        const Window* w = FindWindow(window);
+        if (w == nullptr) return;
+        normalOf(window).maximizedBeforeMinimize = w->placement == Placement::Maximized;
+        SendFromUser(window, WM_SIZE, SIZE_MINIMIZED, 0);
+    }
+
+    void maximize(HWND window)
+    {
+        const Window* w = FindWindow(window);
+        if (w == nullptr) return;
+        if (w->placement == Placement::Normal) normalOf(window) = {ClientOrigin(*w), ClientSize(*w), false};
+        int menuBar = w->menu != nullptr ? kMenuBarHeight : 0;
+        SendFromUser(window, WM_MOVE, 0, MAKELPARAM(0, kMaximizedCaption + menuBar));
+        SendFromUser(window, WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(kScreenWidth, kScreenHeight - kMaximizedCaption - menuBar));
+    }
+
+    void restore(HWND window)
+    {
+        const Window* w = FindWindow(window);
+        if (w == nullptr) return;
+        if (w->placement == Placement::Minimized) {
+            if (normalOf(window).maximizedBeforeMinimize) {
+                maximize(window);
+            } else {
+                SIZE client = {w->width - 2 * kFrameSide, w->height - kFrameTop - kFrameSide - (w->menu != nullptr ? kMenuBarHeight : 0)};
+                SendFromUser(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.cx, client.cy));
+            }
+        } else if (w->placement == Placement::Maximized) {
+            const Normal& normal = normalOf(window);
+            SendFromUser(window, WM_MOVE, 0, MAKELPARAM(normal.origin.x, normal.origin.y));
+            SendFromUser(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(normal.client.cx, normal.client.cy));
+        }
+    }
+
+    // A user cannot choose a grayed or disabled item of the window's menus;
+    // an identifier that is in none of them is posted all the same.
+    static bool chooses(HWND window, UINT id)
+    {
+        const Window* w = FindWindow(window);
+        const MenuItem* item = w != nullptr ? FindMenuItem(w->menu, id) : nullptr;
+        return item == nullptr || !(item->flags & (MF_GRAYED | MF_DISABLED));
+    }
+
+    void screenshot(HWND window, const std::string& path)
+    {
+        const Window* w = FindWindow(window);
+        if (w != nullptr && !SavePng(w->image, path)) {
+            std::fprintf(stderr, "WIN32_SCRIPT screenshot %s: %s\n", path.c_str(), std::strerror(errno));
+            std::exit(2);
+        }
+    }
+
+    void perform(HWND window, const Action& a)
     {
         LPARAM at = MAKELPARAM(a.x, a.y);
-        if (a.verb == "move") SendFromUser(window, WM_MOVE, 0, at);
-        if (a.verb == "mouse") PostFromUser(window, WM_MOUSEMOVE, a.left ? MK_LBUTTON : 0, at);
-        if (a.verb == "ldown") PostFromUser(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        if (a.verb == "lup") PostFromUser(window, WM_LBUTTONUP, 0, at);
-        if (a.verb == "rdown") PostFromUser(window, WM_RBUTTONDOWN, MK_RBUTTON, at);
-        if (a.verb == "rup") PostFromUser(window, WM_RBUTTONUP, 0, at);
-        if (a.verb == "ldouble") {
+        WPARAM keys = modifiers();
+        const std::string& v = a.verb;
+        if (v == "move") SendFromUser(window, WM_MOVE, 0, at);
+        if (v == "mouse") PostFromUser(window, WM_MOUSEMOVE, keys | (a.left ? MK_LBUTTON : 0), at);
+        if (v == "ldown") PostFromUser(window, WM_LBUTTONDOWN, keys | MK_LBUTTON, at);
+        if (v == "lup") PostFromUser(window, WM_LBUTTONUP, keys, at);
+        if (v == "rdown") PostFromUser(window, WM_RBUTTONDOWN, keys | MK_RBUTTON, at);
+        if (v == "rup") PostFromUser(window, WM_RBUTTONUP, keys, at);
+        if (v == "mdown") PostFromUser(window, WM_MBUTTONDOWN, keys | MK_MBUTTON, at);
+        if (v == "mup") PostFromUser(window, WM_MBUTTONUP, keys, at);
+        if (v == "ldouble") {
             // Without CS_DBLCLKS, Windows turns the second click into a plain press.
             bool doubles = (FindWindow(window)->classStyle & CS_DBLCLKS) != 0;
-            PostFromUser(window, doubles ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, at);
+            PostFromUser(window, doubles ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys | MK_LBUTTON, at);
         }
-        if (a.verb == "menu") PostFromUser(window, WM_COMMAND, static_cast<WPARAM>(a.x), 0);
-        if (a.verb == "close") SendFromUser(window, WM_CLOSE, 0, 0);
+        if (v == "wheel") {
+            POINT origin = ClientOrigin(*FindWindow(window));
+            PostFromUser(window, WM_MOUSEWHEEL, MAKEWPARAM(keys, a.delta), MAKELPARAM(origin.x + a.x, origin.y + a.y));
+        }
+        if (v == "key" && a.text != "up") press(window, a.x);
+        if (v == "key" && a.text != "down") release(window, a.x);
+        if (v == "type") type(window, a.text);
+        if (v == "size") SendFromUser(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(a.x, a.y));
+        if (v == "minimize") minimize(window);
+        if (v == "maximize") maximize(window);
+        if (v == "restore") restore(window);
+        if (v == "screenshot") screenshot(window, a.text);
+        if (v == "menu" && chooses(window, static_cast<UINT>(a.x))) PostFromUser(window, WM_COMMAND, static_cast<WPARAM>(a.x), 0);
+        if (v == "close") SendFromUser(window, WM_CLOSE, 0, 0);
     }
 
     // The script is used up: the user closes the window, and if the program
@@ -188,8 +501,13 @@ private:
     }
 
     std::deque<Action> actions_;
-    int answer_ = 0;
+    int answer_ = 0;  // -1: Escape
     bool closed_ = false;
+    DWORD clock_ = kClockStart;
+    int waiting_ = 0;
+    int idle_ = kIdleMilliseconds;
+    std::set<int> keys_;
+    std::map<HWND, Normal> normals_;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "trace.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,12 +37,30 @@ std::string Decimal(unsigned long long value)
     return std::to_string(value);
 }
 
+// The first write error of the trace, 0 while every line went.
+int traceError = 0;
+
+[[noreturn]] void TraceFailed(int error)
+{
+    std::fprintf(stderr, "WIN32_TRACE %s: %s\n", std::getenv("WIN32_TRACE"), std::strerror(error));
+    std::fflush(nullptr);
+    std::_Exit(2);
+}
+
 // The file named by WIN32_TRACE, opened with the first line; -1 without one.
+// A trace that cannot be opened, written or closed ends the run with status 2.
 int TraceFd()
 {
     static const int fd = [] {
         const char* path = std::getenv("WIN32_TRACE");
-        return path != nullptr && *path != '\0' ? ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
+        if (path == nullptr || *path == '\0') return -1;
+        int opened = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (opened < 0) TraceFailed(errno);
+        std::atexit([] {
+            if (::close(TraceFd()) != 0 && traceError == 0) traceError = errno;
+            if (traceError != 0) TraceFailed(traceError);
+        });
+        return opened;
     }();
     return fd;
 }
@@ -55,7 +75,7 @@ Trace::~Trace()
         line_ += '\n';
         // One write per line, so that lines stay whole even if a run is killed.
         ssize_t written = ::write(TraceFd(), line_.data(), line_.size());
-        (void) written;
+        if (written != static_cast<ssize_t>(line_.size()) && traceError == 0) traceError = written < 0 ? errno : ENOSPC;
     }
 }
 
@@ -132,6 +152,37 @@ Trace& Trace::record(const char* name, const WNDCLASSEXA* wc)
     std::string inner = fields.line_.substr(1);
     fields.on_ = false;  // a part of this line, not a line of its own
     return field(name, "{" + inner + "}");
+}
+
+namespace {
+
+std::string RectFields(const RECT& r)
+{
+    return "{left=" + std::to_string(r.left) + " top=" + std::to_string(r.top) + " right=" + std::to_string(r.right) +
+           " bottom=" + std::to_string(r.bottom) + "}";
+}
+
+}  // namespace
+
+Trace& Trace::rect(const char* name, const RECT* rect)
+{
+    if (!on_) return *this;
+    return field(name, rect == nullptr ? "0" : RectFields(*rect));
+}
+
+Trace& Trace::paint(const char* name, const PAINTSTRUCT* paint)
+{
+    if (!on_) return *this;
+    if (paint == nullptr) return field(name, "0");
+    return field(name, "{hdc=" + Decimal(reinterpret_cast<std::uintptr_t>(paint->hdc)) +
+                           " fErase=" + std::to_string(paint->fErase) + " rcPaint=" + RectFields(paint->rcPaint) + "}");
+}
+
+Trace& Trace::size(const char* name, const SIZE* size)
+{
+    if (!on_) return *this;
+    if (size == nullptr) return field(name, "0");
+    return field(name, "{cx=" + std::to_string(size->cx) + " cy=" + std::to_string(size->cy) + "}");
 }
 
 void Trace::result(long long value)
