@@ -11,6 +11,7 @@
 // corrected journals there instead of comparing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -36,7 +37,7 @@ enum class Act {
 
 struct Step {
     Act act;
-    std::string keys;  // xdotool key names; the text typed; a box's caption
+    std::string keys = "";  // xdotool key names; the text typed; a box's caption
     int x = 0, y = 0;  // a point of the client area; for Size, how much larger
     int value = 0;     // a mouse button (1 to 3), wheel notches, a menu command
 };
@@ -126,21 +127,22 @@ const std::vector<Fixture>& Fixtures()
 
 // ------------------------------------------------------- the script's side
 
-// The virtual-key code of an xdotool key name, in decimal.
-int VirtualKey(const std::string& name)
+// The script's name of an xdotool key: its VK_ name, or the letter itself.
+std::string VirtualKey(const std::string& name)
 {
-    static const std::pair<const char*, int> named[] = {
-        {"Return", 13}, {"Escape", 27}, {"BackSpace", 8}, {"Tab", 9}, {"Left", 37}, {"F1", 112}, {"F2", 113},
-        {"F4", 115}, {"shift", 16}, {"ctrl", 17}, {"alt", 18},
+    static const std::pair<const char*, const char*> named[] = {
+        {"Return", "VK_RETURN"}, {"Escape", "VK_ESCAPE"}, {"BackSpace", "VK_BACK"}, {"Tab", "VK_TAB"},
+        {"Left", "VK_LEFT"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},
+        {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},
     };
     for (const auto& [key, code] : named) {
         if (name == key) return code;
     }
-    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
-        return std::toupper(static_cast<unsigned char>(name[0]));
+    if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+        return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
     }
     ADD_FAILURE() << "no virtual key for " << name;
-    return 0;
+    return "";
 }
 
 std::vector<std::string> Words(const std::string& text)
@@ -161,11 +163,11 @@ std::string KeyLines(const std::string& keys)
         std::istringstream in(combination);
         for (std::string part; std::getline(in, part, '+');) parts.push_back(part);
         if (parts.size() == 1) {
-            lines += "key " + std::to_string(VirtualKey(parts[0])) + "\n";
+            lines += "key " + VirtualKey(parts[0]) + "\n";
             continue;
         }
-        for (const std::string& part : parts) lines += "key " + std::to_string(VirtualKey(part)) + " down\n";
-        for (const std::string& part : parts) lines += "key " + std::to_string(VirtualKey(part)) + " up\n";
+        for (const std::string& part : parts) lines += "key " + VirtualKey(part) + " down\n";
+        for (const std::string& part : parts) lines += "key " + VirtualKey(part) + " up\n";
     }
     return lines;
 }
@@ -195,8 +197,8 @@ std::string Script(const std::vector<Step>& steps)
             break;
         case Act::Press: script += "mouse " + at + "\n" + button + "down " + at + "\n"; break;
         case Act::Release: script += button + "up " + at + "\n"; break;
-        case Act::Hold: script += "key " + std::to_string(VirtualKey(s.keys)) + " down\n"; break;
-        case Act::Let: script += "key " + std::to_string(VirtualKey(s.keys)) + " up\n"; break;
+        case Act::Hold: script += "key " + VirtualKey(s.keys) + " down\n"; break;
+        case Act::Let: script += "key " + VirtualKey(s.keys) + " up\n"; break;
         case Act::Wheel: script += "mouse " + at + "\nwheel " + at + " " + std::to_string(120 * s.value) + "\n"; break;
         case Act::Size:
             width += s.x;
@@ -344,6 +346,44 @@ std::string Corrected(const Fixture& f, const std::string& journal)
     return text;
 }
 
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The lines of two journals, "-" for Wine's only, "+" for the other's only,
+// from their longest common sequence.
+std::string LineDiff(const std::string& wine, const std::string& other)
+{
+    std::vector<std::string> a = Lines(wine), b = Lines(other);
+    std::vector<std::vector<int>> common(a.size() + 1, std::vector<int>(b.size() + 1, 0));
+    for (size_t i = a.size(); i-- > 0;) {
+        for (size_t j = b.size(); j-- > 0;) {
+            common[i][j] = a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+        }
+    }
+    std::string diff;
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (i < a.size() && j < b.size() && a[i] == b[j]) {
+            diff += "  " + a[i++] + "\n";
+            j++;
+        } else if (j < b.size() && (i == a.size() || common[i][j + 1] >= common[i + 1][j])) {
+            diff += "+ " + b[j++] + "\n";
+        } else {
+            diff += "- " + a[i++] + "\n";
+        }
+    }
+    return diff;
+}
+
+// Compares a journal with Wine's, and shows the lines that differ.
+#define EXPECT_JOURNAL(wine, journal) \
+    EXPECT_TRUE((wine) == (journal)) << "- Wine's (expected), + this run's:\n" << LineDiff(wine, journal)
+
 void PrintTo(const Fixture& f, std::ostream* os)
 {
     *os << f.title;
@@ -383,18 +423,20 @@ TEST_P(UnderWine, GivesTheKeptJournal)
         std::ofstream(ExpectedPath(f), std::ios::binary) << journal;
         return;
     }
-    EXPECT_BYTES(ReadFile(ExpectedPath(f)), journal);
+    EXPECT_JOURNAL(ReadFile(ExpectedPath(f)), journal);
 }
 
 // The layer, on the same display with the same xdotool actions, gives it too.
 class OnTheLayerDesktop : public testing::TestWithParam<Fixture> {};
 
+#ifdef COURSE_LAYER_BUILD
 TEST_P(OnTheLayerDesktop, GivesWinesJournal)
 {
     const Fixture& f = GetParam();
     if (!HasDisplay()) GTEST_SKIP() << "no X display (./course test windows starts one)";
-    EXPECT_BYTES(ReadFile(ExpectedPath(f)), RunOnDisplay(f, std::string(COURSE_LAYER_BUILD "/bin/") + f.title));
+    EXPECT_JOURNAL(ReadFile(ExpectedPath(f)), RunOnDisplay(f, std::string(COURSE_LAYER_BUILD "/bin/") + f.title));
 }
+#endif
 
 // The layer headless, with the same actions as a script, gives it too.
 class OnTheLayerHeadless : public testing::TestWithParam<Fixture> {};
@@ -409,7 +451,7 @@ TEST_P(OnTheLayerHeadless, GivesWinesJournal)
     box.unsetEnv("WAYLAND_DISPLAY");
     RunResult run = box.run(f.title);
     EXPECT_EQ(0, run.status) << run.err;
-    EXPECT_BYTES(ReadFile(ExpectedPath(f)), Journal(box)) << "script:\n" << box.read("script.txt");
+    EXPECT_JOURNAL(ReadFile(ExpectedPath(f)), Journal(box)) << "script:\n" << box.read("script.txt");
 }
 
 // Through Wine, the .exe files and the layer's desktop; natively, the layer
