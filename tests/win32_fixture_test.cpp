@@ -78,6 +78,9 @@ struct Fixture {
     std::string window;  // how xdotool finds its window (a pattern), "" for none
     std::vector<Step> steps;
     std::vector<Correction> corrections;
+    // The fixture's normalisation, when it has one: the lines after each
+    // line `unorderedAfter`, up to the next WM_PAINT, compared in any order.
+    std::string unorderedAfter = "";
 };
 
 const std::vector<Fixture>& Fixtures()
@@ -92,7 +95,10 @@ const std::vector<Fixture>& Fixtures()
          {Click(1, 200, 100), Size(50, 0), Size(-50, 0), Minimize(), Restore(), Maximize(), Unmaximize(), Close()},
          // ShowWindow: SW_RESTORE brings a minimised window back to its place;
          // Wine first reports it where its icon would be, below the screen.
-         {{"WM_SIZE SIZE_MINIMIZED 0 x 0\nWM_MOVE elsewhere on the screen\n", "WM_SIZE SIZE_MINIMIZED 0 x 0\n"}}},
+         {{"WM_SIZE SIZE_MINIMIZED 0 x 0\nWM_MOVE elsewhere on the screen\n", "WM_SIZE SIZE_MINIMIZED 0 x 0\n"}},
+         // The user's restore: Wine follows the window manager (WM_SIZE, WM_MOVE,
+         // WM_ERASEBKGND), Windows its SW_RESTORE (WM_ERASEBKGND, WM_MOVE, WM_SIZE).
+         "WM_SIZE SIZE_MINIMIZED 0 x 0"},
         {"gdi_shapes", "", {},
          // DeleteObject: zero for an object still selected into a DC.
          {{"DeleteObject(brush still selected) -> 1", "DeleteObject(brush still selected) -> 0"}}},
@@ -380,9 +386,28 @@ std::string LineDiff(const std::string& wine, const std::string& other)
     return diff;
 }
 
-// Compares a journal with Wine's, and shows the lines that differ.
-#define EXPECT_JOURNAL(wine, journal) \
-    EXPECT_TRUE((wine) == (journal)) << "- Wine's (expected), + this run's:\n" << LineDiff(wine, journal)
+// A journal with the fixture's normalisation applied.
+std::string Normalised(const Fixture& f, const std::string& journal)
+{
+    std::vector<std::string> lines = Lines(journal);
+    for (size_t i = 0; i < lines.size() && !f.unorderedAfter.empty(); i++) {
+        if (lines[i] != f.unorderedAfter) continue;
+        size_t end = i + 1;
+        while (end < lines.size() && lines[end].rfind("WM_PAINT", 0) != 0) end++;
+        std::sort(lines.begin() + static_cast<long>(i) + 1, lines.begin() + static_cast<long>(end));
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// Compares a journal with Wine's after the fixture's normalisation, and
+// shows the lines that differ.
+void ExpectJournal(const Fixture& f, const std::string& wine, const std::string& journal, const std::string& more = "")
+{
+    const std::string expected = Normalised(f, wine), actual = Normalised(f, journal);
+    EXPECT_TRUE(expected == actual) << "- Wine's (expected), + this run's:\n" << LineDiff(expected, actual) << more;
+}
 
 void PrintTo(const Fixture& f, std::ostream* os)
 {
@@ -423,7 +448,7 @@ TEST_P(UnderWine, GivesTheKeptJournal)
         std::ofstream(ExpectedPath(f), std::ios::binary) << journal;
         return;
     }
-    EXPECT_JOURNAL(ReadFile(ExpectedPath(f)), journal);
+    ExpectJournal(f, ReadFile(ExpectedPath(f)), journal);
 }
 
 // The layer, on the same display with the same xdotool actions, gives it too.
@@ -434,7 +459,7 @@ TEST_P(OnTheLayerDesktop, GivesWinesJournal)
 {
     const Fixture& f = GetParam();
     if (!HasDisplay()) GTEST_SKIP() << "no X display (./course test windows starts one)";
-    EXPECT_JOURNAL(ReadFile(ExpectedPath(f)), RunOnDisplay(f, std::string(COURSE_LAYER_BUILD "/bin/") + f.title));
+    ExpectJournal(f, ReadFile(ExpectedPath(f)), RunOnDisplay(f, std::string(COURSE_LAYER_BUILD "/bin/") + f.title));
 }
 #endif
 
@@ -451,7 +476,7 @@ TEST_P(OnTheLayerHeadless, GivesWinesJournal)
     box.unsetEnv("WAYLAND_DISPLAY");
     RunResult run = box.run(f.title);
     EXPECT_EQ(0, run.status) << run.err;
-    EXPECT_JOURNAL(ReadFile(ExpectedPath(f)), Journal(box)) << "script:\n" << box.read("script.txt");
+    ExpectJournal(f, ReadFile(ExpectedPath(f)), Journal(box), "script:\n" + box.read("script.txt"));
 }
 
 // Through Wine, the .exe files and the layer's desktop; natively, the layer

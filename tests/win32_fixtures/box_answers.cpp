@@ -6,10 +6,10 @@
 // Escape cancels where there is a way to.
 // Journal: the box's number and what MessageBoxA returned.
 // Normalisation: none.
-// Where Wine and the documentation disagree: the documentation of
-// MessageBoxA says that Escape on a box with only an OK button returns IDOK;
-// Wine returns IDCANCEL (box 2). On a box with Yes and No but no Cancel,
-// Escape does nothing (box 5), as Wine does too.
+// Where Wine and the documentation disagree: per the documentation of
+// MessageBoxA, Escape on a box with an OK button and no Cancel one returns
+// IDOK, and on a box with neither (Yes and No) does nothing, so that Return
+// then gives the default IDYES; Wine returns IDCANCEL for both (boxes 2, 5).
 #include <windows.h>
 
 #include "journal.h"

@@ -8,7 +8,13 @@
 // size only as larger or not: it is the screen's); WM_MOVE as where the
 // client area is (its first place, elsewhere on the screen, or off it, as a
 // minimised window is); rcPaint as the whole client area or not.
-// Normalisation: none.
+// Normalisation: after a restore from minimised, the order of the messages
+// before its WM_PAINT is not compared: under Wine it follows the window
+// manager's events (WM_SIZE, WM_MOVE, WM_ERASEBKGND), where Windows restores
+// through SW_RESTORE (WM_ERASEBKGND, WM_MOVE, WM_SIZE).
+// Where Wine and the documentation disagree: restored, the window comes back
+// to its place (ShowWindow, SW_RESTORE); Wine first reports a WM_MOVE where
+// its icon would be, below the screen (258,1300 on a 1280 x 1024 screen).
 #include <windows.h>
 
 #include "journal.h"

@@ -40,11 +40,16 @@ static void Measures(HDC hdc)
     int height = DrawTextA(hdc, "Bonjour", -1, &one, DT_SINGLELINE | DT_CALCRECT);
     Journal("DT_CALCRECT one line: height returned = line height %s, rectangle = extent %s", YesNo(height == word.cy),
             YesNo(one.right == word.cx && one.bottom == word.cy));
-    // Each word fits the width alone; no two words fit it together.
-    RECT narrow = {0, 0, Extent(hdc, "trois").cx, 0};
+    // As wide as the widest word: each word fits alone, no two together.
+    int widest = 0;
+    const char* words[] = {"un", "deux", "trois"};
+    for (int i = 0; i < 3; i++) {
+        if (Extent(hdc, words[i]).cx > widest) widest = Extent(hdc, words[i]).cx;
+    }
+    RECT narrow = {0, 0, widest, 0};
     height = DrawTextA(hdc, "un deux trois", -1, &narrow, DT_WORDBREAK | DT_CALCRECT);
     Journal("DT_CALCRECT DT_WORDBREAK: three lines %s, no wider than asked %s", YesNo(height == 3 * word.cy),
-            YesNo(narrow.right <= Extent(hdc, "trois").cx));
+            YesNo(narrow.right <= widest));
 }
 
 // The first and last pixels of the opaque cell's colour along a row (or a
