@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop.h"
 #include "sandbox.h"
 
 namespace {
@@ -326,6 +327,99 @@ TEST(MouseCoords, OtherMessagesGoToDefaultProcessing)
     // (WM_MOVE is handled); the first WM_PAINT; the button messages; WM_CLOSE,
     // then WM_KILLFOCUS as the window goes.
     EXPECT_LINES((Lines{"1", "7", "20", "5", "15", "513", "514", "515", "517", "16", "8"}), Defaulted(run.trace));
+}
+
+// ------------------------------------------------- mouse_coords, its paint model
+
+// The distinct colours of an area (WxH+X+Y) of a PNG file, as #RRGGBB words.
+std::string Colours(const std::string& png, const std::string& area)
+{
+    return Shell("convert '" + png + "[" + area + "]' -unique-colors -depth 8 txt:- | sed -n 's/.*\\(#[0-9A-F]\\{6\\}\\).*/\\1/p' | tr '\\n' ' '");
+}
+
+// How many pixels of an area differ between two PNG files.
+std::string Differing(const std::string& a, const std::string& b, const std::string& area)
+{
+    return Shell("(compare -metric AE '" + a + "[" + area + "]' '" + b + "[" + area + "]' null: 2>&1)");
+}
+
+// The messages of the window procedure, as uMsg=N wParam=W lParam=L.
+Lines Messages(const Lines& trace)
+{
+    Lines messages;
+    for (const std::string& line : Calls(trace, {"WndProc"})) messages.push_back(line.substr(line.find(" uMsg=") + 1));
+    return messages;
+}
+
+// The class background, COLOR_SCROLLBAR in Windows 10's scheme.
+const std::string kGrey = "#C8C8C8 ";
+
+TEST(MouseCoordsPaint, AWiderWindowKeepsWhatItShowedAndErasesOnlyTheNewStrip)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "mouse_coords", "mouse 30 40\nscreenshot avant.png\nsize 600 300\nscreenshot apres.png\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    // 434 x 211 before, the client area of a 450 x 250 window.
+    EXPECT_EQ("0", Differing(box.path("avant.png"), box.path("apres.png"), "434x211+0+0"));
+    EXPECT_NE(kGrey, Colours(box.path("avant.png"), "434x211+0+0")) << "nothing was drawn";
+    EXPECT_EQ(kGrey, Colours(box.path("apres.png"), "166x300+434+0"));
+    EXPECT_EQ(kGrey, Colours(box.path("apres.png"), "434x89+0+211"));
+    // The new strips are erased at once, then WM_SIZE, then the loop's WM_PAINT;
+    // the program draws nothing again (it draws on WM_MOVE and WM_MOUSEMOVE only).
+    Lines messages = Messages(run.trace);
+    auto sized = std::find(messages.begin(), messages.end(), "uMsg=5 wParam=0 lParam=" + std::to_string(600 | 300 << 16));
+    ASSERT_NE(messages.end(), sized) << Join(messages);
+    EXPECT_EQ("uMsg=20 wParam=4 lParam=0", *(sized - 1));
+    EXPECT_EQ("uMsg=15 wParam=0 lParam=0", *(sized + 1));
+    EXPECT_LINES(Concat(kShownLines, MouseLines("30", "40", "0")), Drawn(run.trace));
+}
+
+TEST(MouseCoordsPaint, ANarrowerWindowIsNotPaintedAgain)
+{
+    WindowRun run = RunScript("mouse_coords", "size 200 100\nmouse 1 1\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines messages = Messages(run.trace);
+    auto sized = std::find(messages.begin(), messages.end(), "uMsg=5 wParam=0 lParam=" + std::to_string(200 | 100 << 16));
+    ASSERT_NE(messages.end(), sized) << Join(messages);
+    EXPECT_EQ("uMsg=512 wParam=0 lParam=65537", *(sized + 1)) << "no WM_ERASEBKGND nor WM_PAINT for a smaller window";
+}
+
+TEST(MouseCoordsPaint, MinimisedAndRestoredTheWindowIsErasedAndToldItsPlaceAgain)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "mouse_coords", "move 100 200\nmouse 30 40\nminimize\nrestore\nscreenshot apres.png\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines messages = Messages(run.trace);
+    auto minimized = std::find(messages.begin(), messages.end(), "uMsg=5 wParam=1 lParam=0");
+    ASSERT_NE(messages.end(), minimized) << Join(messages);
+    // As Windows: WM_KILLFOCUS, WM_MOVE off the screen (-32000, -32000), WM_SIZE
+    // SIZE_MINIMIZED; then on the restore WM_ERASEBKGND, WM_MOVE back at the
+    // window's place, WM_SIZE SIZE_RESTORED, WM_SETFOCUS and WM_PAINT.
+    EXPECT_LINES((Lines{"uMsg=8 wParam=0 lParam=0", "uMsg=3 wParam=0 lParam=" + std::to_string(static_cast<int>(0x83008300)),
+                        "uMsg=5 wParam=1 lParam=0", "uMsg=20 wParam=4 lParam=0",
+                        "uMsg=3 wParam=0 lParam=" + std::to_string(100 | 200 << 16),
+                        "uMsg=5 wParam=0 lParam=" + std::to_string(434 | 211 << 16), "uMsg=7 wParam=0 lParam=0",
+                        "uMsg=15 wParam=0 lParam=0"}),
+                 (Lines(minimized - 2, minimized + 6)));
+    // Nothing was drawn while minimised; after the restore, only the window's
+    // place, drawn again by WM_MOVE, shows: the pointer's lines were erased.
+    EXPECT_NE(kGrey, Colours(box.path("apres.png"), "434x16+0+0"));
+    EXPECT_EQ(kGrey, Colours(box.path("apres.png"), "434x16+0+20"));
+}
+
+TEST(MouseCoordsPaint, MaximisedTheWindowFillsTheScreenBelowItsCaption)
+{
+    WindowRun run = RunScript("mouse_coords", "maximize\nrestore\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines messages = Messages(run.trace);
+    auto maximized = std::find(messages.begin(), messages.end(), "uMsg=5 wParam=2 lParam=" + std::to_string(1280 | 1001 << 16));
+    ASSERT_NE(messages.end(), maximized) << Join(messages);
+    // As Windows: the new strips erased, then WM_MOVE, then WM_SIZE.
+    EXPECT_EQ("uMsg=20 wParam=4 lParam=0", *(maximized - 2));
+    EXPECT_EQ("uMsg=3 wParam=0 lParam=" + std::to_string(0 | 23 << 16), *(maximized - 1));
+    auto restored = std::find(maximized, messages.end(), "uMsg=5 wParam=0 lParam=" + std::to_string(434 | 211 << 16));
+    ASSERT_NE(messages.end(), restored) << Join(messages);
+    EXPECT_EQ("uMsg=3 wParam=0 lParam=" + std::to_string(8 | 31 << 16), *(restored - 1));
 }
 
 // ----------------------------------------------------------------- menu_window

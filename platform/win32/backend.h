@@ -33,9 +33,23 @@ struct Menu {
 // The client area's picture, kept above the seam so that both backends show
 // the same pixels and GetPixel reads them: rows of 0x00RRGGBB words, the
 // layout of a cairo CAIRO_FORMAT_RGB24 image (the stride is width * 4).
+// Until something is drawn that is not the background, the picture is all
+// `fill` and `pixels` is empty: a window that only shows its background
+// pays no memory for it.
 struct Image {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
+    std::uint32_t fill = 0xFFFFFF;
+
+    std::uint32_t at(int x, int y) const
+    {
+        return pixels.empty() ? fill : pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
+    std::uint32_t* row(int y)
+    {
+        if (pixels.empty()) pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
+        return &pixels[static_cast<size_t>(y) * static_cast<size_t>(width)];
+    }
 };
 
 enum class Placement { Normal, Minimized, Maximized };
@@ -55,7 +69,8 @@ struct Window {
     HICON bigIcon, smallIcon;
     Image image;                 // of the client area; kept while minimised
     std::vector<RECT> update;    // the update region: disjoint rectangles of the client area
-    bool eraseUpdate;            // BeginPaint sends WM_ERASEBKGND first
+    bool eraseUpdate;            // WM_ERASEBKGND is still to be sent for the region
+    bool eraseRefused;           // it was sent and erased nothing: BeginPaint's fErase
     bool focused;
     bool placed;  // shown once: what the backend reports of its place and size is news
 };
@@ -136,6 +151,9 @@ void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The window was destroyed from outside (another program, the window
 // manager): it ends as DestroyWindow ends it, with WM_DESTROY.
 void DestroyFromUser(HWND window);
+// A new placement with its client area's screen position and size at
+// once (a maximise, a restore), which Windows reports in one sequence.
+void PlaceFromUser(HWND window, Placement placement, POINT origin, SIZE client);
 // A key pressed or released (WM_KEYDOWN, WM_SYSKEYDOWN, ...), with the
 // Windows-1252 characters it types, which TranslateMessage turns into WM_CHAR.
 void PostKeyFromUser(HWND window, UINT message, WPARAM key, LPARAM lParam, const std::string& typed);

@@ -1,5 +1,5 @@
 // Message boxes and the beep.
-#include "backend.h"
+#include "layer.h"
 #include "trace.h"
 
 namespace win32 {
@@ -41,14 +41,20 @@ using namespace win32;
 // title (NULL: "Error"), the buttons of MB_OK, MB_OKCANCEL, MB_YESNO,
 // MB_YESNOCANCEL or MB_RETRYCANCEL in French, the icon of MB_ICONERROR,
 // MB_ICONQUESTION, MB_ICONWARNING or MB_ICONINFORMATION, MB_DEFBUTTON2;
-// returns the button that closed it (Escape as Windows documents it).
+// returns the button that closed it (Escape as Windows documents it). The
+// owner loses the keyboard (WM_KILLFOCUS) while it is open.
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType)
 {
     Trace trace("MessageBoxA");
     trace.handle("hWnd", hWnd).text("lpText", lpText).text("lpCaption", lpCaption).number("uType", uType);
     std::string text = lpText != nullptr ? lpText : "";
     std::string caption = lpCaption != nullptr ? lpCaption : "Error";  // Windows' own default
+    // The box takes the keyboard from its owner while it is open.
+    const Window* owner = FindWindow(hWnd);
+    bool focused = owner != nullptr && owner->focused;
+    if (focused) UserFocus(hWnd, false);
     int button = TheBackend().messageBox(FindWindow(hWnd), text, caption, uType);
+    if (focused) UserFocus(hWnd, true);
     trace.result(button);
     return button;
 }

@@ -84,6 +84,11 @@ const GdiObject* FindObject(HGDIOBJ handle)
     return found == objects.end() ? nullptr : &found->second;
 }
 
+bool EqualRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 bool InClip(const DeviceContext& dc, int x, int y)
 {
     if (x < dc.clipBounds.left || x >= dc.clipBounds.right || y < dc.clipBounds.top || y >= dc.clipBounds.bottom) {
@@ -98,7 +103,7 @@ bool InClip(const DeviceContext& dc, int x, int y)
 
 std::uint32_t& PixelAt(Window& window, int x, int y)
 {
-    return window.image.pixels[static_cast<size_t>(y) * static_cast<size_t>(window.image.width) + static_cast<size_t>(x)];
+    return window.image.row(y)[x];
 }
 
 // The colour of a brush, or false for the null brush and a handle that is none.
@@ -219,6 +224,15 @@ void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32
 
 void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::uint32_t pixel)
 {
+    Image& image = window.image;
+    RECT whole = {0, 0, image.width, image.height};
+    bool covered = dc.clip.size() == 1 && EqualRect(Intersection(dc.clip[0], area), whole);
+    if (covered || (image.pixels.empty() && pixel == image.fill)) {
+        std::vector<std::uint32_t>().swap(image.pixels);  // all one colour again
+        image.fill = pixel;
+        MarkDrawn(window, area);
+        return;
+    }
     for (const RECT& part : dc.clip) {
         RECT r = Intersection(area, part);
         for (LONG y = r.top; y < r.bottom; y++) {
@@ -515,7 +529,7 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
     DeviceContext* dc;
     Window* window;
     COLORREF color = CLR_INVALID;
-    if (Drawing(hdc, dc, window) && InClip(*dc, x, y)) color = ColorOf(PixelAt(*window, x, y));
+    if (Drawing(hdc, dc, window) && InClip(*dc, x, y)) color = ColorOf(window->image.at(x, y));
     trace.result(color);
     return color;
 }

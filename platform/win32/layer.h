@@ -17,6 +17,7 @@ LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // to `origin`, a new placement or size, the keyboard focus gained or lost.
 void UserMoved(HWND hwnd, POINT origin);
 void UserSized(HWND hwnd, Placement placement, SIZE client);
+void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client);
 void UserFocus(HWND hwnd, bool focused);
 // Records the window's menu bar and shows it (menu.cpp).
 void SetWindowMenu(HWND window, HMENU menu);

@@ -22,6 +22,7 @@ bool quitPosted = false;
 int quitCode = 0;
 POINT cursor = {0, 0};  // on the screen, where the last mouse message put it
 Queued lastKey = {};    // the key message GetMessageA or PeekMessageA last removed
+HWND lastPainted = nullptr;  // the window of the WM_PAINT last removed, until another message
 
 bool IsMouse(UINT message)
 {
@@ -66,18 +67,37 @@ bool Take(std::deque<Queued>& queue, MSG* out, HWND hWnd, UINT first, UINT last,
 // The next message of the filter in Windows' order, if there is one.
 bool NextMessage(MSG* out, HWND hWnd, UINT first, UINT last, bool remove)
 {
-    if (Take(posted, out, hWnd, first, last, remove) || Take(input, out, hWnd, first, last, remove)) return true;
+    if (Take(posted, out, hWnd, first, last, remove) || Take(input, out, hWnd, first, last, remove)) {
+        if (remove) lastPainted = nullptr;
+        return true;
+    }
     if (quitPosted) {
         *out = Message(nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0);
-        if (remove) quitPosted = false;
+        if (remove) {
+            quitPosted = false;
+            lastPainted = nullptr;
+        }
         return true;
     }
     HWND toPaint = InFilter(WM_PAINT, first, last) ? WindowToPaint(hWnd) : nullptr;
+    if (toPaint != nullptr && toPaint == lastPainted && remove) {
+        // A WM_PAINT again, the region not validated (a procedure that paints
+        // without BeginPaint): the program spins as on Windows, where the
+        // user's input still comes first. The user may act in between.
+        lastPainted = nullptr;
+        TheBackend().waitForUser(0);
+        return NextMessage(out, hWnd, first, last, remove);
+    }
     if (toPaint != nullptr) {
         *out = Message(toPaint, WM_PAINT, 0, 0);  // stays until the region is validated
+        if (remove) lastPainted = toPaint;
         return true;
     }
-    if (InFilter(WM_TIMER, first, last) && TakeDueTimer(hWnd, *out, remove)) return true;
+    if (InFilter(WM_TIMER, first, last) && TakeDueTimer(hWnd, *out, remove)) {
+        out->pt = cursor;
+        if (remove) lastPainted = nullptr;
+        return true;
+    }
     return false;
 }
 
@@ -142,6 +162,11 @@ void SendFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         Deliver(window, message, wParam, lParam);
     }
+}
+
+void PlaceFromUser(HWND window, Placement placement, POINT origin, SIZE client)
+{
+    UserPlaced(window, placement, origin, client);
 }
 
 void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -28,15 +28,16 @@ HDC StartPainting(HWND hwnd, PAINTSTRUCT* paint)
     Window* window = EditWindow(hwnd);
     if (window == nullptr || paint == nullptr) return nullptr;
     std::vector<RECT> region = window->update;
-    bool erase = window->eraseUpdate;
+    bool erase = window->eraseUpdate, refused = window->eraseRefused;
     HDC dc = window->dc;
     window->update.clear();  // BeginPaint validates the whole update region
     window->eraseUpdate = false;
+    window->eraseRefused = false;
     OpenDc(dc, hwnd, region);
-    bool erased = !erase || Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) != 0;
+    if (erase) refused = Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
     *paint = {};
     paint->hdc = dc;
-    paint->fErase = erased ? FALSE : TRUE;
+    paint->fErase = refused ? TRUE : FALSE;
     paint->rcPaint = Bounds(region);
     return dc;
 }
@@ -91,12 +92,12 @@ void ResizeImage(Window& window, SIZE client)
     Image resized;
     resized.width = client.cx;
     resized.height = client.cy;
-    resized.pixels.assign(static_cast<size_t>(client.cx) * static_cast<size_t>(client.cy), 0xFFFFFF);
+    resized.fill = old.fill;
     int keptWidth = std::min(old.width, resized.width), keptHeight = std::min(old.height, resized.height);
-    for (int y = 0; y < keptHeight; y++) {
-        std::memcpy(&resized.pixels[static_cast<size_t>(y) * static_cast<size_t>(resized.width)],
-                    &old.pixels[static_cast<size_t>(y) * static_cast<size_t>(old.width)],
-                    static_cast<size_t>(keptWidth) * sizeof(std::uint32_t));
+    if (!old.pixels.empty()) {
+        for (int y = 0; y < keptHeight; y++) {
+            std::memcpy(resized.row(y), old.row(y), static_cast<size_t>(keptWidth) * sizeof(std::uint32_t));
+        }
     }
     window.image = std::move(resized);
     for (const RECT& strip : Subtract({0, 0, client.cx, client.cy}, {0, 0, keptWidth, keptHeight})) {
@@ -211,13 +212,14 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
         }
         window->update = rest;
     }
-    if (window->update.empty()) window->eraseUpdate = false;
+    if (window->update.empty()) window->eraseUpdate = window->eraseRefused = false;
     return TRUE;
 }
 
-// BeginPaint: sends WM_ERASEBKGND if the update region asks for erasing,
-// fills the PAINTSTRUCT (rcPaint: the region's bounding box), clips drawing
-// to the region and validates it.
+// BeginPaint: sends WM_ERASEBKGND if the update region asks for an erase
+// not sent yet, fills the PAINTSTRUCT (rcPaint: the region's bounding box;
+// fErase: the erase erased nothing), clips drawing to the region and
+// validates it.
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
 {
     HDC dc = StartPainting(hWnd, lpPaint);

@@ -69,7 +69,7 @@ bool SavePng(const Image& image, const std::string& path)
     for (int y = 0; y < image.height; y++) {
         raw.push_back(0);
         for (int x = 0; x < image.width; x++) {
-            std::uint32_t pixel = image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
+            std::uint32_t pixel = image.at(x, y);
             raw.insert(raw.end(), {static_cast<unsigned char>(pixel >> 16), static_cast<unsigned char>(pixel >> 8),
                                    static_cast<unsigned char>(pixel)});
         }

@@ -364,7 +364,10 @@ private:
     // A key pressed: WM_SYSKEYDOWN with Alt held (or for Alt and F10 themselves).
     void press(HWND window, int key)
     {
-        bool system = alt() || key == VK_MENU || key == VK_LMENU || key == VK_RMENU || key == VK_F10;
+        bool altKey = key == VK_MENU || key == VK_LMENU || key == VK_RMENU;
+        bool system = alt() || altKey || key == VK_F10;
+        if (alt() && !altKey) altCombined_ = true;
+        if (altKey && !alt()) altCombined_ = false;
         bool wasDown = held(key);
         keys_.insert(key);
         std::string typed = system ? "" : Typed(key, modifiers() & MK_SHIFT, modifiers() & MK_CONTROL);
@@ -372,11 +375,13 @@ private:
                         KeyParam(static_cast<UINT>(key), true, wasDown, alt()), typed);
     }
 
+    // A key released: WM_SYSKEYUP with Alt held, for F10, and for Alt
+    // itself pressed alone; Alt released after a combination is WM_KEYUP.
     void release(HWND window, int key)
     {
         bool altKey = key == VK_MENU || key == VK_LMENU || key == VK_RMENU;
         keys_.erase(key);
-        bool system = alt() || altKey || key == VK_F10;
+        bool system = alt() || (altKey && !altCombined_) || key == VK_F10;
         PostKeyFromUser(window, system ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(key),
                         KeyParam(static_cast<UINT>(key), false, true, alt()), "");
     }
@@ -414,8 +419,8 @@ private:
         if (w == nullptr) return;
         if (w->placement == Placement::Normal) normalOf(window) = {ClientOrigin(*w), ClientSize(*w), false};
         int menuBar = w->menu != nullptr ? kMenuBarHeight : 0;
-        SendFromUser(window, WM_MOVE, 0, MAKELPARAM(0, kMaximizedCaption + menuBar));
-        SendFromUser(window, WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(kScreenWidth, kScreenHeight - kMaximizedCaption - menuBar));
+        PlaceFromUser(window, Placement::Maximized, {0, kMaximizedCaption + menuBar},
+                      {kScreenWidth, kScreenHeight - kMaximizedCaption - menuBar});
     }
 
     void restore(HWND window)
@@ -431,8 +436,7 @@ private:
             }
         } else if (w->placement == Placement::Maximized) {
             const Normal& normal = normalOf(window);
-            SendFromUser(window, WM_MOVE, 0, MAKELPARAM(normal.origin.x, normal.origin.y));
-            SendFromUser(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(normal.client.cx, normal.client.cy));
+            PlaceFromUser(window, Placement::Normal, normal.origin, normal.client);
         }
     }
 
@@ -457,20 +461,27 @@ private:
     void perform(HWND window, const Action& a)
     {
         LPARAM at = MAKELPARAM(a.x, a.y);
-        WPARAM keys = modifiers();
         const std::string& v = a.verb;
+        // The buttons held change with the presses and releases; wParam tells them after the change.
+        if (v == "ldown" || v == "ldouble") buttons_ |= MK_LBUTTON;
+        if (v == "rdown") buttons_ |= MK_RBUTTON;
+        if (v == "mdown") buttons_ |= MK_MBUTTON;
+        if (v == "lup") buttons_ &= ~static_cast<WPARAM>(MK_LBUTTON);
+        if (v == "rup") buttons_ &= ~static_cast<WPARAM>(MK_RBUTTON);
+        if (v == "mup") buttons_ &= ~static_cast<WPARAM>(MK_MBUTTON);
+        WPARAM keys = modifiers() | buttons_;
         if (v == "move") SendFromUser(window, WM_MOVE, 0, at);
         if (v == "mouse") PostFromUser(window, WM_MOUSEMOVE, keys | (a.left ? MK_LBUTTON : 0), at);
-        if (v == "ldown") PostFromUser(window, WM_LBUTTONDOWN, keys | MK_LBUTTON, at);
+        if (v == "ldown") PostFromUser(window, WM_LBUTTONDOWN, keys, at);
         if (v == "lup") PostFromUser(window, WM_LBUTTONUP, keys, at);
-        if (v == "rdown") PostFromUser(window, WM_RBUTTONDOWN, keys | MK_RBUTTON, at);
+        if (v == "rdown") PostFromUser(window, WM_RBUTTONDOWN, keys, at);
         if (v == "rup") PostFromUser(window, WM_RBUTTONUP, keys, at);
-        if (v == "mdown") PostFromUser(window, WM_MBUTTONDOWN, keys | MK_MBUTTON, at);
+        if (v == "mdown") PostFromUser(window, WM_MBUTTONDOWN, keys, at);
         if (v == "mup") PostFromUser(window, WM_MBUTTONUP, keys, at);
         if (v == "ldouble") {
             // Without CS_DBLCLKS, Windows turns the second click into a plain press.
             bool doubles = (FindWindow(window)->classStyle & CS_DBLCLKS) != 0;
-            PostFromUser(window, doubles ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys | MK_LBUTTON, at);
+            PostFromUser(window, doubles ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys, at);
         }
         if (v == "wheel") {
             POINT origin = ClientOrigin(*FindWindow(window));
@@ -507,6 +518,8 @@ private:
     int waiting_ = 0;
     int idle_ = kIdleMilliseconds;
     std::set<int> keys_;
+    bool altCombined_ = false;  // another key went down while Alt was held
+    WPARAM buttons_ = 0;        // the MK_ bits of the buttons held
     std::map<HWND, Normal> normals_;
 };
 

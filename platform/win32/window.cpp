@@ -81,11 +81,12 @@ void EraseNow(HWND hwnd)
 {
     Window* window = EditWindow(hwnd);
     if (window == nullptr || !window->eraseUpdate || window->update.empty()) return;
+    window->eraseUpdate = false;
     OpenDc(window->dc, hwnd, window->update);
     LRESULT erased = Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(window->dc), 0);
     CloseDc(window->dc);
     window = EditWindow(hwnd);
-    if (window != nullptr && erased != 0) window->eraseUpdate = false;
+    if (window != nullptr) window->eraseRefused = erased == 0;
 }
 
 // The client area takes a new size (or stays): the image keeps what stays,
@@ -143,20 +144,24 @@ void MinimizeSequence(HWND hwnd)
 
 // Restoring, maximising or sizing: the client area comes back (all of it to
 // be painted after a minimise, the new strips otherwise) and is erased, then
-// WM_MOVE after a minimise (a move otherwise comes as its own report) and
-// WM_SIZE; a window restored from the task bar gets the keyboard.
-void PlaceSequence(HWND hwnd, Placement placement, SIZE client)
+// WM_MOVE if it moved (always after a minimise: it comes back from off the
+// screen) and WM_SIZE; a window restored from the task bar gets the keyboard.
+void PlaceSequence(HWND hwnd, Placement placement, POINT origin, SIZE client)
 {
     Window* window = EditWindow(hwnd);
     bool wasMinimized = window->placement == Placement::Minimized;
     SIZE before = ClientSize(*window);
+    POINT originBefore = ClientOrigin(*window);
     window->placement = placement;
+    window->x += origin.x - originBefore.x;
+    window->y += origin.y - originBefore.y;
     window->width = client.cx + 2 * kFrameSide;
     window->height = client.cy + kFrameTop + kFrameSide + MenuBar(*window);
     Resize(hwnd, before, true);
     EraseNow(hwnd);
     window = EditWindow(hwnd);
-    if (window != nullptr && wasMinimized) SendMove(*window);  // back from off the screen
+    bool moved = origin.x != originBefore.x || origin.y != originBefore.y;
+    if (window != nullptr && (wasMinimized || moved)) SendMove(*window);
     window = EditWindow(hwnd);
     if (window == nullptr) return;
     SendSize(*window, placement == Placement::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
@@ -269,10 +274,18 @@ void UserMoved(HWND hwnd, POINT origin)
 
 void UserSized(HWND hwnd, Placement placement, SIZE client)
 {
+    const Window* window = FindWindow(hwnd);
+    if (window != nullptr) UserPlaced(hwnd, placement, ClientOrigin(*window), client);
+}
+
+void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
+{
     Window* window = EditWindow(hwnd);
     if (window == nullptr) return;
     SIZE now = ClientSize(*window);
-    bool same = placement == window->placement && now.cx == client.cx && now.cy == client.cy;
+    POINT at = ClientOrigin(*window);
+    bool same = placement == window->placement && now.cx == client.cx && now.cy == client.cy &&
+                (placement == Placement::Minimized || (at.x == origin.x && at.y == origin.y));
     if (same) return;
     if (!window->placed) {  // placed by the desktop before the first show tells it
         window->width = client.cx + 2 * kFrameSide;
@@ -282,7 +295,7 @@ void UserSized(HWND hwnd, Placement placement, SIZE client)
     if (placement == Placement::Minimized) {
         MinimizeSequence(hwnd);
     } else {
-        PlaceSequence(hwnd, placement, client);
+        PlaceSequence(hwnd, placement, origin, client);
     }
 }
 
@@ -419,7 +432,7 @@ BOOL WINAPI UpdateWindow(HWND hWnd)
     Trace("UpdateWindow").handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
     if (window == nullptr) return FALSE;
-    if (!window->update.empty()) Deliver(hWnd, WM_PAINT, 0, 0);
+    if (window->visible && !window->update.empty()) Deliver(hWnd, WM_PAINT, 0, 0);
     return TRUE;
 }
 

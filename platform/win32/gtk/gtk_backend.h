@@ -24,6 +24,7 @@ struct Native {
     GtkIMContext* input = nullptr;             // composes dead keys and AltGr into characters
     std::string committed;                     // what the last key press typed, in UTF-8
     std::set<UINT> keysDown;                   // for the previous-state bit
+    bool altCombined = false;                  // another key went down while Alt was held
     int originX = INT_MIN, originY = INT_MIN;  // the client position last reported
     guint lastButton = 0;                      // the last press, for double clicks
     guint32 lastTime = 0;

@@ -163,6 +163,10 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
     gtk_im_context_filter_keypress(n->input, event);
     std::string typed = AnsiFromUtf8(n->committed);
     if (down && (event->state & GDK_CONTROL_MASK) && key >= 'A' && key <= 'Z') typed = std::string(1, static_cast<char>(key - 'A' + 1));
+    // Alt released after a combination is WM_KEYUP; pressed and released alone, WM_SYSKEYUP.
+    if (down && key != VK_MENU && alt) n->altCombined = true;
+    if (down && key == VK_MENU && !wasDown) n->altCombined = false;
+    if (!down && key == VK_MENU && n->altCombined) alt = false;
     bool system = alt || key == VK_F10;
     UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     GtkBackend::PostKey(data, message, key, KeyParam(key, down, wasDown, alt), down && !system ? typed : "");

@@ -104,8 +104,15 @@ gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
     const Window* window = FindWindow(AsWindow(data));
     cairo_set_source_rgb(cr, kBackground, kBackground, kBackground);
     cairo_paint(cr);
-    if (window == nullptr || window->image.pixels.empty()) return TRUE;
+    if (window == nullptr) return TRUE;
     const Image& image = window->image;
+    if (image.pixels.empty()) {
+        std::uint32_t fill = image.fill;
+        cairo_set_source_rgb(cr, (fill >> 16 & 0xFF) / 255.0, (fill >> 8 & 0xFF) / 255.0, (fill & 0xFF) / 255.0);
+        cairo_rectangle(cr, 0, 0, image.width, image.height);
+        cairo_fill(cr);
+        return TRUE;
+    }
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.pixels.data())), CAIRO_FORMAT_RGB24,
         image.width, image.height, image.width * 4);
