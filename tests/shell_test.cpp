@@ -10,17 +10,24 @@
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <poll.h>
 #include <pty.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/wait.h>
+#include <termios.h>
 #include <vector>
 
 #include "sandbox.h"
@@ -60,6 +67,13 @@ bool Exists(const std::string& path)
 {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Puts this test process in a mount namespace of its own, where what it
+// mounts changes nothing outside; false where that takes rights it lacks.
+bool OwnMountNamespace()
+{
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 // The trash folders the engine keeps for a mount table, a uid and a home.
@@ -102,6 +116,8 @@ const CandidateCase kCandidateCases[] = {
      {"/home/ana/.local/share/Trash", "/.Trash/1000", "/.Trash-1000", "/media/cle/.Trash/1000",
       "/media/cle/.Trash-1000"}},
     {"without a home, only the volumes", "", "",
+     {"/.Trash/1000", "/.Trash-1000", "/media/cle/.Trash/1000", "/media/cle/.Trash-1000"}},
+    {"a relative HOME is ignored", "home/ana", "",
      {"/.Trash/1000", "/.Trash-1000", "/media/cle/.Trash/1000", "/media/cle/.Trash-1000"}},
 };
 
@@ -207,6 +223,18 @@ TEST_F(Volume, AUserFolderInTheSharedTrashOwnedBySomeoneElseIsLeftAlone)
     EXPECT_TRUE(Found(Mounts(), stranger).empty());
 }
 
+// Others could rename a folder of their choice to .Trash-$uid there.
+TEST_F(Volume, APrivateTrashUnderATopOthersMayWriteIsLeftAloneUnlessItIsSticky)
+{
+    MakeDir(At(".Trash-" + std::to_string(me)), 0700);
+    ASSERT_EQ(0, ::chmod(top.c_str(), 0777));
+    EXPECT_TRUE(Found(Mounts(), me).empty());
+    ASSERT_EQ(0, ::chmod(top.c_str(), 0775));
+    EXPECT_EQ(std::vector<std::string>{At(".Trash-" + std::to_string(me))}, Found(Mounts(), me));
+    ASSERT_EQ(0, ::chmod(top.c_str(), 01777));
+    EXPECT_EQ(std::vector<std::string>{At(".Trash-" + std::to_string(me))}, Found(Mounts(), me));
+}
+
 TEST_F(Volume, BothTrashesOfAVolumeAreFound)
 {
     MakeDir(At(".Trash"), 01777);
@@ -278,6 +306,13 @@ protected:
         box.write("Trash/directorysizes", "4096 1714557660 photos\n");
     }
 
+    // Empties the trash of everything it holds now.
+    bool EmptyAll(const std::function<void()>& itemDone = {})
+    {
+        trash::Folder folder = Open();
+        return trash::Empty(folder, trash::Items(folder).value_or(std::vector<std::string>()), itemDone);
+    }
+
     trash::Folder Open()
     {
         std::vector<trash::Folder> folders = trash::Open({{trash::Kind::Home, "", trashDir}}, ::getuid());
@@ -312,24 +347,26 @@ protected:
 
 TEST_F(FullTrash, CountsTheItemsOfItsFilesFolder)
 {
-    EXPECT_EQ(2u, trash::CountItems(Open()));
+    std::vector<std::string> items = trash::Items(Open()).value_or(std::vector<std::string>());
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), items);
 }
 
 TEST_F(FullTrash, EmptyingRemovesEverythingInsideAndKeepsTheFolders)
 {
     int items = 0;
-    EXPECT_TRUE(trash::Empty(Open(), [&] { items++; }));
+    EXPECT_TRUE(EmptyAll([&] { items++; }));
     EXPECT_EQ(2, items);
     EXPECT_TRUE(Left("files").empty());
     ExpectEmptiedButKept();
-    EXPECT_EQ(0u, trash::CountItems(Open()));
+    EXPECT_EQ(std::vector<std::string>(), trash::Items(Open()));
 }
 
 TEST_F(FullTrash, AnEmptyTrashHasNoItemAndEmptiesWithoutFault)
 {
-    ASSERT_TRUE(trash::Empty(Open()));
-    EXPECT_EQ(0u, trash::CountItems(Open()));
-    EXPECT_TRUE(trash::Empty(Open()));
+    ASSERT_TRUE(EmptyAll());
+    EXPECT_EQ(std::vector<std::string>(), trash::Items(Open()));
+    EXPECT_TRUE(EmptyAll());
 }
 
 TEST(BareTrash, WithoutFilesOrInfoHasNoItemAndNothingToEmpty)
@@ -338,8 +375,8 @@ TEST(BareTrash, WithoutFilesOrInfoHasNoItemAndNothingToEmpty)
     MakeDir(box.path("Trash"), 0700);
     std::vector<trash::Folder> folders = trash::Open({{trash::Kind::Home, "", box.path("Trash")}}, ::getuid());
     ASSERT_EQ(1u, folders.size());
-    EXPECT_EQ(0u, trash::CountItems(folders[0]));
-    EXPECT_TRUE(trash::Empty(folders[0]));
+    EXPECT_EQ(std::vector<std::string>(), trash::Items(folders[0]));
+    EXPECT_TRUE(trash::Empty(folders[0], {}));
 }
 
 TEST_F(FullTrash, LinksAreRemovedAndTheirTargetsStay)
@@ -351,7 +388,7 @@ TEST_F(FullTrash, LinksAreRemovedAndTheirTargetsStay)
     Symlink(outside + "/dossier", trashDir + "/files/lien-dossier");
     Symlink(outside + "/dossier", trashDir + "/files/photos/2024/lien");
 
-    EXPECT_TRUE(trash::Empty(Open()));
+    EXPECT_TRUE(EmptyAll());
     EXPECT_TRUE(Left("files").empty());
     EXPECT_EQ("important", box.read("outside/garder.txt"));
     EXPECT_EQ("important aussi", box.read("outside/dossier/dedans.txt"));
@@ -361,10 +398,53 @@ TEST_F(FullTrash, AFilesFolderThatIsALinkIsNotFollowed)
 {
     ASSERT_EQ(0, ::rename((trashDir + "/files").c_str(), (outside + "/files").c_str()));
     Symlink(outside + "/files", trashDir + "/files");
-    EXPECT_EQ(0u, trash::CountItems(Open()));
-    EXPECT_FALSE(trash::Empty(Open()));
+    EXPECT_EQ(std::nullopt, trash::Items(Open()));
+    EXPECT_FALSE(EmptyAll());
     EXPECT_EQ("Chère Ana", box.read("outside/files/lettre.txt"));
     EXPECT_TRUE(Exists(outside + "/files/photos/2024/plage.jpg"));
+}
+
+// A files/ folder that cannot be read is not an empty one: a link (above),
+// a mount point, a folder without permissions (not for root).
+class UnreadableFiles : public FullTrash {
+protected:
+    void TearDown() override
+    {
+        ::umount2((trashDir + "/files").c_str(), MNT_DETACH);
+        ::chmod((trashDir + "/files").c_str(), 0700);
+    }
+};
+
+TEST_F(UnreadableFiles, AMountPointIsNotReadNorEmptied)
+{
+    if (!OwnMountNamespace() ||
+        ::mount((trashDir + "/files").c_str(), (trashDir + "/files").c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        GTEST_SKIP() << "cannot mount a file system here (needs root)";
+    }
+    EXPECT_EQ(std::nullopt, trash::Items(Open()));
+    EXPECT_FALSE(trash::Empty(Open(), {"lettre.txt"}));
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+}
+
+TEST_F(UnreadableFiles, AFolderThatCannotBeListedIsNotEmpty)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root lists every folder";
+    ASSERT_EQ(0, ::chmod((trashDir + "/files").c_str(), 0));
+    EXPECT_EQ(std::nullopt, trash::Items(Open()));
+}
+
+// Only the items counted go, each with its info file; what came since stays.
+TEST_F(FullTrash, OnlyTheItemsNamedAreRemoved)
+{
+    box.write("Trash/files/nouveau.txt", "arrivé après");
+    box.write("Trash/info/nouveau.txt.trashinfo", "[Trash Info]\nPath=/home/ana/nouveau.txt\n");
+    int items = 0;
+    EXPECT_TRUE(trash::Empty(Open(), {"lettre.txt", "photos"}, [&] { items++; }));
+    EXPECT_EQ(2, items);
+    EXPECT_EQ("arrivé après", box.read("Trash/files/nouveau.txt"));
+    EXPECT_TRUE(box.exists("Trash/info/nouveau.txt.trashinfo"));
+    EXPECT_TRUE(Left("files").empty());
+    ExpectEmptiedButKept();
 }
 
 // An entry the walk cannot remove: an immutable file where the file system
@@ -415,7 +495,7 @@ protected:
 
 TEST_F(StuckEntry, DoesNotStopTheRestAndTheEmptyingFails)
 {
-    EXPECT_FALSE(trash::Empty(Open()));
+    EXPECT_FALSE(EmptyAll());
     EXPECT_EQ(std::vector<std::string>{"bloque"}, Left("files"));
     EXPECT_EQ("fige", box.read("Trash/files/bloque/fige.txt"));
     ExpectEmptiedButKept();
@@ -432,7 +512,7 @@ protected:
         FullTrash::SetUp();
         point = trashDir + "/files/photos/montage";
         MakeDir(point);
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        if (!OwnMountNamespace()) {
             GTEST_SKIP() << "cannot mount a file system here (needs root)";
         }
     }
@@ -441,12 +521,14 @@ protected:
 
     void ExpectNeverEnteredAndTheRestGone(const std::string& inside)
     {
-        EXPECT_FALSE(trash::Empty(Open()));
+        EXPECT_FALSE(EmptyAll());
         EXPECT_EQ(std::vector<std::string>{"photos"}, Left("files"));
         EXPECT_EQ("sur un autre disque", box.read(inside));
         EXPECT_FALSE(Exists(trashDir + "/files/photos/2024"));
         EXPECT_FALSE(Exists(trashDir + "/files/photos/liste"));
-        ExpectEmptiedButKept();
+        // The item left keeps its info file: it can still be restored.
+        EXPECT_EQ(std::vector<std::string>{"photos.trashinfo"}, Left("info"));
+        EXPECT_FALSE(Exists(trashDir + "/directorysizes"));
     }
 };
 
@@ -512,6 +594,9 @@ const std::string kOk = " -> 0\n";
 const std::string kCancelled = " -> -2147023673\n";  // HRESULT_FROM_WIN32(ERROR_CANCELLED)
 const std::string kFailed = " -> -2147467259\n";     // E_FAIL
 
+// In a call made here: no question, no progress display and no sound.
+const DWORD kQuiet = SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND;
+
 #define EXPECT_SILENT_SUCCESS(r)  \
     EXPECT_EQ("", (r).out);       \
     EXPECT_EQ("", (r).err);       \
@@ -520,7 +605,7 @@ const std::string kFailed = " -> -2147467259\n";     // E_FAIL
 TEST_F(FullTrash, AlreadyEmptyBinsAskNothing)
 {
     SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
-    ASSERT_TRUE(trash::Empty(Open()));
+    ASSERT_TRUE(EmptyAll());
     RunResult r = RunPurge(box, "answer 6\n");
     EXPECT_SILENT_SUCCESS(r);
     EXPECT_EQ(kCall + kOk, box.read("trace"));
@@ -535,6 +620,172 @@ TEST(NoTrash, AMissingHomeTrashIsAnEmptyBin)
     EXPECT_EQ(kCall + kOk, box.read("trace"));
     EXPECT_FALSE(box.exists("Trash"));
 }
+
+// A folder 30,000 levels deep, each level named `d`, made without ever
+// holding more than two folders open.
+void MakeDeepFolder(const std::string& path, int levels)
+{
+    ASSERT_EQ(0, ::mkdir(path.c_str(), 0755));
+    int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 1; i < levels && dir >= 0; i++) {
+        ASSERT_EQ(0, ::mkdirat(dir, "d", 0755));
+        int next = ::openat(dir, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(dir);
+        dir = next;
+    }
+    ASSERT_GE(dir, 0);
+    ::close(dir);
+}
+
+// The soft limit of `resource` lowered to `value` for the runs of this process.
+void Limit(int resource, rlim_t value)
+{
+    struct rlimit limit;
+    ASSERT_EQ(0, ::getrlimit(resource, &limit));
+    limit.rlim_cur = std::min(value, limit.rlim_max);
+    ASSERT_EQ(0, ::setrlimit(resource, &limit));
+}
+
+TEST_F(FullTrash, AFolderThirtyThousandLevelsDeepIsRemovedWhole)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    const std::string deep = trashDir + "/files/profond";
+    MakeDeepFolder(deep, 30000);
+    box.write("Trash/info/profond.trashinfo", "[Trash Info]\nPath=/home/ana/profond\n");
+    Limit(RLIMIT_NOFILE, 1024);
+    Limit(RLIMIT_STACK, 8 << 20);  // the default of most systems
+    RunResult r = RunPurge(box, "answer 6\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + " question=\"Voulez-vous vraiment supprimer d\\xE9" "finitivement ces 3 \\xE9l\\xE9ments ?\" answer=6" + kOk,
+              box.read("trace"));
+    EXPECT_TRUE(Left("files").empty());
+    EXPECT_FALSE(Exists(deep));
+    EXPECT_FALSE(box.exists("Trash/info/profond.trashinfo"));
+    if (Exists(deep)) std::system(("rm -rf '" + deep + "'").c_str());  // past the sandbox's own cleaning
+}
+
+// No question when there is nothing to count, but a trash that cannot be read fails the call.
+TEST_F(FullTrash, AFilesFolderThatCannotBeReadFailsTheCall)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    ASSERT_EQ(0, ::rename((trashDir + "/files").c_str(), (outside + "/files").c_str()));
+    Symlink(outside + "/files", trashDir + "/files");
+    RunResult r = RunPurge(box, "answer 6\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + kFailed, box.read("trace"));
+    EXPECT_EQ("Chère Ana", box.read("outside/files/lettre.txt"));
+}
+
+// Without /proc/self/mountinfo the volumes cannot be found: the home trash is
+// emptied and the call fails.
+TEST_F(FullTrash, WithoutAMountTableTheHomeTrashIsEmptiedAndTheCallFails)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    if (!OwnMountNamespace() ||
+        ::mount("premiers-pas", "/proc", "tmpfs", 0, "size=16k") != 0) {
+        GTEST_SKIP() << "cannot mount a file system here (needs root)";
+    }
+    UseTemporarySession(box, "");
+    HRESULT result = SHEmptyRecycleBinA(NULL, NULL, kQuiet);
+    ::umount2("/proc", MNT_DETACH);
+    EXPECT_EQ(E_FAIL, result);
+    EXPECT_TRUE(Left("files").empty());
+    ExpectEmptiedButKept();
+}
+
+// A volume mounted by the test, in a mount namespace of this test process
+// alone, holding a trash of the user with one item.
+class VolumeTrash : public FullTrash {
+protected:
+    std::string volume = box.path("volume");
+    std::string volumeTrash = volume + "/.Trash-" + std::to_string(::getuid());
+
+    void SetUp() override
+    {
+        SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+        FullTrash::SetUp();
+        MakeDir(volume);
+        if (!OwnMountNamespace() ||
+            ::mount("premiers-pas", volume.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
+            GTEST_SKIP() << "cannot mount a file system here (needs root)";
+        }
+        MakeDir(volumeTrash, 0700);
+        MakeDir(volumeTrash + "/files", 0700);
+        MakeDir(volumeTrash + "/info", 0700);
+        box.write("volume/.Trash-" + std::to_string(::getuid()) + "/files/cle.txt", "cle");
+    }
+    void TearDown() override { ::umount2(volume.c_str(), MNT_DETACH); }
+};
+
+TEST_F(VolumeTrash, AnUnreadableTrashFailsTheCallOnceTheOthersAreEmptied)
+{
+    ASSERT_EQ(0, ::rename((trashDir + "/files").c_str(), (outside + "/files").c_str()));
+    Symlink(outside + "/files", trashDir + "/files");
+    RunResult r = RunPurge(box, "answer 6\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(kCall + " question=\"Voulez-vous vraiment supprimer d\\xE9" "finitivement cet \\xE9l\\xE9ment ?\" answer=6" +
+                  kFailed,
+              box.read("trace"));
+    EXPECT_FALSE(Exists(volumeTrash + "/files/cle.txt"));
+    EXPECT_EQ("Chère Ana", box.read("outside/files/lettre.txt"));
+}
+
+TEST_F(VolumeTrash, ATopFolderOthersMayWriteKeepsItsTrash)
+{
+    ASSERT_EQ(0, ::chmod(volume.c_str(), 0777));
+    RunResult r = RunPurge(box, "answer 6\n");
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ("cle", box.read("volume/.Trash-" + std::to_string(::getuid()) + "/files/cle.txt"));
+    EXPECT_TRUE(Left("files").empty());
+}
+
+// HOME as the program finds it, with a password database of this test
+// process alone (bound over /etc/passwd in its own mount namespace) whose
+// home for the user is box/compte: no real home is ever reached.
+struct HomeCase {
+    const char* title;
+    const char* home;  // nullptr: unset
+    bool fromDatabase;  // the trash of box/compte is emptied, else nothing is
+};
+
+const HomeCase kHomeCases[] = {
+    {"without HOME the password database gives the home", nullptr, true},
+    {"an empty HOME is as none", "", true},
+    {"a relative HOME is ignored", "home", false},
+};
+
+void PrintTo(const HomeCase& c, std::ostream* os)
+{
+    *os << c.title;
+}
+
+class Home : public testing::TestWithParam<HomeCase> {};
+
+TEST_P(Home, FindsTheHomeTrash)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    const HomeCase& c = GetParam();
+    Sandbox box;
+    for (const char* trash : {"compte/.local/share/Trash", "home/.local/share/Trash"}) {
+        ASSERT_EQ(0, std::system(("mkdir -p '" + box.path(trash) + "/files'").c_str()));
+        box.write(std::string(trash) + "/files/lettre.txt", "Chère Ana");
+    }
+    box.write("passwd", "root:x:" + std::to_string(::getuid()) + ":0:root:" + box.path("compte") + ":/bin/sh\n");
+    if (!OwnMountNamespace() ||
+        ::mount(box.path("passwd").c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0) {
+        GTEST_SKIP() << "cannot mount a file system here (needs root)";
+    }
+    UseTemporarySession(box, "answer 6\n");
+    ::unsetenv("XDG_DATA_HOME");
+    c.home == nullptr ? ::unsetenv("HOME") : ::setenv("HOME", c.home, 1);
+    RunResult r = box.run("recycle_purge");
+    ::umount2("/etc/passwd", MNT_DETACH);
+    EXPECT_SILENT_SUCCESS(r);
+    EXPECT_EQ(!c.fromDatabase, box.exists("compte/.local/share/Trash/files/lettre.txt"));
+    EXPECT_TRUE(box.exists("home/.local/share/Trash/files/lettre.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Purge, Home, testing::ValuesIn(kHomeCases), TitleName());
 
 struct AnswerCase {
     const char* title;
@@ -624,10 +875,8 @@ TEST_F(StuckEntry, TheProgramEmptiesTheRestAndStillEndsWithZero)
     ExpectEmptiedButKept();
 }
 
-// The flags and the root path, in a call made here: no question, no
-// progress display and no sound.
-const DWORD kQuiet = SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND;
 
+// The flags and the root path.
 TEST_F(FullTrash, WithoutConfirmationTheCallEmptiesAtOnce)
 {
     SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
@@ -703,10 +952,21 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
-    // Runs the program on a terminal where `reply` is typed once the
-    // question is there; returns all the terminal shows.
-    std::string RunOnTerminal(const std::string& reply, int& status,
-                              const std::vector<std::string>& launcher = {}) const
+    // What happens on the terminal: keys typed before the program starts,
+    // the reply typed once the question is there (after `whileAsked`), and
+    // the terminal's mode.
+    struct Session {
+        std::string reply;
+        std::vector<std::string> launcher;
+        std::string typedBefore;
+        std::function<void()> whileAsked;
+        bool raw = false;           // as after `stty raw`: no line editing, no CR translation, no signals
+        struct termios after = {};  // the terminal's settings once the program has ended
+    };
+
+    // Runs the program on a terminal of its own; returns all the terminal
+    // shows. A program still running after ten seconds is killed.
+    std::string RunOnTerminal(Session& session, int& status) const
     {
         int master = -1;
         pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
@@ -714,21 +974,45 @@ protected:
             throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
         }
         if (pid == 0) {
-            Exec(launcher);
+            struct termios raw;
+            if (session.raw && (::tcgetattr(0, &raw) != 0 || (::cfmakeraw(&raw), ::tcsetattr(0, TCSANOW, &raw)) != 0)) {
+                ::_exit(126);
+            }
+            Exec(session.launcher);
         }
         std::string shown;
+        bool typed = ::write(master, session.typedBefore.data(), session.typedBefore.size()) ==
+                     static_cast<ssize_t>(session.typedBefore.size());
         bool replied = false;
         char chunk[512];
-        for (ssize_t n; (n = ::read(master, chunk, sizeof chunk)) > 0;) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (struct pollfd ready = {master, POLLIN, 0}; std::chrono::steady_clock::now() < end;) {
+            if (::poll(&ready, 1, 100) <= 0) continue;
+            ssize_t n = ::read(master, chunk, sizeof chunk);
+            if (n <= 0) break;
             shown.append(chunk, static_cast<size_t>(n));
             if (!replied && shown.find("[o/N] ") != std::string::npos) {
-                replied = ::write(master, reply.data(), reply.size()) == static_cast<ssize_t>(reply.size());
+                if (session.whileAsked) session.whileAsked();
+                replied = ::write(master, session.reply.data(), session.reply.size()) ==
+                          static_cast<ssize_t>(session.reply.size());
             }
         }
-        ::close(master);
+        ::kill(pid, SIGKILL);  // nothing when it has ended
         status = Wait(pid);
+        ::tcgetattr(master, &session.after);
+        ::close(master);
+        EXPECT_TRUE(typed);
         FailOnSanitizerReport("recycle_purge", SanitizerReport(status, shown));
         return shown;
+    }
+
+    std::string RunOnTerminal(const std::string& reply, int& status,
+                              const std::vector<std::string>& launcher = {}) const
+    {
+        Session session;
+        session.reply = reply;
+        session.launcher = launcher;
+        return RunOnTerminal(session, status);
     }
 };
 
@@ -764,7 +1048,7 @@ TEST_F(NoDesktop, WorkThatLastsOverASecondShowsItsProgressOnTheTerminal)
 TEST_F(NoDesktop, AnythingButOuiOnTheTerminalKeepsEverything)
 {
     SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
-    for (const char* reply : {"\n", "non\n", "oui non\n"}) {
+    for (const char* reply : {"\n", "non\n", "oui non\n", "o u i\n"}) {
         int status = -1;
         std::string shown = RunOnTerminal(reply, status);
         EXPECT_EQ(0, status) << reply;
@@ -772,6 +1056,79 @@ TEST_F(NoDesktop, AnythingButOuiOnTheTerminalKeepsEverything)
         EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files")) << reply;
         EXPECT_EQ("", box.read("out"));
     }
+}
+
+TEST_F(NoDesktop, BlanksAroundOuiAreIgnoredAndTheCaseDoesNotMatter)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    int status = -1;
+    RunOnTerminal(" \tOUI  \n", status);
+    EXPECT_EQ(0, status);
+    EXPECT_TRUE(Left("files").empty());
+}
+
+// Keys pressed before the question is there do not answer it.
+TEST_F(NoDesktop, WhatWasTypedBeforeTheQuestionIsDiscarded)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    Session session;
+    session.typedBefore = "oui\n";
+    session.launcher = {"sh", "-c", "sleep 0.5; exec \"$0\""};  // the keys come first
+    session.reply = "\n";
+    int status = -1;
+    std::string shown = RunOnTerminal(session, status);
+    EXPECT_EQ(0, status);
+    EXPECT_NE(std::string::npos, shown.find(kAskTwoUtf8)) << shown;
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+}
+
+// On a raw terminal Enter sends CR and Ctrl+C is a byte: the question still
+// takes its line, CR ending it, and Ctrl+C still ends the program, which
+// leaves the terminal as it found it.
+TEST_F(NoDesktop, ARawTerminalGetsALineAndIsLeftRaw)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    Session session;
+    session.raw = true;
+    session.reply = "o\r";
+    int status = -1;
+    RunOnTerminal(session, status);
+    EXPECT_EQ(0, status);
+    EXPECT_TRUE(Left("files").empty());
+    EXPECT_EQ(0u, session.after.c_lflag & (ICANON | ECHO | ISIG));
+    EXPECT_EQ(0u, session.after.c_iflag & ICRNL);
+}
+
+TEST_F(NoDesktop, CtrlCOnARawTerminalEndsTheProgramAndLeavesTheTerminalRaw)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    Session session;
+    session.raw = true;
+    session.reply = "\x03";
+    int status = -1;
+    RunOnTerminal(session, status);
+    EXPECT_EQ(128 + SIGINT, status);
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+    EXPECT_EQ(0u, session.after.c_lflag & (ICANON | ECHO | ISIG));
+}
+
+// What is put in the trash while the question waits is not what was counted: it stays.
+TEST_F(NoDesktop, AnItemTrashedWhileTheQuestionWaitsStays)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    Session session;
+    session.whileAsked = [&] {
+        box.write("Trash/info/nouveau.txt.trashinfo", "[Trash Info]\nPath=/home/ana/nouveau.txt\n");
+        box.write("Trash/files/nouveau.txt", "arrivé après");
+    };
+    session.reply = "o\n";
+    int status = -1;
+    RunOnTerminal(session, status);
+    EXPECT_EQ(0, status);
+    EXPECT_EQ("arrivé après", box.read("Trash/files/nouveau.txt"));
+    EXPECT_TRUE(box.exists("Trash/info/nouveau.txt.trashinfo"));
+    EXPECT_TRUE(Left("files").empty());
+    ExpectEmptiedButKept();
 }
 
 TEST_F(NoDesktop, WithoutATerminalTheAnswerIsNon)

@@ -7,13 +7,16 @@
 #include "trace.h"
 #include "trash.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 using namespace win32;
 
@@ -25,12 +28,33 @@ std::string Environment(const char* name)
     return value != nullptr ? value : "";
 }
 
-std::string MountTable()
+// The mount table; nothing when it cannot be read.
+std::optional<std::string> MountTable()
 {
     std::ifstream file("/proc/self/mountinfo");
+    if (!file) {
+        return std::nullopt;
+    }
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// HOME, or when it is unset or empty the home folder of the password
+// database, as the desktop finds it.
+std::string HomeFolder()
+{
+    std::string home = Environment("HOME");
+    if (!home.empty()) {
+        return home;
+    }
+    struct passwd entry;
+    struct passwd* found = nullptr;
+    char buffer[16384];
+    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) != 0 || found == nullptr) {
+        return "";
+    }
+    return found->pw_dir;
 }
 
 // The question of the shell, in Windows-1252, as the backends take it.
@@ -110,14 +134,23 @@ HRESULT EmptyBins(HWND owner, LPCSTR rootPath, DWORD flags, Trace& trace)
         drive = info.st_dev;
     }
     const uid_t uid = ::getuid();
+    std::optional<std::string> mounts = MountTable();
     std::vector<trash::Folder> bins =
-        trash::Open(trash::Candidates(MountTable(), uid, Environment("HOME"), Environment("XDG_DATA_HOME")), uid, drive);
+        trash::Open(trash::Candidates(mounts.value_or(""), uid, HomeFolder(), Environment("XDG_DATA_HOME")), uid, drive);
+    // What is counted now is what goes, whatever comes into the bins while
+    // the question waits. A trash that cannot be read, or volumes that cannot
+    // be listed, make the call fail once the rest is emptied.
+    bool seenAll = mounts.has_value();
+    std::vector<std::vector<std::string>> contents;
     std::size_t items = 0;
     for (const trash::Folder& bin : bins) {
-        items += trash::CountItems(bin);
+        std::optional<std::vector<std::string>> found = trash::Items(bin);
+        seenAll = found.has_value() && seenAll;
+        contents.push_back(found.value_or(std::vector<std::string>()));
+        items += contents.back().size();
     }
     if (items == 0) {
-        return S_OK;
+        return seenAll ? S_OK : E_FAIL;
     }
     if ((flags & SHERB_NOCONFIRMATION) == 0) {
         std::string question = Question(items);
@@ -127,11 +160,11 @@ HRESULT EmptyBins(HWND owner, LPCSTR rootPath, DWORD flags, Trace& trace)
             return HRESULT_FROM_WIN32(ERROR_CANCELLED);
         }
     }
-    bool emptiedAll = true;
+    bool emptiedAll = seenAll;
     {
         Progress progress(items, (flags & SHERB_NOPROGRESSUI) == 0);
-        for (const trash::Folder& bin : bins) {
-            emptiedAll = trash::Empty(bin, [&] { progress.itemDone(); }) && emptiedAll;
+        for (std::size_t i = 0; i < bins.size(); i++) {
+            emptiedAll = trash::Empty(bins[i], contents[i], [&] { progress.itemDone(); }) && emptiedAll;
         }
     }
     if ((flags & SHERB_NOSOUND) == 0) {
@@ -146,8 +179,9 @@ HRESULT EmptyBins(HWND owner, LPCSTR rootPath, DWORD flags, Trace& trace)
 // holding pszRootPath, after the shell's question unless SHERB_NOCONFIRMATION,
 // with its progress display and sound unless SHERB_NOPROGRESSUI and
 // SHERB_NOSOUND. Here the bins are the desktop trash folders of the user; a
-// refusal returns HRESULT_FROM_WIN32(ERROR_CANCELLED), an entry that could not
-// be removed E_FAIL.
+// refusal returns HRESULT_FROM_WIN32(ERROR_CANCELLED); an entry that could not
+// be removed, a trash whose files cannot be read or a mount table that cannot
+// be read E_FAIL, once everything else is emptied.
 HRESULT WINAPI SHEmptyRecycleBinA(HWND hwnd, LPCSTR pszRootPath, DWORD dwFlags)
 {
     Trace trace("SHEmptyRecycleBinA");

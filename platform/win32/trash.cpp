@@ -99,45 +99,116 @@ std::optional<std::vector<std::string>> Names(int dir)
     return names;
 }
 
-bool RemoveEntry(int dir, const std::string& name, dev_t device);
+// What became of an entry removed unless it is a folder.
+enum class Step { Gone, Failed, Folder };
 
-// Removes every entry inside the open folder `dir`; the folder stays.
-bool RemoveContents(int dir, dev_t device, const std::function<void()>& itemDone)
-{
-    std::optional<std::vector<std::string>> names = Names(dir);
-    if (!names) {
-        return false;
-    }
-    bool removedAll = true;
-    for (const std::string& name : *names) {
-        removedAll = RemoveEntry(dir, name, device) && removedAll;
-        if (itemDone) {
-            itemDone();
-        }
-    }
-    return removedAll;
-}
-
-// Removes one entry: a link or a file as itself, a folder with its contents,
-// provided the folder is on `device` and not a mount point.
-bool RemoveEntry(int dir, const std::string& name, dev_t device)
+Step RemoveUnlessFolder(int dir, const std::string& name)
 {
     struct stat info;
     if (::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) {
-        return errno == ENOENT;
+        return errno == ENOENT ? Step::Gone : Step::Failed;
     }
-    if (!S_ISDIR(info.st_mode)) {
-        return ::unlinkat(dir, name.c_str(), 0) == 0 || errno == ENOENT;
+    if (S_ISDIR(info.st_mode)) {
+        return Step::Folder;
     }
-    Fd child(OpenFolder(dir, name.c_str()));
-    if (!child.valid() || !OnDevice(child.get(), device)) {
+    return ::unlinkat(dir, name.c_str(), 0) == 0 || errno == ENOENT ? Step::Gone : Step::Failed;
+}
+
+// A folder being removed: its identity, its name in the folder above and
+// the names it held when it was entered.
+struct Level {
+    std::string name;
+    dev_t device;
+    ino_t inode;
+    std::vector<std::string> names;
+    size_t next = 0;
+    bool removedAll = true;
+};
+
+// Enters the folder `name` of the open folder `dir`: a real folder on
+// `device`, not a mount point, whose names can be read.
+std::optional<Level> Enter(int dir, const std::string& name, dev_t device, Fd& entered)
+{
+    entered = Fd(OpenFolder(dir, name.c_str()));
+    struct stat info;
+    if (!entered.valid() || !OnDevice(entered.get(), device) || ::fstat(entered.get(), &info) != 0) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::string>> names = Names(entered.get());
+    if (!names) {
+        return std::nullopt;
+    }
+    return Level{name, info.st_dev, info.st_ino, std::move(*names)};
+}
+
+// Moves from `dir` to the folder above it, provided it still is `above`.
+bool GoUp(Fd& dir, const Level& above)
+{
+    Fd parent(OpenFolder(dir.get(), ".."));
+    struct stat info;
+    if (!parent.valid() || ::fstat(parent.get(), &info) != 0 || info.st_dev != above.device ||
+        info.st_ino != above.inode) {
         return false;
     }
-    if (!RemoveContents(child.get(), device, {})) {
+    dir = std::move(parent);
+    return true;
+}
+
+// Removes the folder `name` of the open folder `top` with everything inside,
+// depth first without recursion: at most two folders are open at a time,
+// whatever the depth, and the way back up through ".." is checked against
+// the folder that was left. A link or a mount point is never entered.
+bool RemoveFolder(int top, const std::string& name, dev_t device)
+{
+    Fd dir;
+    std::optional<Level> first = Enter(top, name, device, dir);
+    if (!first) {
         return false;
     }
-    child = Fd();
-    return ::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0;
+    std::vector<Level> levels;
+    levels.push_back(std::move(*first));
+    while (true) {
+        Level& level = levels.back();
+        if (level.next < level.names.size()) {
+            const std::string& entry = level.names[level.next++];
+            Step step = RemoveUnlessFolder(dir.get(), entry);
+            Fd child;
+            std::optional<Level> inside;
+            if (step == Step::Folder && (inside = Enter(dir.get(), entry, device, child))) {
+                dir = std::move(child);
+                levels.push_back(std::move(*inside));
+            } else if (step != Step::Gone) {
+                level.removedAll = false;
+            }
+            continue;
+        }
+        Level done = std::move(levels.back());
+        levels.pop_back();
+        if (levels.empty()) {
+            dir = Fd();
+            return done.removedAll && ::unlinkat(top, done.name.c_str(), AT_REMOVEDIR) == 0;
+        }
+        if (!GoUp(dir, levels.back())) {
+            return false;  // the folder was moved meanwhile: stop here
+        }
+        if (!done.removedAll || ::unlinkat(dir.get(), done.name.c_str(), AT_REMOVEDIR) != 0) {
+            levels.back().removedAll = false;
+        }
+    }
+}
+
+// Removes one entry of `dir`: a link or a file as itself, a folder with its contents.
+bool RemoveEntry(int dir, const std::string& name, dev_t device)
+{
+    switch (RemoveUnlessFolder(dir, name)) {
+    case Step::Gone:
+        return true;
+    case Step::Failed:
+        return false;
+    case Step::Folder:
+        break;
+    }
+    return RemoveFolder(dir, name, device);
 }
 
 // Opens files/ or info/ of a trash folder: a real folder on the same file
@@ -153,20 +224,6 @@ Sub OpenSub(const Folder& folder, const char* name, Fd& sub)
     return OnDevice(sub.get(), folder.device) ? Sub::Open : Sub::Refused;
 }
 
-bool EmptySub(const Folder& folder, const char* name, const std::function<void()>& itemDone)
-{
-    Fd sub;
-    switch (OpenSub(folder, name, sub)) {
-    case Sub::Missing:
-        return true;
-    case Sub::Refused:
-        return false;
-    case Sub::Open:
-        break;
-    }
-    return RemoveContents(sub.get(), folder.device, itemDone);
-}
-
 // The trash folder a candidate names, opened without following a link at
 // any step below the mount point; invalid when a rule is broken.
 Fd OpenCandidate(const Candidate& candidate, uid_t uid)
@@ -180,6 +237,10 @@ Fd OpenCandidate(const Candidate& candidate, uid_t uid)
         return Fd();
     }
     if (candidate.kind == Kind::PrivateTop) {
+        // Others could rename a folder of their choice to .Trash-$uid there.
+        if ((topInfo.st_mode & S_IWOTH) != 0 && (topInfo.st_mode & S_ISVTX) == 0) {
+            return Fd();
+        }
         Fd dir(OpenFolder(top.get(), (".Trash-" + std::to_string(uid)).c_str()));
         return dir.valid() && OnDevice(dir.get(), topInfo.st_dev) ? std::move(dir) : Fd();
     }
@@ -217,10 +278,10 @@ std::vector<Candidate> Candidates(const std::string& mountinfo, uid_t uid, const
                                   const std::string& xdgDataHome)
 {
     std::vector<Candidate> candidates;
-    // A relative XDG_DATA_HOME is invalid and ignored.
+    // A relative XDG_DATA_HOME or HOME is invalid and ignored.
     if (!xdgDataHome.empty() && xdgDataHome[0] == '/') {
         candidates.push_back({Kind::Home, "", Join(xdgDataHome, "Trash")});
-    } else if (!home.empty()) {
+    } else if (!home.empty() && home[0] == '/') {
         candidates.push_back({Kind::Home, "", Join(home, ".local/share/Trash")});
     }
     const std::string user = std::to_string(uid);
@@ -249,20 +310,38 @@ std::vector<Folder> Open(const std::vector<Candidate>& candidates, uid_t uid, st
     return folders;
 }
 
-std::size_t CountItems(const Folder& folder)
+std::optional<std::vector<std::string>> Items(const Folder& folder)
 {
     Fd files;
-    if (OpenSub(folder, "files", files) != Sub::Open) {
-        return 0;
+    switch (OpenSub(folder, "files", files)) {
+    case Sub::Missing:
+        return std::vector<std::string>{};
+    case Sub::Refused:
+        return std::nullopt;
+    case Sub::Open:
+        break;
     }
-    std::optional<std::vector<std::string>> names = Names(files.get());
-    return names ? names->size() : 0;
+    return Names(files.get());
 }
 
-bool Empty(const Folder& folder, const std::function<void()>& itemDone)
+bool Empty(const Folder& folder, const std::vector<std::string>& items, const std::function<void()>& itemDone)
 {
-    bool removedAll = EmptySub(folder, "files", itemDone);
-    removedAll = EmptySub(folder, "info", {}) && removedAll;
+    Fd files, info;
+    const Sub filesFound = OpenSub(folder, "files", files);
+    const Sub infoFound = OpenSub(folder, "info", info);
+    bool removedAll = filesFound != Sub::Refused && infoFound != Sub::Refused;
+    for (const std::string& name : items) {
+        bool gone = filesFound == Sub::Open ? RemoveEntry(files.get(), name, folder.device) : filesFound == Sub::Missing;
+        // An item left keeps its info file, and can still be restored.
+        if (gone && infoFound == Sub::Open && ::unlinkat(info.get(), (name + ".trashinfo").c_str(), 0) != 0 &&
+            errno != ENOENT) {
+            gone = false;
+        }
+        removedAll = gone && removedAll;
+        if (itemDone) {
+            itemDone();
+        }
+    }
     if (::unlinkat(folder.dir.get(), "directorysizes", 0) != 0 && errno != ENOENT) {
         removedAll = false;
     }

@@ -29,8 +29,9 @@ struct Candidate {
 // The mount points listed in a /proc/self/mountinfo text, escapes decoded.
 std::vector<std::string> MountPoints(const std::string& mountinfo);
 
-// Where the trash folders of `uid` may be: the home trash first, then two
-// places per mounted file system. Looks at no file.
+// Where the trash folders of `uid` may be: the home trash first (none when
+// XDG_DATA_HOME and HOME are both relative or empty), then two places per
+// mounted file system. Looks at no file.
 std::vector<Candidate> Candidates(const std::string& mountinfo, uid_t uid, const std::string& home,
                                   const std::string& xdgDataHome);
 
@@ -62,20 +63,25 @@ struct Folder {
 // The candidates that really are trash folders of `uid`: existing real
 // directories (never symbolic links) owned by `uid`, a per-volume one on the
 // file system of its mount point and, for $topdir/.Trash/$uid, under a
-// .Trash that is a real directory with the sticky bit. A folder reached twice
+// .Trash that is a real directory with the sticky bit, for $topdir/.Trash-$uid
+// under a $topdir that others cannot write unless it has the sticky bit. A folder reached twice
 // (bind mounts) is kept once. With `onlyDevice`, only the folders on that
 // file system are kept.
 std::vector<Folder> Open(const std::vector<Candidate>& candidates, uid_t uid,
                          std::optional<dev_t> onlyDevice = std::nullopt);
 
-// The number of items the trash holds: the entries of its files/ folder.
-std::size_t CountItems(const Folder& folder);
+// The items the trash holds: the names in its files/ folder, none when there
+// is no files/; nothing (nullopt) when files/ is there but cannot be read: a
+// link, a mount point, a folder that cannot be listed.
+std::optional<std::vector<std::string>> Items(const Folder& folder);
 
-// Removes everything inside files/ and info/, and the directorysizes file,
-// keeping the folders themselves. Symbolic links are removed, never followed;
-// nothing on another mounted file system is entered. An entry that cannot be
-// removed is left and the rest goes on. `itemDone` is called after each item
-// of files/. True when everything went.
-bool Empty(const Folder& folder, const std::function<void()>& itemDone = {});
+// Removes the items named in `items` from files/, each with its info file
+// (info/NAME.trashinfo), and the directorysizes file, keeping the folders
+// themselves; anything else (an item trashed since the count) stays. Symbolic
+// links are removed, never followed; nothing on another mounted file system
+// is entered; the depth of a folder does not matter. An item that cannot be
+// removed is left with its info file and the rest goes on. `itemDone` is
+// called after each item. True when every item went.
+bool Empty(const Folder& folder, const std::vector<std::string>& items, const std::function<void()>& itemDone = {});
 
 }  // namespace trash
