@@ -414,19 +414,15 @@ void PrintTo(const Fixture& f, std::ostream* os)
     *os << f.title;
 }
 
-bool OnTheLayer(const Fixture& f)
-{
-    for (const std::string& name : Words(WIN32_LAYER_FIXTURES)) {
-        if (name == f.title) return true;
-    }
-    return false;
-}
-
-std::vector<Fixture> LayerFixtures()
+// The fixtures named in `names` (blank-separated): those that pass on the
+// layer so far, in one way or the other (tests/win32_fixtures/fixtures.cmake).
+std::vector<Fixture> Named(const std::string& names)
 {
     std::vector<Fixture> kept;
     for (const Fixture& f : Fixtures()) {
-        if (OnTheLayer(f)) kept.push_back(f);
+        for (const std::string& name : Words(names)) {
+            if (name == f.title) kept.push_back(f);
+        }
     }
     return kept;
 }
@@ -480,12 +476,12 @@ TEST_P(OnTheLayerHeadless, GivesWinesJournal)
 }
 
 // Through Wine, the .exe files and the layer's desktop; natively, the layer
-// headless. A fixture not yet on the layer has its Wine run only.
+// headless. A fixture not yet passing on the layer has its Wine run only.
 #ifdef COURSE_LAYER_BUILD
 INSTANTIATE_TEST_SUITE_P(Journal, UnderWine, testing::ValuesIn(Fixtures()), TitleName());
-INSTANTIATE_TEST_SUITE_P(Journal, OnTheLayerDesktop, testing::ValuesIn(LayerFixtures()), TitleName());
+INSTANTIATE_TEST_SUITE_P(Journal, OnTheLayerDesktop, testing::ValuesIn(Named(WIN32_DESKTOP_FIXTURES)), TitleName());
 #else
-INSTANTIATE_TEST_SUITE_P(Journal, OnTheLayerHeadless, testing::ValuesIn(LayerFixtures()), TitleName());
+INSTANTIATE_TEST_SUITE_P(Journal, OnTheLayerHeadless, testing::ValuesIn(Named(WIN32_HEADLESS_FIXTURES)), TitleName());
 #endif
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(UnderWine);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OnTheLayerDesktop);
