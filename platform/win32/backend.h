@@ -71,6 +71,7 @@ struct Window {
     std::vector<RECT> update;    // the update region: disjoint rectangles of the client area
     bool eraseUpdate;            // WM_ERASEBKGND is still to be sent for the region
     bool eraseRefused;           // it was sent and erased nothing: BeginPaint's fErase
+    unsigned validations;        // how many times BeginPaint or ValidateRect took from the region
     bool focused;
     bool placed;  // shown once: what the backend reports of its place and size is news
 };

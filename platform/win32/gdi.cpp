@@ -352,28 +352,32 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho)
     return deleted;
 }
 
-// SetTextColor, SetBkColor: set the colour and return the previous one
-// (CLR_INVALID for a context that is not open).
-COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color)
+namespace {
+
+// SetTextColor and SetBkColor: one of the context's colours.
+COLORREF SetColor(const char* function, HDC hdc, COLORREF color, COLORREF DeviceContext::*which)
 {
-    Trace trace("SetTextColor");
+    Trace trace(function);
     trace.handle("hdc", hdc).number("color", color);
     DeviceContext* dc = OpenedDc(hdc);
-    COLORREF previous = dc != nullptr ? dc->textColor : CLR_INVALID;
-    if (dc != nullptr) dc->textColor = color & 0xFFFFFF;
+    COLORREF previous = dc != nullptr ? dc->*which : CLR_INVALID;
+    if (dc != nullptr) dc->*which = color & 0xFFFFFF;
     trace.result(previous);
     return previous;
 }
 
+}  // namespace
+
+// SetTextColor, SetBkColor: set the colour and return the previous one
+// (CLR_INVALID for a context that is not open).
+COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color)
+{
+    return SetColor("SetTextColor", hdc, color, &DeviceContext::textColor);
+}
+
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color)
 {
-    Trace trace("SetBkColor");
-    trace.handle("hdc", hdc).number("color", color);
-    DeviceContext* dc = OpenedDc(hdc);
-    COLORREF previous = dc != nullptr ? dc->backColor : CLR_INVALID;
-    if (dc != nullptr) dc->backColor = color & 0xFFFFFF;
-    trace.result(previous);
-    return previous;
+    return SetColor("SetBkColor", hdc, color, &DeviceContext::backColor);
 }
 
 // SetBkMode: OPAQUE or TRANSPARENT; returns the previous mode, 0 on error.

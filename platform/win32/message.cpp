@@ -23,6 +23,7 @@ int quitCode = 0;
 POINT cursor = {0, 0};  // on the screen, where the last mouse message put it
 Queued lastKey = {};    // the key message GetMessageA or PeekMessageA last removed
 HWND lastPainted = nullptr;  // the window of the WM_PAINT last removed, until another message
+unsigned lastValidations = 0;  // how many times its region was validated then
 
 bool IsMouse(UINT message)
 {
@@ -80,7 +81,8 @@ bool NextMessage(MSG* out, HWND hWnd, UINT first, UINT last, bool remove)
         return true;
     }
     HWND toPaint = InFilter(WM_PAINT, first, last) ? WindowToPaint(hWnd) : nullptr;
-    if (toPaint != nullptr && toPaint == lastPainted && remove) {
+    bool unvalidated = toPaint != nullptr && toPaint == lastPainted && FindWindow(toPaint)->validations == lastValidations;
+    if (unvalidated && remove) {
         // A WM_PAINT again, the region not validated (a procedure that paints
         // without BeginPaint): the program spins as on Windows, where the
         // user's input still comes first. The user may act in between.
@@ -90,7 +92,10 @@ bool NextMessage(MSG* out, HWND hWnd, UINT first, UINT last, bool remove)
     }
     if (toPaint != nullptr) {
         *out = Message(toPaint, WM_PAINT, 0, 0);  // stays until the region is validated
-        if (remove) lastPainted = toPaint;
+        if (remove) {
+            lastPainted = toPaint;
+            lastValidations = FindWindow(toPaint)->validations;
+        }
         return true;
     }
     if (InFilter(WM_TIMER, first, last) && TakeDueTimer(hWnd, *out, remove)) {

@@ -31,6 +31,7 @@ HDC StartPainting(HWND hwnd, PAINTSTRUCT* paint)
     bool erase = window->eraseUpdate, refused = window->eraseRefused;
     HDC dc = window->dc;
     window->update.clear();  // BeginPaint validates the whole update region
+    window->validations++;
     window->eraseUpdate = false;
     window->eraseRefused = false;
     OpenDc(dc, hwnd, region);
@@ -113,9 +114,11 @@ void MarkDrawn(Window& window, const RECT& area)
     auto found = drawn.find(window.handle);
     if (found == drawn.end()) {
         drawn[window.handle] = clipped;
-    } else {
-        found->second = Bounds({found->second, clipped});
+        return;
     }
+    RECT& all = found->second;  // called for every pixel SetPixel sets: no allocation here
+    all = {std::min(all.left, clipped.left), std::min(all.top, clipped.top), std::max(all.right, clipped.right),
+           std::max(all.bottom, clipped.bottom)};
 }
 
 void PresentDrawn()
@@ -202,6 +205,7 @@ BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
     Trace("ValidateRect").handle("hWnd", hWnd).rect("lpRect", lpRect);
     Window* window = EditWindow(hWnd);
     if (window == nullptr) return FALSE;
+    window->validations++;
     if (lpRect == nullptr) {
         window->update.clear();
     } else {

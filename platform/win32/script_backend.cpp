@@ -140,10 +140,13 @@ std::string Parse(const std::string& line, Action& action)
         action.text = w.size() == 3 ? w[2] : "";
         return "";
     }
-    if (verb == "type" || verb == "screenshot") {
-        action.text = Rest(line, verb);
-        if (w.size() < 2 || (verb == "screenshot" && w.size() != 2)) return "expected: " + verb + (verb == "type" ? " TEXT" : " FILE");
-        if (verb == "screenshot") action.text = w[1];
+    if (verb == "type") {
+        action.text = Rest(line, verb);  // blanks included: they are typed too
+        return action.text.empty() ? "expected: type TEXT" : "";
+    }
+    if (verb == "screenshot") {
+        if (w.size() != 2) return "expected: screenshot FILE";
+        action.text = w[1];
         return "";
     }
     if (verb == "wait") {

@@ -44,10 +44,10 @@ std::string Convert(std::string spec, char conversion, bool wide, va_list& argum
 
 }  // namespace
 
-// wsprintfA: formats as Windows does: %d %i %u %x %X %c %s with flags
-// (- 0 # and blank... as printf), width and precision, the l and h size
-// prefixes (an int either way), no floating point; writes at most 1024
-// bytes with the zero and returns the bytes written without it.
+// wsprintfA: formats as Windows does: %d %i %u %x %X %c %s with the flags
+// - 0 # + and blank, a width and a precision, the l and h size prefixes
+// (32 bits either way, as on Windows), and no floating point; writes at
+// most 1024 bytes with the zero and returns the bytes written without it.
 int WINAPIV wsprintfA(LPSTR unnamedParam1, LPCSTR unnamedParam2, ...)
 {
     std::string out;

@@ -38,6 +38,8 @@ const Face kFaces[] = {
 struct Font {
     PangoLayout* layout = nullptr;
     int baseline = 0;  // of the layout, in pixels from its top
+    std::string text;  // the Windows-1252 text laid out last, and its width
+    int width = 0;
 };
 
 // One layout per font, made at its first use and kept: a text call only
@@ -71,12 +73,44 @@ Font& FontFor(int index)
 // Lays the Windows-1252 text out in the font and returns its width in pixels.
 int LayOut(int index, const std::string& ansi)
 {
+    Font& font = FontFor(index);
+    if (font.text == ansi) return font.width;  // the same text again: laid out already
     std::string utf8 = Utf8FromAnsi(ansi);
-    PangoLayout* layout = FontFor(index).layout;
-    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+    pango_layout_set_text(font.layout, utf8.data(), static_cast<int>(utf8.size()));
     PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout, nullptr, &logical);
-    return logical.width;
+    pango_layout_get_pixel_extents(font.layout, nullptr, &logical);
+    font.text = ansi;
+    font.width = logical.width;
+    return font.width;
+}
+
+// The glyphs of the text last laid out in the font, as a mask one byte a
+// pixel (0 or 255, no antialiasing); kept while the same text is drawn again.
+const unsigned char* Glyphs(int index, int width, int& stride)
+{
+    static cairo_surface_t* mask = nullptr;
+    static int maskFont = -1;
+    static std::string maskText;
+    const Font& font = FontFor(index);
+    if (mask == nullptr || cairo_image_surface_get_width(mask) < width) {
+        if (mask != nullptr) cairo_surface_destroy(mask);
+        mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, 256), 32);  // 32: both cells fit
+        maskFont = -1;
+    }
+    stride = cairo_image_surface_get_stride(mask);
+    if (maskFont == index && maskText == font.text) return cairo_image_surface_get_data(mask);
+    cairo_t* cr = cairo_create(mask);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_move_to(cr, 0, kFaces[index].ascent - font.baseline);
+    pango_cairo_show_layout(cr, font.layout);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    maskFont = index;
+    maskText = font.text;
+    return cairo_image_surface_get_data(mask);
 }
 
 // Draws the text last laid out, `width` pixels wide, with its cell's
@@ -87,22 +121,8 @@ void DrawLaidOut(Window& window, const DeviceContext& dc, int index, int x, int 
     const Face& face = kFaces[index];
     if (dc.backMode == OPAQUE) FillPixels(window, dc, {x, y, x + width, y + face.cell}, PixelOf(dc.backColor));
     if (width <= 0) return;
-    static cairo_surface_t* mask = nullptr;  // kept for the next text that fits
-    if (mask == nullptr || cairo_image_surface_get_width(mask) < width || cairo_image_surface_get_height(mask) < face.cell) {
-        if (mask != nullptr) cairo_surface_destroy(mask);
-        mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, 256), 32);
-    }
-    cairo_t* cr = cairo_create(mask);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    cairo_move_to(cr, 0, face.ascent - FontFor(index).baseline);
-    pango_cairo_show_layout(cr, FontFor(index).layout);
-    cairo_destroy(cr);
-    cairo_surface_flush(mask);
-    const unsigned char* bits = cairo_image_surface_get_data(mask);
-    int stride = cairo_image_surface_get_stride(mask);
+    int stride = 0;
+    const unsigned char* bits = Glyphs(index, width, stride);
     std::uint32_t ink = PixelOf(dc.textColor);
     for (int row = 0; row < face.cell; row++) {
         for (int column = 0; column < width; column++) {

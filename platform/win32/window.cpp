@@ -29,6 +29,14 @@ std::uintptr_t lastHandle = 0;
 
 // Where Windows keeps a minimised window, off the screen.
 const int kMinimizedPosition = -32000;
+// The largest frame, as Windows' maximum tracking size bounds it (for a
+// large screen): its image stays within 64 MiB.
+const int kLargestFrame = 4096;
+
+int Bounded(int size)
+{
+    return std::min(std::max(size, 0), kLargestFrame);
+}
 
 const WindowClass* FindClass(LPCSTR name)
 {
@@ -51,6 +59,13 @@ ATOM AddClass(UINT style, WNDPROC proc, HBRUSH background, LPCSTR name)
 int MenuBar(const Window& window)
 {
     return window.menu != nullptr ? kMenuBarHeight : 0;
+}
+
+// The frame around a client area of that size.
+void SetFrameFor(Window& window, SIZE client)
+{
+    window.width = Bounded(client.cx + 2 * kFrameSide);
+    window.height = Bounded(client.cy + kFrameTop + kFrameSide + MenuBar(window));
 }
 
 LPARAM PointParam(int x, int y)
@@ -155,8 +170,7 @@ void PlaceSequence(HWND hwnd, Placement placement, POINT origin, SIZE client)
     window->placement = placement;
     window->x += origin.x - originBefore.x;
     window->y += origin.y - originBefore.y;
-    window->width = client.cx + 2 * kFrameSide;
-    window->height = client.cy + kFrameTop + kFrameSide + MenuBar(*window);
+    SetFrameFor(*window, client);
     Resize(hwnd, before, true);
     EraseNow(hwnd);
     window = EditWindow(hwnd);
@@ -288,8 +302,7 @@ void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
                 (placement == Placement::Minimized || (at.x == origin.x && at.y == origin.y));
     if (same) return;
     if (!window->placed) {  // placed by the desktop before the first show tells it
-        window->width = client.cx + 2 * kFrameSide;
-        window->height = client.cy + kFrameTop + kFrameSide + MenuBar(*window);
+        SetFrameFor(*window, client);
         return;
     }
     if (placement == Placement::Minimized) {
@@ -387,8 +400,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     bool defaultSize = nWidth == CW_USEDEFAULT;
     window.x = defaultPlace ? 0 : X;
     window.y = defaultPlace ? 0 : Y;
-    window.width = defaultSize ? 640 : std::max(0, nWidth);
-    window.height = defaultSize ? 480 : std::max(0, nHeight);
+    window.width = defaultSize ? 640 : Bounded(nWidth);
+    window.height = defaultSize ? 480 : Bounded(nHeight);
     window.placement = Placement::Normal;
     windows.emplace(hwnd, window);
     TheBackend().createWindow(windows.at(hwnd));
@@ -479,7 +492,7 @@ BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bR
 {
     Trace("MoveWindow").handle("hWnd", hWnd).number("X", X).number("Y", Y).number("nWidth", nWidth).number("nHeight", nHeight).number("bRepaint", bRepaint);
     if (FindWindow(hWnd) == nullptr) return FALSE;
-    RepositionSequence(hWnd, X, Y, std::max(0, nWidth), std::max(0, nHeight), bRepaint != FALSE);
+    RepositionSequence(hWnd, X, Y, Bounded(nWidth), Bounded(nHeight), bRepaint != FALSE);
     return TRUE;
 }
 
@@ -491,8 +504,8 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     const Window* window = FindWindow(hWnd);
     if (window == nullptr) return FALSE;
     int x = (uFlags & SWP_NOMOVE) ? window->x : X, y = (uFlags & SWP_NOMOVE) ? window->y : Y;
-    int width = (uFlags & SWP_NOSIZE) ? window->width : std::max(0, cx);
-    int height = (uFlags & SWP_NOSIZE) ? window->height : std::max(0, cy);
+    int width = (uFlags & SWP_NOSIZE) ? window->width : Bounded(cx);
+    int height = (uFlags & SWP_NOSIZE) ? window->height : Bounded(cy);
     RepositionSequence(hWnd, x, y, width, height, true);
     return TRUE;
 }
