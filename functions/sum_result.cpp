@@ -9,13 +9,10 @@
 std::int16_t LaMatheuse(int a, int b)
 {
     std::printf("\n // LaMatheuse vous parle.\n");
-    // On garde les 16 bits de poids faible (0 à 65535). Au-dessus de 32767,
-    // le bit de signe est mis : le nombre signé vaut alors 65536 de moins.
-    std::uint16_t bas = static_cast<std::uint16_t>(a + b);
-    if (bas > 32767) {
-        return static_cast<std::int16_t>(bas - 65536);
-    }
-    return static_cast<std::int16_t>(bas);
+    // Le type de retour ne garde que les 16 bits de poids faible de la somme.
+    // Au-dessus de 32767, le bit de signe est mis : le nombre signé vaut alors
+    // 65536 de moins (la norme le garantit depuis C++20).
+    return static_cast<std::int16_t>(a + b);
 }
 
 int main()

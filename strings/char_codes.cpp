@@ -10,7 +10,7 @@ int main()
     char sAnglaise[23] = "Je n'ai pas d'accents!";
 
     // De 49 (le chiffre 1) à 122 (la lettre z) : rien que des signes visibles.
-    for (int code = 49; code < 123; code++) {
+    for (int code = 49; code <= 122; code++) {
         std::printf("%d=%c\t", code, code);
     }
     std::printf("\n");

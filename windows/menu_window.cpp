@@ -5,6 +5,11 @@
 
 #include <windows.h>
 
+// Les textes passés aux fonctions « A » (TextOutA, MessageBoxA...) sont des
+// octets Windows-1252 : é s'y écrit \xE9, è \xE8, à \xE0. Une chaîne est coupée
+// juste après un \x quand la lettre suivante est aussi un chiffre hexadécimal
+// (« R\xE9" "action ») : sinon le a compterait dans le code (\xE9a).
+
 // Les identifiants des deux commandes du menu.
 #define IDM_QUITTER 9901
 #define IDM_RIEN 9902

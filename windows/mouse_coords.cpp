@@ -6,6 +6,11 @@
 
 #include <cstdio>
 
+// Les textes passés aux fonctions « A » (TextOutA, MessageBoxA...) sont des
+// octets Windows-1252 : é s'y écrit \xE9, ê \xEA. Une chaîne est coupée juste
+// après un \x quand la lettre suivante est aussi un chiffre hexadécimal
+// (« Coordonn\xE9" "es ») : sinon le e compterait dans le code (\xE9e).
+
 // La procédure de fenêtre : un cas par message traité, les autres messages
 // vont au traitement par défaut de Windows.
 LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

@@ -1,0 +1,145 @@
+// `./course spy`'s reader (win32_spy): the windowed examples run without a
+// display from a script, and what the spy shows on standard error is read
+// back line by line; the program's own output must come through untouched.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sandbox.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines SplitLines(const std::string& text)
+{
+    Lines lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Runs `program` under the spy, with `options` before it, and the user
+// actions of `script`, without a display.
+RunResult Spy(Sandbox& box, const std::string& program, const std::string& script, const Lines& options = {},
+              const Lines& args = {})
+{
+    box.write("script.txt", script);
+    box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
+    box.unsetEnv("WIN32_TRACE");
+    box.unsetEnv("DISPLAY");
+    box.unsetEnv("WAYLAND_DISPLAY");
+    Lines launcher = {SPY_PROGRAM};
+    launcher.insert(launcher.end(), options.begin(), options.end());
+    launcher.push_back("--");
+    box.setLauncher(launcher);
+    return box.run(program, "", args);
+}
+
+// Whether `wanted` appear in `lines` in this order (other lines between them).
+::testing::AssertionResult InOrder(const Lines& wanted, const std::string& shown)
+{
+    Lines lines = SplitLines(shown);
+    size_t at = 0;
+    for (const std::string& line : wanted) {
+        while (at < lines.size() && lines[at] != line) at++;
+        if (at == lines.size()) return ::testing::AssertionFailure() << "missing, or out of order: " << line << "\nin:\n" << shown;
+        at++;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+int Count(const std::string& shown, const std::string& part)
+{
+    int n = 0;
+    for (size_t at = shown.find(part); at != std::string::npos; at = shown.find(part, at + 1)) n++;
+    return n;
+}
+
+TEST(Spy, ShowsEachMessageDecodedAndTheCallsMadeInAnswer)
+{
+    Sandbox box;
+    RunResult run = Spy(box, "mouse_coords", "move 100 200\nmouse 123 45 left\nmouse 7 8\nrdown 5 6\nclose\n");
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ("", run.out);
+    EXPECT_TRUE(InOrder({"WM_CREATE",
+                         "WM_MOVE  x=100 y=200",
+                         "    TextOutA (0, 0) « 100, 200 (fenêtre)      * »",
+                         "    TextOutA (0, 80) «  WM_MOVE : Coordonnées écran : (100, 200)     »",
+                         "WM_MOUSEMOVE  x=123 y=45  boutons: gauche",
+                         "    TextOutA (0, 20) « 123, 45 (souris)    »",
+                         "WM_MOUSEMOVE  x=7 y=8  boutons: aucun",
+                         "WM_RBUTTONDOWN  x=5 y=6  boutons: droit",
+                         "    MessageBoxA « Une boîte MessageBox » : « Exemple de Coder brindalo avec de la "
+                         "programmation par événements ! »  MB_OK|MB_ICONINFORMATION  -> IDOK",
+                         "WM_CLOSE",
+                         "    DefWindowProcA hWnd=3 Msg=WM_CLOSE wParam=0 lParam=0",
+                         "WM_DESTROY",
+                         "    PostQuitMessage nExitCode=0"},
+                        run.err));
+}
+
+TEST(Spy, MenuCommandsAndTheirBoxes)
+{
+    Sandbox box;
+    RunResult run = Spy(box, "menu_window", "menu 9902\nmenu 9901\n");
+    EXPECT_EQ(0, run.status);
+    EXPECT_TRUE(InOrder({"WM_COMMAND  id=9902 (menu)",
+                         "    MessageBoxA « Réaction normale » : « Commande Rien du tout »  MB_OK  -> IDOK",
+                         "WM_COMMAND  id=9901 (menu)",
+                         "    PostMessageA hWnd=3 Msg=WM_CLOSE wParam=0 lParam=0"},
+                        run.err));
+}
+
+TEST(Spy, HidesAMessageWithTheCallsThatAnswerIt)
+{
+    Sandbox box;
+    RunResult run = Spy(box, "mouse_coords", "mouse 1 2\nmove 3 4\nmouse 5 6\n", {"--sans", "WM_MOUSEMOVE"});
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(0, Count(run.err, "WM_MOUSEMOVE")) << run.err;
+    EXPECT_EQ(0, Count(run.err, "(souris)")) << run.err;
+    EXPECT_TRUE(InOrder({"WM_MOVE  x=3 y=4", "    TextOutA (0, 0) « 3, 4 (fenêtre)      * »", "WM_CLOSE"}, run.err));
+}
+
+TEST(Spy, KeepsTheRawTraceWhenAsked)
+{
+    Sandbox box;
+    RunResult run = Spy(box, "mouse_coords", "mouse 1 2\n", {"--trace", box.path("brut.txt")});
+    EXPECT_EQ(0, run.status);
+    std::string raw = box.read("brut.txt");
+    EXPECT_NE(std::string::npos, raw.find("\nWndProc hwnd=3 uMsg=512 wParam=0 lParam=131073\n")) << raw;
+    EXPECT_EQ(SplitLines(raw).size(), SplitLines(run.err).size());
+}
+
+// Lines the spy does not know, as a newer layer may write them: a program
+// that writes them into the trace itself, and prints on its own output.
+TEST(Spy, ShowsUnknownCallsAndMessagesPlainlyAndLeavesTheProgramOutputAlone)
+{
+    Sandbox box;
+    box.write("program.sh",
+              "printf '%s\\n' 'WndProc hwnd=3 uMsg=1025 wParam=4 lParam=5' 'WndProc hwnd=3 uMsg=2 wParam=0 lParam=0' "
+              "'FrobnicateA hWnd=3 lpText=\"a \\\"b\\\" \\xE9\" rc={left=1 top=\"{x}\"} -> 7' 'not a call=' "
+              "'GetTickCount -> 99' >>\"$WIN32_TRACE\"\n"
+              "echo sortie du programme\nexit 3\n");
+    RunResult run = Spy(box, "/bin/sh", "", {}, {box.path("program.sh")});
+    EXPECT_EQ(3, run.status);
+    EXPECT_EQ("sortie du programme\n", run.out);
+    EXPECT_EQ("message 0x0401  wParam=4 lParam=5\n"
+              "WM_DESTROY\n"
+              "    FrobnicateA hWnd=3 lpText=« a \"b\" é » rc={left=1 top=« {x} »}  -> 7\n"
+              "not a call=\n"
+              "    GetTickCount  -> 99\n",
+              run.err);
+}
+
+TEST(Spy, RefusesAnUnknownMessageName)
+{
+    Sandbox box;
+    RunResult run = Spy(box, "mouse_coords", "", {"--sans", "WM_MOUSMOVE"});
+    EXPECT_EQ(2, run.status);
+    EXPECT_EQ(0u, run.err.find("Message inconnu : WM_MOUSMOVE")) << run.err;
+}
+
+}  // namespace
