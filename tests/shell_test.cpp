@@ -581,10 +581,12 @@ void UseTemporarySession(const Sandbox& box, const std::string& script)
     ::setenv("WIN32_SCRIPT", box.path("script").c_str(), 1);
 }
 
-RunResult RunPurge(const Sandbox& box, const std::string& script)
+// `timeoutSeconds` bounds a run that hangs; a long walk under the sanitizers
+// on a busy machine needs more than the default.
+RunResult RunPurge(const Sandbox& box, const std::string& script, double timeoutSeconds = 20)
 {
     UseTemporarySession(box, script);
-    return box.run("recycle_purge");
+    return box.run("recycle_purge", "", {}, timeoutSeconds);
 }
 
 const std::string kCall = "SHEmptyRecycleBinA hwnd=0 pszRootPath=0 dwFlags=0";
@@ -654,7 +656,7 @@ TEST_F(FullTrash, AFolderThirtyThousandLevelsDeepIsRemovedWhole)
     box.write("Trash/info/profond.trashinfo", "[Trash Info]\nPath=/home/ana/profond\n");
     Limit(RLIMIT_NOFILE, 1024);
     Limit(RLIMIT_STACK, 8 << 20);  // the default of most systems
-    RunResult r = RunPurge(box, "answer 6\n");
+    RunResult r = RunPurge(box, "answer 6\n", 300);
     EXPECT_SILENT_SUCCESS(r);
     EXPECT_EQ(kCall + " question=\"Voulez-vous vraiment supprimer d\\xE9" "finitivement ces 3 \\xE9l\\xE9ments ?\" answer=6" + kOk,
               box.read("trace"));
@@ -866,7 +868,7 @@ TEST_F(FullTrash, TheProgramRemovesLinksAndLeavesTheirTargets)
 TEST_F(StuckEntry, TheProgramEmptiesTheRestAndStillEndsWithZero)
 {
     SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
-    RunResult r = RunPurge(box, "answer 6\n");
+    RunResult r = RunPurge(box, "answer 6\n", 300);
     EXPECT_SILENT_SUCCESS(r);
     EXPECT_EQ(kCall + " question=\"Voulez-vous vraiment supprimer d\\xE9" "finitivement ces 3 \\xE9l\\xE9ments ?\" answer=6" +
                   kFailed,

@@ -407,6 +407,20 @@ TEST(MouseCoordsPaint, MinimisedAndRestoredTheWindowIsErasedAndToldItsPlaceAgain
     EXPECT_EQ(kGrey, Colours(box.path("apres.png"), "434x16+0+20"));
 }
 
+// Alt+F4 reaches the window as WM_SYSKEYDOWN, whose default processing closes it.
+TEST(MouseCoordsKeys, AltF4ClosesTheWindow)
+{
+    WindowRun run = RunScript("mouse_coords", "key VK_MENU down\nkey VK_F4 down\nmouse 1 1\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines messages = Messages(run.trace);
+    // 0x3E is F4's scan code; bit 29: Alt is held.
+    const std::string altF4 = "uMsg=260 wParam=115 lParam=" + std::to_string(1 | 0x3E << 16 | 1 << 29);
+    auto pressed = std::find(messages.begin(), messages.end(), altF4);
+    ASSERT_NE(messages.end(), pressed) << Join(messages);
+    EXPECT_EQ("uMsg=16 wParam=0 lParam=0", *(pressed + 1));
+    EXPECT_EQ(0u, Calls(run.trace, {"TextOutA hdc=4 x=0 y=20"}).size()) << "the window was gone before the pointer moved";
+}
+
 TEST(MouseCoordsPaint, MaximisedTheWindowFillsTheScreenBelowItsCaption)
 {
     WindowRun run = RunScript("mouse_coords", "maximize\nrestore\n");
@@ -660,6 +674,17 @@ const ScriptCase kBadScripts[] = {
     {"a button other than left", "mouse 1 2 right\n", ":1:"},
     {"a menu without its number", "close\nmenu\n", ":2:"},
     {"close with an argument", "close now\n", ":1:"},
+    {"a key without its name", "key\n", ":1:"},
+    {"a key that is no key", "key VK_NOTHING\n", ":1:"},
+    {"a key number past 254", "key 255\n", ":1:"},
+    {"a key neither down nor up", "key A sideways\n", ":1:"},
+    {"type with nothing to type", "type\n", ":1:"},
+    {"a wheel without its delta", "wheel 1 2\n", ":1:"},
+    {"a negative size", "size -1 20\n", ":1:"},
+    {"a negative wait", "wait -5\n", ":1:"},
+    {"a screenshot of two files", "screenshot a.png b.png\n", ":1:"},
+    {"maximize with an argument", "minimize\nmaximize now\n", ":2:"},
+    {"an answer that is no button", "answer quit\n", ":1:"},
     // A NUL byte must not cut a line short and glue the next one on.
     {"a NUL byte in a comment", std::string("# x\0\nclose\n", 11), ":1:"},
     {"a NUL byte after an action", std::string("move 1 2\nclose\0 menu 3\n", 23), ":2:"},

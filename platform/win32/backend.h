@@ -4,8 +4,8 @@
 // classes, windows and their client-area images, update regions, the
 // message queue, device contexts, timers, menus, icons. Below it, a backend
 // presents that state to a user (gtk/) or plays a script of user actions
-// (script_backend.cpp), and reports what the user does through
-// SendFromUser, PostFromUser and PostKeyFromUser.
+// (script/), and reports what the user does through SendFromUser,
+// PlaceFromUser, PostFromUser and PostKeyFromUser.
 #pragma once
 
 #include <windows.h>

@@ -302,6 +302,8 @@ void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
                 (placement == Placement::Minimized || (at.x == origin.x && at.y == origin.y));
     if (same) return;
     if (!window->placed) {  // placed by the desktop before the first show tells it
+        window->x += origin.x - at.x;
+        window->y += origin.y - at.y;
         SetFrameFor(*window, client);
         return;
     }

@@ -60,6 +60,12 @@ void GtkBackend::PostKey(gpointer data, UINT message, WPARAM key, LPARAM lParam,
     PostKeyFromUser(AsWindow(data), message, key, lParam, typed);
 }
 
+void GtkBackend::Place(gpointer data, Placement placement, POINT origin, SIZE client)
+{
+    instance->woke_ = true;
+    PlaceFromUser(AsWindow(data), placement, origin, client);
+}
+
 void GtkBackend::Destroyed(gpointer data)
 {
     instance->woke_ = true;

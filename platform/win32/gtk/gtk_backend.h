@@ -32,6 +32,7 @@ struct Native {
     bool lastWasDouble = false;
     bool onScreen = false;  // mapped: from the first map-event on
     bool iconified = false, maximized = false;
+    int frameWidth = 0, frameHeight = 0;       // the frame's size last configured
 };
 
 class GtkBackend : public Backend {
@@ -60,6 +61,7 @@ public:
     static void Send(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);
     static void Post(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);
     static void PostKey(gpointer data, UINT message, WPARAM key, LPARAM lParam, const std::string& typed);
+    static void Place(gpointer data, Placement placement, POINT origin, SIZE client);
     static void Destroyed(gpointer data);
 
     static Native* Find(gpointer data);

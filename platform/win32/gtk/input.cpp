@@ -137,6 +137,18 @@ UINT VirtualKey(const GdkEventKey* event)
     return 0;
 }
 
+// The characters Windows types for keys that GTK's input method leaves alone.
+std::string ControlCharacter(UINT key)
+{
+    switch (key) {
+    case VK_RETURN: return "\r";
+    case VK_ESCAPE: return "\x1B";
+    case VK_BACK: return "\b";
+    case VK_TAB: return "\t";
+    default: return "";
+    }
+}
+
 void OnCommit(GtkIMContext*, const gchar* text, gpointer data)
 {
     Native* n = GtkBackend::Find(data);
@@ -149,7 +161,10 @@ void OnCommit(GtkIMContext*, const gchar* text, gpointer data)
 gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
 {
     Native* n = GtkBackend::Find(data);
+    // A key of no Windows name that types a character (one xdotool maps for
+    // it, say) is VK_PACKET, as for characters Windows' SendInput types.
     UINT key = VirtualKey(event);
+    if (key == 0 && gdk_keyval_to_unicode(event->keyval) != 0) key = VK_PACKET;
     if (n == nullptr || key == 0) return FALSE;
     bool down = event->type == GDK_KEY_PRESS;
     bool alt = (event->state & GDK_MOD1_MASK) != 0 || (down && key == VK_MENU);
@@ -163,6 +178,7 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
     gtk_im_context_filter_keypress(n->input, event);
     std::string typed = AnsiFromUtf8(n->committed);
     if (down && (event->state & GDK_CONTROL_MASK) && key >= 'A' && key <= 'Z') typed = std::string(1, static_cast<char>(key - 'A' + 1));
+    if (typed.empty()) typed = ControlCharacter(key);
     // Alt released after a combination is WM_KEYUP; pressed and released alone, WM_SYSKEYUP.
     if (down && key != VK_MENU && alt) n->altCombined = true;
     if (down && key == VK_MENU && !wasDown) n->altCombined = false;

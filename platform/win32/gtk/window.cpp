@@ -29,8 +29,11 @@ void ReportPosition(gpointer data)
     GtkBackend::Send(data, WM_MOVE, 0, MAKELPARAM(x, y));
 }
 
-// WM_SIZE with the client area's size and the frame's placement.
-void ReportSize(gpointer data)
+// The frame's placement with the client area's place and size, as one
+// sequence (WM_MOVE if it moved, WM_SIZE). Back from a minimise, the
+// window manager may still hold the window off the screen: the place is
+// then the one last known, and its own configure tells any other.
+void ReportSize(gpointer data, bool askOrigin = true)
 {
     Native* n = GtkBackend::Find(data);
     if (n == nullptr || !n->onScreen) return;
@@ -38,8 +41,17 @@ void ReportSize(gpointer data)
         GtkBackend::Send(data, WM_SIZE, SIZE_MINIMIZED, 0);
         return;
     }
-    int width = gtk_widget_get_allocated_width(n->client), height = gtk_widget_get_allocated_height(n->client);
-    GtkBackend::Send(data, WM_SIZE, n->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED, MAKELPARAM(width, height));
+    SIZE client = {gtk_widget_get_allocated_width(n->client), gtk_widget_get_allocated_height(n->client)};
+    POINT origin = {n->originX, n->originY};
+    GdkWindow* window = askOrigin ? gtk_widget_get_window(n->client) : nullptr;
+    if (window != nullptr) {
+        int x = 0, y = 0;
+        gdk_window_get_origin(window, &x, &y);
+        origin = {x, y};
+        n->originX = x;
+        n->originY = y;
+    }
+    GtkBackend::Place(data, n->maximized ? Placement::Maximized : Placement::Normal, origin, client);
 }
 
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
@@ -48,9 +60,16 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
     return TRUE;  // the window procedure decides
 }
 
-gboolean OnConfigure(GtkWidget*, GdkEventConfigure*, gpointer data)
+// The frame moved, or changed size too: then the client area's configure
+// follows and reports the place and the size in one sequence.
+gboolean OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer data)
 {
-    ReportPosition(data);
+    Native* n = GtkBackend::Find(data);
+    if (n == nullptr) return FALSE;
+    bool sized = event->width != n->frameWidth || event->height != n->frameHeight;
+    n->frameWidth = event->width;
+    n->frameHeight = event->height;
+    if (!sized) ReportPosition(data);
     return FALSE;
 }
 
@@ -60,10 +79,9 @@ gboolean OnMap(GtkWidget*, GdkEvent*, gpointer data)
 {
     Native* n = GtkBackend::Find(data);
     if (n == nullptr) return FALSE;
-    bool first = !n->onScreen;
+    if (n->onScreen) return FALSE;
     n->onScreen = true;
     ReportSize(data);
-    if (first) ReportPosition(data);
     return FALSE;
 }
 
@@ -73,10 +91,11 @@ gboolean OnState(GtkWidget*, GdkEventWindowState* event, gpointer data)
     if (n == nullptr) return FALSE;
     bool iconified = (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
     bool maximized = (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
-    if (iconified == n->iconified && maximized == n->maximized) return FALSE;
+    bool iconifiedChanged = iconified != n->iconified;
     n->iconified = iconified;
     n->maximized = maximized;
-    ReportSize(data);
+    // A maximise or its undoing brings a new size: the configure that follows reports both.
+    if (iconifiedChanged) ReportSize(data, false);
     return FALSE;
 }
 
