@@ -85,13 +85,9 @@ std::vector<HWND> GroupOf(const Control& c)
     return {first, last};
 }
 
-// A radio button's check; as on Windows, the checked one of a group is its tab stop.
 void SetCheck(Control& c, int check)
 {
     c.check = check;
-    if (c.kind == ControlKind::Button && Type(c) == BS_AUTORADIOBUTTON) {
-        c.style = check == BST_CHECKED ? c.style | WS_TABSTOP : c.style & ~static_cast<DWORD>(WS_TABSTOP);
-    }
 }
 
 // A button clicked by the mouse or the space bar: an automatic check box
@@ -146,15 +142,18 @@ void ReplaceSelection(HWND hwnd, std::string text, bool byUser)
     if (!IsMultiline(*c)) text = text.substr(0, text.find_first_of("\r\n"));
     DWORD room = c->text.size() - (to - from) >= c->limit ? 0 : c->limit - (c->text.size() - (to - from));
     bool cut = byUser && text.size() > room;
-    if (cut) text.resize(room);
-    if (text.empty() && from == to) {
-        if (cut) Notify(hwnd, EN_MAXTEXT);
+    if (cut) {
+        // Told first; the text then changes by what fits, if anything, and
+        // the parent hears of a change all the same, as under Wine.
+        text.resize(room);
+        Notify(hwnd, EN_MAXTEXT);
+        if ((c = Edit(hwnd)) == nullptr) return;
+    } else if (text.empty() && from == to) {
         return;
     }
     c->text.replace(from, to - from, text);
     c->selStart = c->selEnd = from + static_cast<DWORD>(text.size());
     Changed(hwnd);
-    if (cut) Notify(hwnd, EN_MAXTEXT);
 }
 
 // Backspace: the selection, or the character before the caret (both bytes of a line break).
@@ -444,7 +443,6 @@ HWND CreateControl(LPCSTR className, LPCSTR text, DWORD style, int x, int y, int
     c.text = text != nullptr && !IS_INTRESOURCE(text) ? text : "";
     if (kind == ControlKind::Edit && (style & ES_MULTILINE) == 0) c.text = c.text.substr(0, c.text.find_first_of("\r\n"));
     c.limit = kDefaultLimit;
-    if (kind == ControlKind::Button && Type(c) == BS_AUTORADIOBUTTON) c.style &= ~static_cast<DWORD>(WS_TABSTOP);
     controls.emplace(hwnd, c);
     TheBackend().createControl(controls.at(hwnd));
     return hwnd;
