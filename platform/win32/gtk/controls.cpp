@@ -19,6 +19,7 @@ const char kPartnerKey[] = "win32-partner";
 const char kStyle[] =
     ".win32, .win32 * { padding: 0; margin: 0; min-height: 0; min-width: 0; border-radius: 0; }"
     ".win32 check, .win32 radio { min-width: 13px; min-height: 13px; margin-right: 4px; }"
+    ".win32 radio { border-radius: 100%; }"
     ".win32-system, .win32-system * { font: bold 12px \"DejaVu Sans\"; }"
     ".win32-gui, .win32-gui * { font: 10px \"DejaVu Sans\"; }";
 
