@@ -35,7 +35,8 @@ struct Native {
     bool onScreen = false;  // mapped: from the first map-event on
     bool iconified = false, maximized = false;
     guint idle = 0;                            // OnIdle, once asked for
-    bool movePending = false, focusOutPending = false;
+    guint moveTimer = 0;                       // OnMoveSettled, while the frame moves
+    bool focusOutPending = false;
 };
 
 class GtkBackend : public Backend {
