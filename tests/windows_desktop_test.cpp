@@ -153,6 +153,35 @@ TEST_F(Desktop, MouseCoordsKeepsItsTextWhenWidenedAndItsPlaceWhenRestored)
     EXPECT_EQ(0, program.exitStatus());
 }
 
+// As on Windows with desktop composition: a window covered and uncovered
+// keeps its pixels, and gets no WM_PAINT for it.
+TEST_F(Desktop, MouseCoordsKeepsItsPixelsWhenCoveredAndUncovered)
+{
+    Sandbox box;
+    Running program(box, "mouse_coords");
+    std::string window = program.window("CODER BRINDALO");
+    ASSERT_NE("", window);
+    int x = WindowInfo(window, "Absolute upper-left X"), y = WindowInfo(window, "Absolute upper-left Y");
+    Shell("xdotool mousemove --sync " + std::to_string(x + 30) + " " + std::to_string(y + 40));
+    ASSERT_TRUE(program.traced("TextOutA hdc=4 x=0 y=20 lpString=\"30, 40 (souris)   \" c=18"));
+    Shell("import -window " + window + " '" + box.path("avant.png") + "'");
+    const std::string paints = "WndProc hwnd=3 uMsg=15 ";
+    auto count = [&] {
+        std::string trace = program.trace();
+        int n = 0;
+        for (size_t at = trace.find(paints); at != std::string::npos; at = trace.find(paints, at + 1)) n++;
+        return n;
+    };
+    int before = count();
+    // Another window over it for a second, then gone.
+    Shell("timeout 1 xmessage -geometry 300x150+" + std::to_string(x + 10) + "+" + std::to_string(y + 10) + " par-dessus");
+    Shell("sleep 0.3; import -window " + window + " '" + box.path("apres.png") + "'");
+    EXPECT_EQ("0", Shell("(compare -metric AE '" + box.path("avant.png") + "' '" + box.path("apres.png") + "' null: 2>&1)"));
+    EXPECT_EQ(before, count()) << program.trace();
+    Keys(window, "alt+F4");
+    EXPECT_EQ(0, program.exitStatus());
+}
+
 TEST_F(Desktop, MenuWindowMnemonicsOpenTheBoxAndQuitterEndsTheProgram)
 {
     Sandbox box;

@@ -79,9 +79,14 @@ void GtkBackend::waitForUser(int timeout)
         Settle();
         return;
     }
+    Iterate([this] { return woke_; }, timeout);
+}
+
+void GtkBackend::Iterate(const std::function<bool()>& done, int timeout)
+{
     bool timedOut = false;
     guint timer = timeout > 0 ? g_timeout_add(static_cast<guint>(timeout), OnTimeout, &timedOut) : 0;
-    while (!woke_ && !timedOut) gtk_main_iteration();
+    while (!done() && !timedOut) gtk_main_iteration();
     if (timer != 0 && !timedOut) g_source_remove(timer);
 }
 

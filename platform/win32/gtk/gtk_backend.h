@@ -10,6 +10,7 @@
 
 #include <X11/Xlib.h>
 #include <climits>
+#include <functional>
 #include <gtk/gtk.h>
 #include <map>
 #include <set>
@@ -32,7 +33,8 @@ struct Native {
     bool lastWasDouble = false;
     bool onScreen = false;  // mapped: from the first map-event on
     bool iconified = false, maximized = false;
-    int frameWidth = 0, frameHeight = 0;       // the frame's size last configured
+    guint idle = 0;                            // OnIdle, once asked for
+    bool movePending = false, focusOutPending = false;
 };
 
 class GtkBackend : public Backend {
@@ -68,6 +70,8 @@ public:
     GtkWindow* parentOf(const Window* owner);
     // Shows what changed at once: the program goes on without waiting for the user.
     static void Settle();
+    // Runs GTK's loop until `done` holds or `timeout` milliseconds have passed (-1: no limit).
+    static void Iterate(const std::function<bool()>& done, int timeout);
 
 private:
     void fillMenu(GtkWidget* shell, const Menu& menu, HWND owner);

@@ -167,7 +167,9 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
     if (key == 0 && gdk_keyval_to_unicode(event->keyval) != 0) key = VK_PACKET;
     if (n == nullptr || key == 0) return FALSE;
     bool down = event->type == GDK_KEY_PRESS;
-    bool alt = (event->state & GDK_MOD1_MASK) != 0 || (down && key == VK_MENU);
+    // AltGr is Windows' Ctrl+Alt, not Alt: the keys it changes type characters (WM_KEYDOWN, WM_CHAR).
+    bool altGr = event->keyval == GDK_KEY_ISO_Level3_Shift;
+    bool alt = (event->state & GDK_MOD1_MASK) != 0 || (down && key == VK_MENU && !altGr);
     bool wasDown = n->keysDown.count(key) != 0;
     if (down) {
         n->keysDown.insert(key);
@@ -182,7 +184,7 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
     // Alt released after a combination is WM_KEYUP; pressed and released alone, WM_SYSKEYUP.
     if (down && key != VK_MENU && alt) n->altCombined = true;
     if (down && key == VK_MENU && !wasDown) n->altCombined = false;
-    if (!down && key == VK_MENU && n->altCombined) alt = false;
+    if (!down && key == VK_MENU && (n->altCombined || altGr)) alt = false;
     bool system = alt || key == VK_F10;
     UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     GtkBackend::PostKey(data, message, key, KeyParam(key, down, wasDown, alt), down && !system ? typed : "");

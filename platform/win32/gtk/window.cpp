@@ -43,6 +43,7 @@ void ReportSize(gpointer data, bool askOrigin = true)
     }
     SIZE client = {gtk_widget_get_allocated_width(n->client), gtk_widget_get_allocated_height(n->client)};
     POINT origin = {n->originX, n->originY};
+    if (askOrigin) n->movePending = false;  // told here
     GdkWindow* window = askOrigin ? gtk_widget_get_window(n->client) : nullptr;
     if (window != nullptr) {
         int x = 0, y = 0;
@@ -60,16 +61,36 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
     return TRUE;  // the window procedure decides
 }
 
-// The frame moved, or changed size too: then the client area's configure
-// follows and reports the place and the size in one sequence.
-gboolean OnConfigure(GtkWidget*, GdkEventConfigure* event, gpointer data)
+// What waits for GTK's loop to be idle: by then a new size, if one comes
+// with the move, has been reported with the place in one sequence; and a
+// close by the window manager (WM_CLOSE) comes before the focus it took.
+gboolean OnIdle(gpointer data)
+{
+    Native* n = GtkBackend::Find(data);
+    if (n == nullptr) return G_SOURCE_REMOVE;
+    n->idle = 0;
+    if (n->movePending) {
+        n->movePending = false;
+        ReportPosition(data);
+    }
+    if (n->focusOutPending) {
+        n->focusOutPending = false;
+        GtkBackend::Send(data, WM_KILLFOCUS, 0, 0);
+    }
+    return G_SOURCE_REMOVE;
+}
+
+void WhenIdle(Native& n, gpointer data)
+{
+    if (n.idle == 0) n.idle = g_idle_add(OnIdle, data);
+}
+
+gboolean OnConfigure(GtkWidget*, GdkEventConfigure*, gpointer data)
 {
     Native* n = GtkBackend::Find(data);
     if (n == nullptr) return FALSE;
-    bool sized = event->width != n->frameWidth || event->height != n->frameHeight;
-    n->frameWidth = event->width;
-    n->frameHeight = event->height;
-    if (!sized) ReportPosition(data);
+    n->movePending = true;
+    WhenIdle(*n, data);
     return FALSE;
 }
 
@@ -105,10 +126,13 @@ gboolean OnFocus(GtkWidget*, GdkEventFocus* event, gpointer data)
     if (n == nullptr) return FALSE;
     if (event->in) {
         gtk_im_context_focus_in(n->input);
+        n->focusOutPending = false;
+        GtkBackend::Send(data, WM_SETFOCUS, 0, 0);
     } else {
         gtk_im_context_focus_out(n->input);
+        n->focusOutPending = true;
+        WhenIdle(*n, data);
     }
-    GtkBackend::Send(data, event->in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
     return FALSE;
 }
 
@@ -224,15 +248,11 @@ void GtkBackend::showWindow(const Window& window, bool visible)
         return;
     }
     gtk_widget_show_all(n.top);
-    gint64 end = g_get_monotonic_time() + G_USEC_PER_SEC;
     HWND hwnd = window.handle;
-    auto placed = [&] {
+    Iterate([&] {
         auto found = natives_.find(hwnd);
         return found == natives_.end() || found->second.onScreen;
-    };
-    while (!placed() && g_get_monotonic_time() < end) {
-        if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(1000);
-    }
+    }, 1000);
 }
 
 void GtkBackend::placeWindow(const Window& window, Placement wanted)
@@ -266,6 +286,7 @@ void GtkBackend::destroyWindow(const Window& window)
     if (found == natives_.end()) return;
     Native n = found->second;
     natives_.erase(found);  // first, so that the signals of the destruction find nothing
+    if (n.idle != 0) g_source_remove(n.idle);
     gtk_widget_destroy(n.top);
     g_object_unref(n.input);
 }
