@@ -37,9 +37,10 @@ enum class Act {
 
 struct Step {
     Act act;
-    std::string keys = "";  // xdotool key names; the text typed; a box's caption
-    int x = 0, y = 0;  // a point of the client area; for Size, how much larger
-    int value = 0;     // a mouse button (1 to 3), wheel notches, a menu command
+    std::string keys = "";     // xdotool key names; the text typed
+    int x = 0, y = 0;          // a point of the client area; for Size, how much larger
+    int value = 0;             // a mouse button (1 to 3), wheel notches, a menu command
+    std::string caption = "";  // for Box, how xdotool finds the box (a pattern)
 };
 
 // Keys pressed one after another; "shift+a" holds Shift while a goes down.
@@ -59,7 +60,7 @@ Step Restore() { return {Act::Restore}; }
 Step Maximize() { return {Act::Maximize}; }
 Step Unmaximize() { return {Act::Unmaximize}; }
 // Keys pressed on the message box of that caption, as long as it is open.
-Step Box(const std::string& caption, const std::string& keys) { return {Act::Box, keys + "|" + caption}; }
+Step Box(const std::string& caption, const std::string& keys) { return {Act::Box, keys, 0, 0, 0, caption}; }
 // A menu command chosen from the keyboard; a grayed one chooses nothing, and
 // two Escapes then leave the menu.
 Step Menu(const std::string& keys, int command) { return {Act::Menu, keys, 0, 0, command}; }
@@ -227,7 +228,7 @@ std::string Script(const std::vector<Step>& steps)
         case Act::Minimize: script += "minimize\n"; break;
         case Act::Restore: case Act::Unmaximize: script += "restore\n"; break;
         case Act::Maximize: script += "maximize\n"; break;
-        case Act::Box: script += KeyLines(s.keys.substr(0, s.keys.find('|'))); break;
+        case Act::Box: script += KeyLines(s.keys); break;
         case Act::Menu: case Act::GrayedMenu: script += "menu " + std::to_string(s.value) + "\n"; break;
         case Act::Close: script += "close\n"; break;
         }
@@ -306,9 +307,9 @@ void Perform(const Running& program, const std::string& window, const Step& s)
     case Act::Restore: Shell("xdotool windowactivate --sync " + window); break;
     case Act::Maximize: case Act::Unmaximize: DoubleClickTitle(window); break;
     case Act::Box: {
-        const std::string box = program.window(s.keys.substr(s.keys.find('|') + 1));
-        ASSERT_NE("", box) << "no box " << s.keys;
-        for (const std::string& key : Words(s.keys.substr(0, s.keys.find('|')))) {
+        const std::string box = program.window(s.caption);
+        ASSERT_NE("", box) << "no box " << s.caption;
+        for (const std::string& key : Words(s.keys)) {
             if (!Viewable(box)) break;  // closed by the keys before
             Keys(box, key);
         }
