@@ -1,6 +1,7 @@
 // control_form: a small form of controls in a window whose message loop
 // calls IsDialogMessageA: a label, an edit field, a check box, two radio
-// buttons of one group and an OK button (BS_DEFPUSHBUTTON, IDOK). Journals
+// buttons of one group in a group box and an OK button (BS_DEFPUSHBUTTON,
+// IDOK). Journals
 // what the program reads back at the start (texts, identifiers, parents,
 // checks), every notification with its sender, the window's own focus
 // messages, and on each BN_CLICKED of OK the edit's text, the checks and
@@ -8,13 +9,14 @@
 // Actions: "Marie" typed into the edit, Tab to the check box, space, Tab to
 // the first radio button, Tab to OK, Shift+Tab back, a click on the second
 // radio button, Return (presses OK), a click into the edit, "!" typed, a
-// click on OK, the close box.
+// click on OK, Tab (round to the edit, its text selected), "Zoé" typed over
+// it, Return, the close box.
 // Normalisation: none.
 #include <windows.h>
 
 #include "journal.h"
 
-enum { kLabel = 100, kName = 101, kSubscribed = 102, kRed = 103, kGreen = 104 };
+enum { kLabel = 100, kName = 101, kSubscribed = 102, kRed = 103, kGreen = 104, kColour = 105 };
 
 static HWND fenetre;
 
@@ -49,6 +51,7 @@ static void Build(HWND hwnd)
     HWND label = Control(hwnd, "STATIC", "Nom :", SS_LEFT, 10, 12, 60, 20, kLabel);
     HWND name = Control(hwnd, "EDIT", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 80, 10, 200, 22, kName);
     Control(hwnd, "BUTTON", "Abonn\xE9", BS_AUTOCHECKBOX | WS_TABSTOP, 10, 45, 150, 20, kSubscribed);
+    Control(hwnd, "BUTTON", "Couleur", BS_GROUPBOX, 5, 66, 230, 36, kColour);
     Control(hwnd, "BUTTON", "Rouge", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 10, 75, 100, 20, kRed);
     Control(hwnd, "BUTTON", "Vert", BS_AUTORADIOBUTTON, 120, 75, 100, 20, kGreen);
     HWND ok = Control(hwnd, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 10, 110, 80, 26, IDOK);
@@ -65,6 +68,11 @@ static void Build(HWND hwnd)
     SetDlgItemTextA(hwnd, kLabel, "Pr\xE9nom :");
     GetDlgItemTextA(hwnd, kLabel, text, sizeof text);
     Journal("label now \"%s\"", text);
+    LRESULT set = SendMessageA(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Nom et pr\xE9nom :"));
+    LRESULT length = SendMessageA(label, WM_GETTEXTLENGTH, 0, 0);
+    LRESULT copied = SendMessageA(label, WM_GETTEXT, 4, reinterpret_cast<LPARAM>(text));
+    Journal("WM_SETTEXT -> %d, WM_GETTEXTLENGTH -> %d, WM_GETTEXT of 4 -> %d \"%s\"", static_cast<int>(set),
+            static_cast<int>(length), static_cast<int>(copied), text);
 }
 
 static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
