@@ -131,7 +131,7 @@ const std::vector<Fixture>& Fixtures()
         {"control_form", "^Formulaire$",
          {Type("Marie"), Strokes("Tab"), Strokes("space"), Strokes("Tab"), Strokes("Tab"), Strokes("shift+Tab"),
           Click(1, 170, 85), Strokes("Return"), Click(1, 260, 21), Type("!"), Click(1, 50, 123), Strokes("Tab"),
-          Type("Zo\xC3\xA9"), Strokes("Return"), Close()},
+          Type("Zo\xC3\xA9"), Strokes("Return"), Strokes("Escape"), Close()},
          {}},
         {"note_pad", "^Bloc-notes$",
          {Type("pain"), Strokes("Return"), Type("laiz"), Strokes("BackSpace"), Type("t"), Strokes("Tab"), Type("x"),

@@ -10,7 +10,7 @@
 // the first radio button, Tab to OK, Shift+Tab back, a click on the second
 // radio button, Return (presses OK), a click into the edit, "!" typed, a
 // click on OK, Tab (round to the edit, its text selected), "Zoé" typed over
-// it, Return, the close box.
+// it, Return, Escape (IDCANCEL, from no control), the close box.
 // Normalisation: none.
 #include <windows.h>
 
