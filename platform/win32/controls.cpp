@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -284,6 +285,16 @@ void MoveFocus(HWND from, HWND to)
     Deliver(to, WM_SETFOCUS, reinterpret_cast<WPARAM>(from), 0);
 }
 
+// The window or control that has the keyboard, if one has.
+HWND Focus()
+{
+    if (focused != nullptr) return focused;
+    for (HWND hwnd : LiveWindows()) {
+        if (FindWindow(hwnd)->focused) return hwnd;
+    }
+    return nullptr;
+}
+
 // The window procedure of every control.
 LRESULT ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -460,27 +471,26 @@ LRESULT DeliverToControl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return ControlProc(hwnd, message, wParam, lParam);
 }
 
+void DestroyControl(HWND hwnd)
+{
+    if (focused == hwnd) MoveFocus(hwnd, nullptr);
+    DeliverToControl(hwnd, WM_DESTROY, 0, 0);
+    auto found = controls.find(hwnd);
+    if (found == controls.end()) return;  // destroyed again from its own WM_DESTROY
+    TheBackend().destroyControl(found->second);
+    controls.erase(found);
+    DropMessagesOf(hwnd);
+}
+
 void DestroyControlsOf(HWND parent)
 {
-    for (const Control* c : ControlsOf(parent)) {
-        HWND hwnd = c->handle;
-        if (focused == hwnd) {
-            focused = nullptr;
-            DeliverToControl(hwnd, WM_KILLFOCUS, 0, 0);
-        }
-        DeliverToControl(hwnd, WM_DESTROY, 0, 0);
-        auto found = controls.find(hwnd);
-        if (found == controls.end()) continue;
-        TheBackend().destroyControl(found->second);
-        controls.erase(found);
-        DropMessagesOf(hwnd);
-    }
+    for (const Control* c : ControlsOf(parent)) DestroyControl(c->handle);
 }
 
 void FocusFromUser(HWND control)
 {
     const Control* c = FindControl(control);
-    if (c != nullptr && Enabled(*c) && focused != control) MoveFocus(GetFocus(), control);
+    if (c != nullptr && Enabled(*c) && focused != control) MoveFocus(Focus(), control);
 }
 
 HWND KeyboardTarget(HWND window)
@@ -596,9 +606,9 @@ BOOL WINAPI SetDlgItemInt(HWND hDlg, int nIDDlgItem, UINT uValue, BOOL bSigned)
     Trace("SetDlgItemInt").handle("hDlg", hDlg).number("nIDDlgItem", nIDDlgItem).number("uValue", uValue).number("bSigned", bSigned);
     char text[16];
     if (bSigned) {
-        wsprintfA(text, "%d", static_cast<int>(uValue));
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(uValue));
     } else {
-        wsprintfA(text, "%u", uValue);
+        std::snprintf(text, sizeof text, "%u", uValue);
     }
     return SetDlgItemTextA(hDlg, nIDDlgItem, text);
 }
@@ -641,15 +651,23 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
 // IsWindowEnabled: whether the window takes the mouse and the keyboard.
 BOOL WINAPI IsWindowEnabled(HWND hWnd)
 {
+    Trace trace("IsWindowEnabled");
+    trace.handle("hWnd", hWnd);
     const Control* c = FindControl(hWnd);
-    return c != nullptr ? Enabled(*c) : FindWindow(hWnd) != nullptr;
+    BOOL enabled = c != nullptr ? Enabled(*c) : FindWindow(hWnd) != nullptr;
+    trace.result(enabled);
+    return enabled;
 }
 
 // GetParent: a control's parent window; null for a top-level window.
 HWND WINAPI GetParent(HWND hWnd)
 {
+    Trace trace("GetParent");
+    trace.handle("hWnd", hWnd);
     const Control* c = FindControl(hWnd);
-    return c != nullptr ? c->parent : nullptr;
+    HWND parent = c != nullptr ? c->parent : nullptr;
+    trace.resultHandle(parent);
+    return parent;
 }
 
 // SetFocus: gives the keyboard to a window or a control (WM_KILLFOCUS to
@@ -659,7 +677,7 @@ HWND WINAPI SetFocus(HWND hWnd)
 {
     Trace trace("SetFocus");
     trace.handle("hWnd", hWnd);
-    HWND previous = GetFocus();
+    HWND previous = Focus();
     if (hWnd != nullptr && FindControl(hWnd) == nullptr && FindWindow(hWnd) == nullptr) return nullptr;
     if (hWnd != previous) MoveFocus(previous, hWnd);
     trace.resultHandle(previous);
@@ -669,11 +687,10 @@ HWND WINAPI SetFocus(HWND hWnd)
 // GetFocus: the window or control that has the keyboard; null if none of the program's has.
 HWND WINAPI GetFocus(void)
 {
-    if (focused != nullptr) return focused;
-    for (HWND hwnd : LiveWindows()) {
-        if (FindWindow(hwnd)->focused) return hwnd;
-    }
-    return nullptr;
+    Trace trace("GetFocus");
+    HWND focus = Focus();
+    trace.resultHandle(focus);
+    return focus;
 }
 
 // IsDialogMessageA: for a message of the window or one of its controls,

@@ -95,7 +95,9 @@ HWND CreateControl(LPCSTR className, LPCSTR text, DWORD style, int x, int y, int
 bool IsControl(HWND hwnd);
 // Hands a message to the control's own window procedure, and traces it.
 LRESULT DeliverToControl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-// The controls of a window being destroyed go after its WM_DESTROY.
+// A control destroyed (WM_KILLFOCUS if it has the keyboard, WM_DESTROY);
+// the controls of a window being destroyed go after its WM_DESTROY.
+void DestroyControl(HWND hwnd);
 void DestroyControlsOf(HWND parent);
 // Where the keyboard's messages for a window go: its focused control, or itself.
 HWND KeyboardTarget(HWND window);

@@ -461,10 +461,15 @@ BOOL WINAPI UpdateWindow(HWND hWnd)
     return TRUE;
 }
 
-// DestroyWindow: WM_KILLFOCUS if the window has the keyboard, then WM_DESTROY.
+// DestroyWindow: WM_KILLFOCUS if the window (or control) has the keyboard,
+// then WM_DESTROY; a window's controls go with it.
 BOOL WINAPI DestroyWindow(HWND hWnd)
 {
     Trace("DestroyWindow").handle("hWnd", hWnd);
+    if (IsControl(hWnd)) {
+        DestroyControl(hWnd);
+        return TRUE;
+    }
     if (FindWindow(hWnd) == nullptr) return FALSE;
     DestroySequence(hWnd);
     return TRUE;
