@@ -851,6 +851,19 @@ TEST(ScriptControls, ADisabledControlTakesNeitherClickNorFocus)
     EXPECT_NE(std::string::npos, box.read("journal.txt").find("  focus on 303\n")) << box.read("journal.txt");
 }
 
+// Before EM_SETLIMITTEXT, a user may type 32,767 characters into an edit,
+// as Windows documents; the rest is refused with EN_MAXTEXT.
+TEST(ScriptControls, AnEditTakesAtMost32767TypedCharacters)
+{
+    Sandbox box;
+    // The note pad (a test fixture) starts with "Courses :" and a line break, 11 characters.
+    WindowRun run = RunScript(box, "note_pad", "type " + std::string(32760, 'x') + "\nclick 201\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    const std::string journal = box.read("journal.txt");
+    EXPECT_NE(std::string::npos, journal.find("WM_COMMAND id 200 EN_MAXTEXT\n")) << journal.substr(journal.size() - 300);
+    EXPECT_NE(std::string::npos, journal.find("\" length 32767 lines 2\nEM_REPLACESEL\n")) << journal.substr(journal.size() - 300);
+}
+
 // Headless, the screenshot shows the controls over the client area, and a
 // check box clicked shows its check.
 TEST(ScriptControls, TheScreenshotShowsTheControlsAndTheirState)
