@@ -34,7 +34,7 @@ struct Native {
     bool lastWasDouble = false;
     bool onScreen = false;  // mapped: from the first map-event on
     bool iconified = false, maximized = false;
-    guint idle = 0;                            // OnIdle, once asked for
+    guint focusTimer = 0;                      // OnFocusSettled, once asked for
     guint moveTimer = 0;                       // OnMoveSettled, while the frame moves
     bool focusOutPending = false;
 };

@@ -71,7 +71,7 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
 // that comes with it (a maximise, a restore, in either order of the
 // window manager's events) is then reported with the place, as one
 // Windows sequence, and the move is not told apart.
-const guint kMoveSettles = 50;
+const guint kSettles = 50;
 
 gboolean OnMoveSettled(gpointer data)
 {
@@ -82,13 +82,14 @@ gboolean OnMoveSettled(gpointer data)
     return G_SOURCE_REMOVE;
 }
 
-// A lost focus waits for GTK's loop to be idle: a close by the window
-// manager (WM_CLOSE) comes before the focus it took.
-gboolean OnIdle(gpointer data)
+// A lost focus is reported a moment later, as a move is: a close by the
+// window manager (WM_CLOSE), whose events come after the focus it took,
+// is then told first.
+gboolean OnFocusSettled(gpointer data)
 {
     Native* n = GtkBackend::Find(data);
     if (n == nullptr) return G_SOURCE_REMOVE;
-    n->idle = 0;
+    n->focusTimer = 0;
     if (n->focusOutPending) {
         n->focusOutPending = false;
         GtkBackend::Send(data, WM_KILLFOCUS, 0, 0);
@@ -96,9 +97,9 @@ gboolean OnIdle(gpointer data)
     return G_SOURCE_REMOVE;
 }
 
-void WhenIdle(Native& n, gpointer data)
+void ReportFocusOutLater(Native& n, gpointer data)
 {
-    if (n.idle == 0) n.idle = g_idle_add(OnIdle, data);
+    if (n.focusTimer == 0) n.focusTimer = g_timeout_add(kSettles, OnFocusSettled, data);
 }
 
 gboolean OnConfigure(GtkWidget*, GdkEventConfigure*, gpointer data)
@@ -106,7 +107,7 @@ gboolean OnConfigure(GtkWidget*, GdkEventConfigure*, gpointer data)
     Native* n = GtkBackend::Find(data);
     if (n == nullptr) return FALSE;
     StopMoveTimer(*n);
-    n->moveTimer = g_timeout_add(kMoveSettles, OnMoveSettled, data);
+    n->moveTimer = g_timeout_add(kSettles, OnMoveSettled, data);
     return FALSE;
 }
 
@@ -147,7 +148,7 @@ gboolean OnFocus(GtkWidget*, GdkEventFocus* event, gpointer data)
     } else {
         gtk_im_context_focus_out(n->input);
         n->focusOutPending = true;
-        WhenIdle(*n, data);
+        ReportFocusOutLater(*n, data);
     }
     return FALSE;
 }
@@ -305,7 +306,7 @@ void GtkBackend::destroyWindow(const Window& window)
     if (found == natives_.end()) return;
     Native n = found->second;
     natives_.erase(found);  // first, so that the signals of the destruction find nothing
-    if (n.idle != 0) g_source_remove(n.idle);
+    if (n.focusTimer != 0) g_source_remove(n.focusTimer);
     StopMoveTimer(n);
     gtk_widget_destroy(n.top);
     g_object_unref(n.input);
