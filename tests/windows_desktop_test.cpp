@@ -102,16 +102,28 @@ std::vector<std::string> MessagesAfter(const std::string& trace, const std::stri
     return lines;
 }
 
+// mouse_coords' window with the pointer's line drawn (the pointer at 30, 40
+// of the client area, whose place is x, y) and a picture of it in
+// avant.png; its id, or "" if it did not show or draw.
+std::string ShownWithThePointerLine(const Sandbox& box, const Running& program, int& x, int& y)
+{
+    std::string window = program.window("CODER BRINDALO");
+    if (window.empty()) return "";
+    x = WindowInfo(window, "Absolute upper-left X");
+    y = WindowInfo(window, "Absolute upper-left Y");
+    Shell("xdotool mousemove --sync " + std::to_string(x + 30) + " " + std::to_string(y + 40));
+    if (!program.traced("TextOutA hdc=4 x=0 y=20 lpString=\"30, 40 (souris)   \" c=18")) return "";
+    Shell("import -window " + window + " '" + box.path("avant.png") + "'");
+    return window;
+}
+
 TEST_F(Desktop, MouseCoordsKeepsItsTextWhenWidenedAndItsPlaceWhenRestored)
 {
     Sandbox box;
     Running program(box, "mouse_coords");
-    std::string window = program.window("CODER BRINDALO");
+    int x = 0, y = 0;
+    std::string window = ShownWithThePointerLine(box, program, x, y);
     ASSERT_NE("", window);
-    int x = WindowInfo(window, "Absolute upper-left X"), y = WindowInfo(window, "Absolute upper-left Y");
-    Shell("xdotool mousemove --sync " + std::to_string(x + 30) + " " + std::to_string(y + 40));
-    ASSERT_TRUE(program.traced("TextOutA hdc=4 x=0 y=20 lpString=\"30, 40 (souris)   \" c=18"));
-    Shell("import -window " + window + " '" + box.path("avant.png") + "'");
 
     // Wider and higher: the part that stays keeps its pixels, the new strips get the class background.
     Shell("xdotool windowsize --sync " + window + " 600 300");
@@ -159,12 +171,9 @@ TEST_F(Desktop, MouseCoordsKeepsItsPixelsWhenCoveredAndUncovered)
 {
     Sandbox box;
     Running program(box, "mouse_coords");
-    std::string window = program.window("CODER BRINDALO");
+    int x = 0, y = 0;
+    std::string window = ShownWithThePointerLine(box, program, x, y);
     ASSERT_NE("", window);
-    int x = WindowInfo(window, "Absolute upper-left X"), y = WindowInfo(window, "Absolute upper-left Y");
-    Shell("xdotool mousemove --sync " + std::to_string(x + 30) + " " + std::to_string(y + 40));
-    ASSERT_TRUE(program.traced("TextOutA hdc=4 x=0 y=20 lpString=\"30, 40 (souris)   \" c=18"));
-    Shell("import -window " + window + " '" + box.path("avant.png") + "'");
     const std::string paints = "WndProc hwnd=3 uMsg=15 ";
     auto count = [&] {
         std::string trace = program.trace();

@@ -368,13 +368,15 @@ COLORREF SetColor(const char* function, HDC hdc, COLORREF color, COLORREF Device
 
 }  // namespace
 
-// SetTextColor, SetBkColor: set the colour and return the previous one
-// (CLR_INVALID for a context that is not open).
+// SetTextColor: the colour of text; returns the previous one (CLR_INVALID
+// for a context that is not open).
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color)
 {
     return SetColor("SetTextColor", hdc, color, &DeviceContext::textColor);
 }
 
+// SetBkColor: the colour behind text and in the gaps of dashed and dotted
+// lines in OPAQUE mode; returns the previous one (CLR_INVALID likewise).
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color)
 {
     return SetColor("SetBkColor", hdc, color, &DeviceContext::backColor);

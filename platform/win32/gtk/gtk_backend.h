@@ -33,8 +33,9 @@ struct Native {
     bool lastWasDouble = false;
     bool onScreen = false;  // mapped: from the first map-event on
     bool iconified = false, maximized = false;
-    guint idle = 0;                            // OnIdle, once asked for
-    bool movePending = false, focusOutPending = false;
+    guint focusTimer = 0;                      // OnFocusSettled, once asked for
+    guint moveTimer = 0;                       // OnMoveSettled, while the frame moves
+    bool focusOutPending = false;
 };
 
 class GtkBackend : public Backend {

@@ -29,6 +29,12 @@ void ReportPosition(gpointer data)
     GtkBackend::Send(data, WM_MOVE, 0, MAKELPARAM(x, y));
 }
 
+void StopMoveTimer(Native& n)
+{
+    if (n.moveTimer != 0) g_source_remove(n.moveTimer);
+    n.moveTimer = 0;
+}
+
 // The frame's placement with the client area's place and size, as one
 // sequence (WM_MOVE if it moved, WM_SIZE). Back from a minimise, the
 // window manager may still hold the window off the screen: the place is
@@ -43,7 +49,7 @@ void ReportSize(gpointer data, bool askOrigin = true)
     }
     SIZE client = {gtk_widget_get_allocated_width(n->client), gtk_widget_get_allocated_height(n->client)};
     POINT origin = {n->originX, n->originY};
-    if (askOrigin) n->movePending = false;  // told here
+    if (askOrigin) StopMoveTimer(*n);  // told here
     GdkWindow* window = askOrigin ? gtk_widget_get_window(n->client) : nullptr;
     if (window != nullptr) {
         int x = 0, y = 0;
@@ -61,18 +67,29 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
     return TRUE;  // the window procedure decides
 }
 
-// What waits for GTK's loop to be idle: by then a new size, if one comes
-// with the move, has been reported with the place in one sequence; and a
-// close by the window manager (WM_CLOSE) comes before the focus it took.
-gboolean OnIdle(gpointer data)
+// A move is reported once the frame has stayed still a moment: a new size
+// that comes with it (a maximise, a restore, in either order of the
+// window manager's events) is then reported with the place, as one
+// Windows sequence, and the move is not told apart.
+const guint kSettles = 50;
+
+gboolean OnMoveSettled(gpointer data)
 {
     Native* n = GtkBackend::Find(data);
     if (n == nullptr) return G_SOURCE_REMOVE;
-    n->idle = 0;
-    if (n->movePending) {
-        n->movePending = false;
-        ReportPosition(data);
-    }
+    n->moveTimer = 0;
+    ReportPosition(data);
+    return G_SOURCE_REMOVE;
+}
+
+// A lost focus is reported a moment later, as a move is: a close by the
+// window manager (WM_CLOSE), whose events come after the focus it took,
+// is then told first.
+gboolean OnFocusSettled(gpointer data)
+{
+    Native* n = GtkBackend::Find(data);
+    if (n == nullptr) return G_SOURCE_REMOVE;
+    n->focusTimer = 0;
     if (n->focusOutPending) {
         n->focusOutPending = false;
         GtkBackend::Send(data, WM_KILLFOCUS, 0, 0);
@@ -80,17 +97,17 @@ gboolean OnIdle(gpointer data)
     return G_SOURCE_REMOVE;
 }
 
-void WhenIdle(Native& n, gpointer data)
+void ReportFocusOutLater(Native& n, gpointer data)
 {
-    if (n.idle == 0) n.idle = g_idle_add(OnIdle, data);
+    if (n.focusTimer == 0) n.focusTimer = g_timeout_add(kSettles, OnFocusSettled, data);
 }
 
 gboolean OnConfigure(GtkWidget*, GdkEventConfigure*, gpointer data)
 {
     Native* n = GtkBackend::Find(data);
     if (n == nullptr) return FALSE;
-    n->movePending = true;
-    WhenIdle(*n, data);
+    StopMoveTimer(*n);
+    n->moveTimer = g_timeout_add(kSettles, OnMoveSettled, data);
     return FALSE;
 }
 
@@ -131,7 +148,7 @@ gboolean OnFocus(GtkWidget*, GdkEventFocus* event, gpointer data)
     } else {
         gtk_im_context_focus_out(n->input);
         n->focusOutPending = true;
-        WhenIdle(*n, data);
+        ReportFocusOutLater(*n, data);
     }
     return FALSE;
 }
@@ -286,7 +303,8 @@ void GtkBackend::destroyWindow(const Window& window)
     if (found == natives_.end()) return;
     Native n = found->second;
     natives_.erase(found);  // first, so that the signals of the destruction find nothing
-    if (n.idle != 0) g_source_remove(n.idle);
+    if (n.focusTimer != 0) g_source_remove(n.focusTimer);
+    StopMoveTimer(n);
     gtk_widget_destroy(n.top);
     g_object_unref(n.input);
 }

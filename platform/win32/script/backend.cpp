@@ -9,7 +9,7 @@
 //   key VK [down|up]  a key pressed, released, or both; VK is a number, a
 //                   VK_ name of windows.h or a letter or digit
 //   type TEXT       the rest of the line (UTF-8) typed, key by key
-//   size W H        the client area resized to W x H
+//   size W H        the client area resized to W x H (at most the screen, 1280 x 1024)
 //   minimize, restore, maximize   the buttons of the title bar
 //   wait MS         MS milliseconds pass on the program's clock
 //   screenshot FILE the client area saved as a PNG file
@@ -354,7 +354,10 @@ private:
         if (v == "key" && a.text != "up") press(window, a.x);
         if (v == "key" && a.text != "down") release(window, a.x);
         if (v == "type") type(window, a.text);
-        if (v == "size") SendFromUser(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(a.x, a.y));
+        // A user's mouse cannot make the window larger than the screen.
+        if (v == "size") {
+            SendFromUser(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(std::min(a.x, kScreenWidth), std::min(a.y, kScreenHeight)));
+        }
         if (v == "minimize") minimize(window);
         if (v == "maximize") maximize(window);
         if (v == "restore") restore(window);
