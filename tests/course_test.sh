@@ -172,7 +172,8 @@ test_debug() {
   expect_in "$out" "Value returned is \$2 = -32768" "./course debug sum_result"
 
   printf 'move 100 200\nclose\n' >"$scratch/script.txt"
-  input=$'set width 0\nbreak TextOutA\ncontinue\nup\nprint x\nprint y\nkill\nquit'
+  # The first two TextOutA are those of the WM_MOVE that showing the window sends.
+  input=$'set width 0\nbreak TextOutA\nignore 2 2\ncontinue\nup\nprint x\nprint y\nkill\nquit'
   WIN32_SCRIPT="$scratch/script.txt" course debug mouse_coords
   expect_status 0 "debug mouse_coords"
   expect_in "$out" "Temporary breakpoint 1, WinMain (hInstance=" "./course debug mouse_coords"

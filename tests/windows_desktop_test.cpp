@@ -3,8 +3,10 @@
 // (screenshots/) for people to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -79,6 +81,112 @@ TEST_F(Desktop, MouseCoordsFollowsTheWindowAndThePointer)
     EXPECT_TRUE(program.traced("MessageBoxA hWnd=3 lpText=\"Exemple de Coder brindalo avec de la programmation par "
                                "\\xE9v\\xE9nements !\" lpCaption=\"Une bo\\xEEte MessageBox\" uType=64 -> 1"));
 
+    Keys(window, "alt+F4");
+    EXPECT_EQ(0, program.exitStatus());
+}
+
+// The distinct colours of an area (WxH+X+Y) of a PNG file, as #RRGGBB words.
+std::string Colours(const std::string& png, const std::string& area)
+{
+    return Shell("convert '" + png + "[" + area + "]' -unique-colors -depth 8 txt:- | sed -n 's/.*\\(#[0-9A-F]\\{6\\}\\).*/\\1/p' | tr '\\n' ' '");
+}
+
+// The trace lines of WndProc after the first one holding `from`.
+std::vector<std::string> MessagesAfter(const std::string& trace, const std::string& from)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(trace.substr(std::min(trace.size(), trace.find(from))));
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("WndProc ", 0) == 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+// mouse_coords' window with the pointer's line drawn (the pointer at 30, 40
+// of the client area, whose place is x, y) and a picture of it in
+// avant.png; its id, or "" if it did not show or draw.
+std::string ShownWithThePointerLine(const Sandbox& box, const Running& program, int& x, int& y)
+{
+    std::string window = program.window("CODER BRINDALO");
+    if (window.empty()) return "";
+    x = WindowInfo(window, "Absolute upper-left X");
+    y = WindowInfo(window, "Absolute upper-left Y");
+    Shell("xdotool mousemove --sync " + std::to_string(x + 30) + " " + std::to_string(y + 40));
+    if (!program.traced("TextOutA hdc=4 x=0 y=20 lpString=\"30, 40 (souris)   \" c=18")) return "";
+    Shell("import -window " + window + " '" + box.path("avant.png") + "'");
+    return window;
+}
+
+TEST_F(Desktop, MouseCoordsKeepsItsTextWhenWidenedAndItsPlaceWhenRestored)
+{
+    Sandbox box;
+    Running program(box, "mouse_coords");
+    int x = 0, y = 0;
+    std::string window = ShownWithThePointerLine(box, program, x, y);
+    ASSERT_NE("", window);
+
+    // Wider and higher: the part that stays keeps its pixels, the new strips get the class background.
+    Shell("xdotool windowsize --sync " + window + " 600 300");
+    ASSERT_TRUE(program.traced("WndProc hwnd=3 uMsg=5 wParam=0 lParam=" + std::to_string(600 | 300 << 16)));
+    EXPECT_TRUE(program.traced("WndProc hwnd=3 uMsg=15 wParam=0 lParam=0"));
+    Shell("import -window " + window + " '" + box.path("apres.png") + "'");
+    EXPECT_EQ("0", Shell("(compare -metric AE '" + box.path("avant.png") + "[434x211+0+0]' '" + box.path("apres.png") +
+                         "[434x211+0+0]' null: 2>&1)"));
+    EXPECT_EQ("#C8C8C8 ", Colours(box.path("apres.png"), "166x300+434+0"));
+    Screenshot("mouse_coords_wider");
+
+    // Minimised and restored: every WM_MOVE after the minimise's own (off the
+    // screen, as on Windows) is on the screen, the last one where the client
+    // area now is (the window manager may place it anew).
+    Shell("xdotool windowminimize --sync " + window);
+    ASSERT_TRUE(program.traced("WndProc hwnd=3 uMsg=5 wParam=1 lParam=0"));
+    Shell("xdotool windowactivate --sync " + window);
+    const std::string restored = "WndProc hwnd=3 uMsg=5 wParam=0 lParam=" + std::to_string(600 | 300 << 16);
+    ASSERT_TRUE(Eventually([&] {
+        std::vector<std::string> after = MessagesAfter(program.trace(), "uMsg=5 wParam=1 lParam=0");
+        return std::find(after.begin(), after.end(), restored) != after.end();
+    })) << program.trace();
+    std::string last;
+    EXPECT_TRUE(Eventually([&] {
+        x = WindowInfo(window, "Absolute upper-left X");
+        y = WindowInfo(window, "Absolute upper-left Y");
+        for (const std::string& line : MessagesAfter(program.trace(), "uMsg=5 wParam=1 lParam=0")) {
+            if (line.find(" uMsg=3 ") != std::string::npos) last = line;
+        }
+        return last == "WndProc hwnd=3 uMsg=3 wParam=0 lParam=" + std::to_string(x | y << 16);
+    })) << last << " for " << x << ", " << y;
+    for (const std::string& line : MessagesAfter(program.trace(), "uMsg=5 wParam=1 lParam=0")) {
+        if (line.find(" uMsg=3 ") == std::string::npos) continue;
+        long lParam = std::atol(line.substr(line.find("lParam=") + 7).c_str());
+        int moveX = static_cast<short>(lParam & 0xFFFF), moveY = static_cast<short>(lParam >> 16);
+        EXPECT_TRUE(moveX >= 0 && moveX < 1280 && moveY >= 0 && moveY < 1024) << line;
+    }
+    Keys(window, "alt+F4");
+    EXPECT_EQ(0, program.exitStatus());
+}
+
+// As on Windows with desktop composition: a window covered and uncovered
+// keeps its pixels, and gets no WM_PAINT for it.
+TEST_F(Desktop, MouseCoordsKeepsItsPixelsWhenCoveredAndUncovered)
+{
+    Sandbox box;
+    Running program(box, "mouse_coords");
+    int x = 0, y = 0;
+    std::string window = ShownWithThePointerLine(box, program, x, y);
+    ASSERT_NE("", window);
+    const std::string paints = "WndProc hwnd=3 uMsg=15 ";
+    auto count = [&] {
+        std::string trace = program.trace();
+        int n = 0;
+        for (size_t at = trace.find(paints); at != std::string::npos; at = trace.find(paints, at + 1)) n++;
+        return n;
+    };
+    int before = count();
+    // Another window over it for a second, then gone.
+    Shell("timeout 1 xmessage -geometry 300x150+" + std::to_string(x + 10) + "+" + std::to_string(y + 10) + " par-dessus");
+    Shell("sleep 0.3; import -window " + window + " '" + box.path("apres.png") + "'");
+    EXPECT_EQ("0", Shell("(compare -metric AE '" + box.path("avant.png") + "' '" + box.path("apres.png") + "' null: 2>&1)"));
+    EXPECT_EQ(before, count()) << program.trace();
     Keys(window, "alt+F4");
     EXPECT_EQ(0, program.exitStatus());
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop.h"
 #include "sandbox.h"
 
 namespace {
@@ -226,17 +227,20 @@ TEST_P(Start, ClosingTheWindowEndsTheProgramWithStatusZero)
         EXPECT_EQ(0, run.result.status) << run.result.err;
         EXPECT_EQ("", run.result.out);
         Lines end = Calls(run.trace, {"WndProc", "DefWindowProcA", "PostQuitMessage", "GetMessageA"});
-        ASSERT_GE(end.size(), 5u);
-        const std::string window = Field(end[end.size() - 5], "hwnd");
+        ASSERT_GE(end.size(), 7u);
+        const std::string window = Field(end[end.size() - 7], "hwnd");
         EXPECT_LINES((Lines{
                          "WndProc hwnd=" + window + " uMsg=16 wParam=0 lParam=0",
                          "DefWindowProcA hWnd=" + window + " Msg=16 wParam=0 lParam=0",
+                         // The window loses the keyboard (WM_KILLFOCUS) before WM_DESTROY, as on Windows.
+                         "WndProc hwnd=" + window + " uMsg=8 wParam=0 lParam=0",
+                         "DefWindowProcA hWnd=" + window + " Msg=8 wParam=0 lParam=0",
                          "WndProc hwnd=" + window + " uMsg=2 wParam=0 lParam=0",
                          "PostQuitMessage nExitCode=0",
                          "GetMessageA lpMsg={hwnd=0 message=18 wParam=0 lParam=0} hWnd=0 wMsgFilterMin=0 "
                          "wMsgFilterMax=0 -> 0",
                      }),
-                     (Lines(end.end() - 5, end.end())));
+                     (Lines(end.end() - 7, end.end())));
     }
 }
 
@@ -289,12 +293,16 @@ const DrawCase kDrawCases[] = {
 
 class MouseCoordsDraws : public testing::TestWithParam<DrawCase> {};
 
+// The first show sends WM_MOVE, as Windows does: the client area's default
+// place, under the frame of a window at 0, 0.
+const Lines kShownLines = MoveLines("8", "31");
+
 TEST_P(MouseCoordsDraws, EachLineWithItsTextPositionAndLength)
 {
     const DrawCase& c = GetParam();
     WindowRun run = RunScript("mouse_coords", c.script);
     EXPECT_EQ(0, run.result.status) << run.result.err;
-    EXPECT_LINES(c.drawn, Drawn(run.trace));
+    EXPECT_LINES(Concat(kShownLines, c.drawn), Drawn(run.trace));
     EXPECT_TRUE(Boxes(run.trace).empty());
 }
 
@@ -308,15 +316,124 @@ TEST(MouseCoords, EachRightButtonPressOpensOneInformationBox)
     WindowRun run = RunScript("mouse_coords", "rdown 10 10\nrup 10 10\nrdown 20 20\nrup 20 20\n");
     EXPECT_EQ(0, run.result.status) << run.result.err;
     EXPECT_LINES((Lines{kCoordsBox, kCoordsBox}), Boxes(run.trace));
-    EXPECT_TRUE(Drawn(run.trace).empty());
+    EXPECT_LINES(kShownLines, Drawn(run.trace));
 }
 
 TEST(MouseCoords, OtherMessagesGoToDefaultProcessing)
 {
     WindowRun run = RunScript("mouse_coords", "ldown 1 1\nlup 1 1\nldouble 1 1\nrup 1 1\nclose\n");
     EXPECT_EQ(0, run.result.status) << run.result.err;
-    // WM_CREATE, the button messages, then WM_CLOSE.
-    EXPECT_LINES((Lines{"1", "513", "514", "515", "517", "16"}), Defaulted(run.trace));
+    // WM_CREATE; on the first show WM_SETFOCUS, WM_ERASEBKGND and WM_SIZE
+    // (WM_MOVE is handled); the first WM_PAINT; the button messages; WM_CLOSE,
+    // then WM_KILLFOCUS as the window goes.
+    EXPECT_LINES((Lines{"1", "7", "20", "5", "15", "513", "514", "515", "517", "16", "8"}), Defaulted(run.trace));
+}
+
+// ------------------------------------------------- mouse_coords, its paint model
+
+// The distinct colours of an area (WxH+X+Y) of a PNG file, as #RRGGBB words.
+std::string Colours(const std::string& png, const std::string& area)
+{
+    return Shell("convert '" + png + "[" + area + "]' -unique-colors -depth 8 txt:- | sed -n 's/.*\\(#[0-9A-F]\\{6\\}\\).*/\\1/p' | tr '\\n' ' '");
+}
+
+// How many pixels of an area differ between two PNG files.
+std::string Differing(const std::string& a, const std::string& b, const std::string& area)
+{
+    return Shell("(compare -metric AE '" + a + "[" + area + "]' '" + b + "[" + area + "]' null: 2>&1)");
+}
+
+// The messages of the window procedure, as uMsg=N wParam=W lParam=L.
+Lines Messages(const Lines& trace)
+{
+    Lines messages;
+    for (const std::string& line : Calls(trace, {"WndProc"})) messages.push_back(line.substr(line.find(" uMsg=") + 1));
+    return messages;
+}
+
+// The class background, COLOR_SCROLLBAR in Windows 10's scheme.
+const std::string kGrey = "#C8C8C8 ";
+
+TEST(MouseCoordsPaint, AWiderWindowKeepsWhatItShowedAndErasesOnlyTheNewStrip)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "mouse_coords", "mouse 30 40\nscreenshot avant.png\nsize 600 300\nscreenshot apres.png\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    // 434 x 211 before, the client area of a 450 x 250 window.
+    EXPECT_EQ("0", Differing(box.path("avant.png"), box.path("apres.png"), "434x211+0+0"));
+    EXPECT_NE(kGrey, Colours(box.path("avant.png"), "434x211+0+0")) << "nothing was drawn";
+    EXPECT_EQ(kGrey, Colours(box.path("apres.png"), "166x300+434+0"));
+    EXPECT_EQ(kGrey, Colours(box.path("apres.png"), "434x89+0+211"));
+    // The new strips are erased at once, then WM_SIZE, then the loop's WM_PAINT;
+    // the program draws nothing again (it draws on WM_MOVE and WM_MOUSEMOVE only).
+    Lines messages = Messages(run.trace);
+    auto sized = std::find(messages.begin(), messages.end(), "uMsg=5 wParam=0 lParam=" + std::to_string(600 | 300 << 16));
+    ASSERT_NE(messages.end(), sized) << Join(messages);
+    EXPECT_EQ("uMsg=20 wParam=4 lParam=0", *(sized - 1));
+    EXPECT_EQ("uMsg=15 wParam=0 lParam=0", *(sized + 1));
+    EXPECT_LINES(Concat(kShownLines, MouseLines("30", "40", "0")), Drawn(run.trace));
+}
+
+TEST(MouseCoordsPaint, ANarrowerWindowIsNotPaintedAgain)
+{
+    WindowRun run = RunScript("mouse_coords", "size 200 100\nmouse 1 1\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines messages = Messages(run.trace);
+    auto sized = std::find(messages.begin(), messages.end(), "uMsg=5 wParam=0 lParam=" + std::to_string(200 | 100 << 16));
+    ASSERT_NE(messages.end(), sized) << Join(messages);
+    EXPECT_EQ("uMsg=512 wParam=0 lParam=65537", *(sized + 1)) << "no WM_ERASEBKGND nor WM_PAINT for a smaller window";
+}
+
+TEST(MouseCoordsPaint, MinimisedAndRestoredTheWindowIsErasedAndToldItsPlaceAgain)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "mouse_coords", "move 100 200\nmouse 30 40\nminimize\nrestore\nscreenshot apres.png\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines messages = Messages(run.trace);
+    auto minimized = std::find(messages.begin(), messages.end(), "uMsg=5 wParam=1 lParam=0");
+    ASSERT_NE(messages.end(), minimized) << Join(messages);
+    // As Windows: WM_KILLFOCUS, WM_MOVE off the screen (-32000, -32000), WM_SIZE
+    // SIZE_MINIMIZED; then on the restore WM_ERASEBKGND, WM_MOVE back at the
+    // window's place, WM_SIZE SIZE_RESTORED, WM_SETFOCUS and WM_PAINT.
+    EXPECT_LINES((Lines{"uMsg=8 wParam=0 lParam=0", "uMsg=3 wParam=0 lParam=" + std::to_string(static_cast<int>(0x83008300)),
+                        "uMsg=5 wParam=1 lParam=0", "uMsg=20 wParam=4 lParam=0",
+                        "uMsg=3 wParam=0 lParam=" + std::to_string(100 | 200 << 16),
+                        "uMsg=5 wParam=0 lParam=" + std::to_string(434 | 211 << 16), "uMsg=7 wParam=0 lParam=0",
+                        "uMsg=15 wParam=0 lParam=0"}),
+                 (Lines(minimized - 2, minimized + 6)));
+    // Nothing was drawn while minimised; after the restore, only the window's
+    // place, drawn again by WM_MOVE, shows: the pointer's lines were erased.
+    EXPECT_NE(kGrey, Colours(box.path("apres.png"), "434x16+0+0"));
+    EXPECT_EQ(kGrey, Colours(box.path("apres.png"), "434x16+0+20"));
+}
+
+// Alt+F4 reaches the window as WM_SYSKEYDOWN, whose default processing closes it.
+TEST(MouseCoordsKeys, AltF4ClosesTheWindow)
+{
+    WindowRun run = RunScript("mouse_coords", "key VK_MENU down\nkey VK_F4 down\nmouse 1 1\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines messages = Messages(run.trace);
+    // 0x3E is F4's scan code; bit 29: Alt is held.
+    const std::string altF4 = "uMsg=260 wParam=115 lParam=" + std::to_string(1 | 0x3E << 16 | 1 << 29);
+    auto pressed = std::find(messages.begin(), messages.end(), altF4);
+    ASSERT_NE(messages.end(), pressed) << Join(messages);
+    EXPECT_EQ("uMsg=16 wParam=0 lParam=0", *(pressed + 1));
+    EXPECT_EQ(0u, Calls(run.trace, {"TextOutA hdc=4 x=0 y=20"}).size()) << "the window was gone before the pointer moved";
+}
+
+TEST(MouseCoordsPaint, MaximisedTheWindowFillsTheScreenBelowItsCaption)
+{
+    WindowRun run = RunScript("mouse_coords", "maximize\nrestore\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines messages = Messages(run.trace);
+    auto maximized = std::find(messages.begin(), messages.end(), "uMsg=5 wParam=2 lParam=" + std::to_string(1280 | 1001 << 16));
+    ASSERT_NE(messages.end(), maximized) << Join(messages);
+    // As Windows: the new strips erased, then WM_MOVE, then WM_SIZE.
+    EXPECT_EQ("uMsg=20 wParam=4 lParam=0", *(maximized - 2));
+    EXPECT_EQ("uMsg=3 wParam=0 lParam=" + std::to_string(0 | 23 << 16), *(maximized - 1));
+    auto restored = std::find(maximized, messages.end(), "uMsg=5 wParam=0 lParam=" + std::to_string(434 | 211 << 16));
+    ASSERT_NE(messages.end(), restored) << Join(messages);
+    EXPECT_EQ("uMsg=3 wParam=0 lParam=" + std::to_string(8 | 31 << 16), *(restored - 1));
 }
 
 // ----------------------------------------------------------------- menu_window
@@ -481,7 +598,7 @@ TEST(MenuWindow, QuitterPostsCloseAndEndsWithStatusZero)
     WindowRun run = RunScript("menu_window", "menu 9901\nmouse 1 1\n");
     EXPECT_EQ(0, run.result.status) << run.result.err;
     Lines end = Calls(run.trace, {"WndProc", "PostMessageA", "DefWindowProcA", "PostQuitMessage"});
-    ASSERT_GE(end.size(), 6u);
+    ASSERT_GE(end.size(), 8u);
     const std::string window = Field(end.front(), "hwnd");
     EXPECT_LINES((Lines{
                      "WndProc hwnd=" + window + " uMsg=273 wParam=9901 lParam=0",
@@ -489,10 +606,12 @@ TEST(MenuWindow, QuitterPostsCloseAndEndsWithStatusZero)
                      "PostMessageA hWnd=" + window + " Msg=16 wParam=0 lParam=0",
                      "WndProc hwnd=" + window + " uMsg=16 wParam=0 lParam=0",
                      "DefWindowProcA hWnd=" + window + " Msg=16 wParam=0 lParam=0",
+                     "WndProc hwnd=" + window + " uMsg=8 wParam=0 lParam=0",
+                     "DefWindowProcA hWnd=" + window + " Msg=8 wParam=0 lParam=0",
                      "WndProc hwnd=" + window + " uMsg=2 wParam=0 lParam=0",
                      "PostQuitMessage nExitCode=0",
                  }),
-                 (Lines(end.end() - 6, end.end())));
+                 (Lines(end.end() - 8, end.end())));
 }
 
 std::string RealPath(const std::string& path)
@@ -555,6 +674,17 @@ const ScriptCase kBadScripts[] = {
     {"a button other than left", "mouse 1 2 right\n", ":1:"},
     {"a menu without its number", "close\nmenu\n", ":2:"},
     {"close with an argument", "close now\n", ":1:"},
+    {"a key without its name", "key\n", ":1:"},
+    {"a key that is no key", "key VK_NOTHING\n", ":1:"},
+    {"a key number past 254", "key 255\n", ":1:"},
+    {"a key neither down nor up", "key A sideways\n", ":1:"},
+    {"type with nothing to type", "type\n", ":1:"},
+    {"a wheel without its delta", "wheel 1 2\n", ":1:"},
+    {"a negative size", "size -1 20\n", ":1:"},
+    {"a negative wait", "wait -5\n", ":1:"},
+    {"a screenshot of two files", "screenshot a.png b.png\n", ":1:"},
+    {"maximize with an argument", "minimize\nmaximize now\n", ":2:"},
+    {"an answer that is no button", "answer quit\n", ":1:"},
     // A NUL byte must not cut a line short and glue the next one on.
     {"a NUL byte in a comment", std::string("# x\0\nclose\n", 11), ":1:"},
     {"a NUL byte after an action", std::string("move 1 2\nclose\0 menu 3\n", 23), ":2:"},

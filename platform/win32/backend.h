@@ -1,9 +1,11 @@
-// The seam inside the layer. Above it, the areas (window.cpp, draw.cpp,
-// menu.cpp, dialog.cpp, resource.cpp, module.cpp) keep the state that Windows
-// keeps: classes, windows, the message queue, menus, icons. Below it, a
-// backend shows that state to a user (gtk_backend.cpp) or plays a script of
-// user actions (script_backend.cpp), and reports what the user does through
-// SendFromUser and PostFromUser.
+// The seam inside the layer. Above it, the areas (window.cpp, message.cpp,
+// paint.cpp, gdi.cpp, text.cpp, keyboard.cpp, timer.cpp, menu.cpp,
+// dialog.cpp, resource.cpp, module.cpp) keep the state that Windows keeps:
+// classes, windows and their client-area images, update regions, the
+// message queue, device contexts, timers, menus, icons. Below it, a backend
+// presents that state to a user (gtk/) or plays a script of user actions
+// (script/), and reports what the user does through SendFromUser,
+// PlaceFromUser, PostFromUser and PostKeyFromUser.
 #pragma once
 
 #include <windows.h>
@@ -19,7 +21,7 @@ typedef struct _GdkPixbuf GdkPixbuf;
 namespace win32 {
 
 struct MenuItem {
-    UINT flags;        // MF_STRING or MF_POPUP
+    UINT flags;        // MF_STRING, MF_POPUP or MF_SEPARATOR, with MF_CHECKED, MF_GRAYED, MF_DISABLED
     UINT_PTR id;       // the command identifier, or the drop-down's HMENU for MF_POPUP
     std::string text;  // Windows-1252, with its & marks
 };
@@ -28,33 +30,89 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
+// The client area's picture, kept above the seam so that both backends show
+// the same pixels and GetPixel reads them: rows of 0x00RRGGBB words, the
+// layout of a cairo CAIRO_FORMAT_RGB24 image (the stride is width * 4).
+// Until something is drawn that is not the background, the picture is all
+// `fill` and `pixels` is empty: a window that only shows its background
+// pays no memory for it.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t fill = 0xFFFFFF;
+
+    std::uint32_t at(int x, int y) const
+    {
+        return pixels.empty() ? fill : pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
+    std::uint32_t* row(int y)
+    {
+        if (pixels.empty()) pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
+        return &pixels[static_cast<size_t>(y) * static_cast<size_t>(width)];
+    }
+};
+
+enum class Placement { Normal, Minimized, Maximized };
+
 struct Window {
     HWND handle;
-    HDC dc;  // one device context per window, handed out by GetDC
+    HDC dc;  // one device context per window, handed out by GetDC and BeginPaint
     WNDPROC proc;
     UINT classStyle;
-    std::string title;        // Windows-1252
-    int x, y, width, height;  // as asked, the frame included
+    HBRUSH background;  // the class brush: a COLOR_ value + 1, a brush, or NULL
+    std::string title;  // Windows-1252
+    int x, y;           // the frame's upper-left corner on the screen
+    int width, height;  // the frame's size in the normal (or maximised) placement
     bool visible;
+    Placement placement;
     HMENU menu;
     HICON bigIcon, smallIcon;
+    Image image;                 // of the client area; kept while minimised
+    std::vector<RECT> update;    // the update region: disjoint rectangles of the client area
+    bool eraseUpdate;            // WM_ERASEBKGND is still to be sent for the region
+    bool eraseRefused;           // it was sent and erased nothing: BeginPaint's fErase
+    unsigned validations;        // how many times BeginPaint or ValidateRect took from the region
+    bool focused;
+    bool placed;  // shown once: what the backend reports of its place and size is news
 };
+
+// The frame Windows 10 puts around a WS_OVERLAPPEDWINDOW window at 96 dpi:
+// 8 pixels left, right and below, 31 above with the caption, and a menu bar
+// of 20 below the caption when there is one.
+const int kFrameSide = 8;
+const int kFrameTop = 31;
+const int kMenuBarHeight = 20;
+
+// The client area's size and its upper-left corner on the screen.
+SIZE ClientSize(const Window& window);
+POINT ClientOrigin(const Window& window);
 
 class Backend {
 public:
     virtual ~Backend() = default;
     virtual void createWindow(const Window& window) = 0;
     virtual void showWindow(const Window& window, bool visible) = 0;
+    // The program asks for a placement (ShowWindow), which the backend
+    // reports back with WM_SIZE (and WM_MOVE) once it is done; or it changed
+    // the frame (MoveWindow, SetWindowPos) or the title (SetWindowTextA).
+    virtual void placeWindow(const Window& window, Placement wanted) = 0;
+    virtual void moveWindow(const Window& window) = 0;
+    virtual void setTitle(const Window& window) = 0;
     virtual void destroyWindow(const Window& window) = 0;
+    // Shows the bar again as it now is (SetMenu, DrawMenuBar); null removes it.
     virtual void setMenu(const Window& window, const Menu* bar) = 0;
     virtual void setIcon(const Window& window, GdkPixbuf* icon) = 0;
-    // Draws text (Windows-1252) with its upper-left corner at x, y of the client area.
-    virtual void textOut(const Window& window, int x, int y, const std::string& text) = 0;
+    // Shows `area` of the window's image on the screen.
+    virtual void present(const Window& window, const RECT& area) = 0;
     // Shows a modal box and returns the button that closed it (IDOK, ...).
     virtual int messageBox(const Window* owner, const std::string& text, const std::string& caption,
                            UINT type) = 0;
-    // Blocks until the user has done something: a message was sent or posted.
-    virtual void waitForUser() = 0;
+    // Blocks until the user has done something (a message was sent or
+    // posted) or `timeout` milliseconds have passed (-1: no limit).
+    virtual void waitForUser(int timeout) = 0;
+    // The clock of GetTickCount, in milliseconds, and Sleep.
+    virtual DWORD milliseconds() = 0;
+    virtual void sleep(DWORD milliseconds) = 0;
 
     // The shell's own dialogue while it empties the recycle bins (shell.cpp).
     // A question (Windows-1252) answered Oui or Non, Non by default: IDYES or IDNO.
@@ -62,7 +120,7 @@ public:
     // How many of `total` items are done, shown from the first call until endProgress.
     virtual void showProgress(const std::string& caption, std::size_t done, std::size_t total) = 0;
     virtual void endProgress() = 0;
-    // The desktop's sound for an emptied recycle bin.
+    // The desktop's sound for an emptied recycle bin, and MessageBeep's.
     virtual void playSound() = 0;
 };
 
@@ -78,30 +136,56 @@ std::unique_ptr<Backend> MakeGtkBackend();
 std::unique_ptr<Backend> MakeGtkBackendIfDisplay();
 std::unique_ptr<Backend> MakeScriptBackend(const char* path);
 
-// A Windows-1252 text in UTF-8, as GTK and terminals take it.
+// A Windows-1252 text in UTF-8, as GTK and terminals take it, and back
+// (a character Windows-1252 lacks becomes "?").
 std::string Utf8FromAnsi(const std::string& ansi);
+std::string AnsiFromUtf8(const std::string& utf8);
 
-// What the backends report: a message sent at once to the window procedure
-// (WM_MOVE, WM_CLOSE) or queued for GetMessageA (mouse, menu commands).
+// What the backends report, in Windows' own words: a message sent at once
+// (WM_CLOSE; WM_MOVE with the client area's new screen position; WM_SIZE
+// with SIZE_RESTORED, SIZE_MINIMIZED or SIZE_MAXIMIZED and the new client
+// size; WM_SETFOCUS, WM_KILLFOCUS), the layer keeping its state of the
+// window and sending what Windows sends; or an input message queued for
+// GetMessageA (mouse, menu commands).
 void SendFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The window was destroyed from outside (another program, the window
 // manager): it ends as DestroyWindow ends it, with WM_DESTROY.
 void DestroyFromUser(HWND window);
+// A new placement with its client area's screen position and size at
+// once (a maximise, a restore), which Windows reports in one sequence.
+void PlaceFromUser(HWND window, Placement placement, POINT origin, SIZE client);
+// A key pressed or released (WM_KEYDOWN, WM_SYSKEYDOWN, ...), with the
+// Windows-1252 characters it types, which TranslateMessage turns into WM_CHAR.
+void PostKeyFromUser(HWND window, UINT message, WPARAM key, LPARAM lParam, const std::string& typed);
+// The lParam of a key message for the virtual key: repeat count 1, its scan
+// code (set 1) and extended bit, Alt held (bit 29), the previous state and
+// the transition (bits 30 and 31).
+LPARAM KeyParam(UINT key, bool down, bool wasDown, bool alt);
 // The user's session is over: the next GetMessageA returns 0.
 void EndSession();
+
+// A message box's buttons by uType (MB_OK ... MB_RETRYCANCEL), left to
+// right; the one Enter presses (the first, or the second with
+// MB_DEFBUTTON2); the one Escape presses, or 0 when Escape does nothing
+// (a Oui/Non box, as Windows documents).
+std::vector<int> BoxButtons(UINT type);
+int DefaultButton(UINT type);
+int EscapeButton(UINT type);
+
+// Saves the image as a PNG file; false if it cannot be written.
+bool SavePng(const Image& image, const std::string& path);
 
 // Lookups for the backends and the areas; null for a handle that is not (or no longer) valid.
 const Window* FindWindow(HWND handle);
 const Window* FindWindowOfDc(HDC dc);
 const Menu* FindMenu(HMENU handle);
+// The item of that command in the menu or its drop-downs.
+const MenuItem* FindMenuItem(HMENU menu, UINT id);
 GdkPixbuf* FindIconImage(HICON handle);
 // A new icon handle for an image (null for a stock icon), as FindIconImage finds it.
 HICON NewIcon(GdkPixbuf* image);
 std::vector<HWND> LiveWindows();
-
-// Between areas: records the window's menu bar and shows it (menu.cpp, window.cpp).
-void SetWindowMenu(HWND window, HMENU menu);
 
 // The program's own module, as GetModuleHandleA(NULL) gives it.
 HINSTANCE ProgramInstance();

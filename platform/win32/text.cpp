@@ -1,34 +1,277 @@
-// Windows-1252 to UTF-8 with the C library's iconv: the console programs use
-// it too, and must not load GLib for it.
-#include "backend.h"
+// Text: the two stock fonts, TextOutA, DrawTextA and GetTextExtentPoint32A,
+// on Windows-1252 text, drawn into the window's image with Pango.
+//
+// The system font (SYSTEM_FONT, every context's default) is Windows' bold
+// "System": a cell 16 pixels high at 96 dpi, 13 above the baseline and 3
+// below, 7 pixels wide on average. Here it is DejaVu Sans Bold at 12 pixels
+// (9 points at 96 dpi), whose ascent is 12, descent 3 and average width 7.0,
+// placed in a 16-pixel cell with its baseline 13 pixels below the top. The
+// default GUI font (DEFAULT_GUI_FONT, an 8-point font 13 pixels high) is
+// DejaVu Sans at 10 pixels (ascent 10, descent 3, average width 5.2) in a
+// 13-pixel cell with its baseline 11 below the top. Both are drawn without
+// antialiasing, as Windows draws its bitmap system font: a pixel is either
+// the text colour or left as it was. Widths come from the same layout as the
+// drawing, so that text placed by its own measures never overlaps.
+#include "layer.h"
+#include "trace.h"
 
-#include <cerrno>
-#include <iconv.h>
+#include <algorithm>
+#include <cstring>
+#include <pango/pangocairo.h>
 
 namespace win32 {
 
-// A byte that Windows-1252 leaves undefined becomes "?".
-std::string Utf8FromAnsi(const std::string& ansi)
+namespace {
+
+struct Face {
+    const char* description;  // for Pango
+    int pixels;
+    int cell;    // the line height, as tmHeight
+    int ascent;  // from the cell's top to the baseline, as tmAscent
+};
+
+const Face kFaces[] = {
+    {"DejaVu Sans Bold", 12, 16, 13},  // SYSTEM_FONT
+    {"DejaVu Sans", 10, 13, 11},       // DEFAULT_GUI_FONT
+};
+
+struct Font {
+    PangoLayout* layout = nullptr;
+    int baseline = 0;  // of the layout, in pixels from its top
+    std::string text;  // the Windows-1252 text laid out last, and its width
+    int width = 0;
+};
+
+// One layout per font, made at its first use and kept: a text call only
+// sets the text.
+Font& FontFor(int index)
 {
-    iconv_t converter = iconv_open("UTF-8", "WINDOWS-1252");
-    if (converter == reinterpret_cast<iconv_t>(-1)) return "";
-    std::string utf8;
-    char* in = const_cast<char*>(ansi.data());
-    size_t inLeft = ansi.size();
-    while (inLeft > 0) {
-        char buffer[256];
-        char* out = buffer;
-        size_t outLeft = sizeof buffer;
-        size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
-        utf8.append(buffer, static_cast<size_t>(out - buffer));
-        if (done == static_cast<size_t>(-1) && errno != E2BIG) {
-            utf8 += '?';  // EILSEQ: an undefined byte
-            in++;
-            inLeft--;
-        }
+    static Font fonts[2];
+    static PangoContext* context = nullptr;
+    Font& font = fonts[index];
+    if (font.layout != nullptr) return font;
+    if (context == nullptr) {
+        context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        pango_cairo_context_set_resolution(context, 96);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
     }
-    iconv_close(converter);
-    return utf8;
+    PangoFontDescription* description = pango_font_description_from_string(kFaces[index].description);
+    pango_font_description_set_absolute_size(description, kFaces[index].pixels * PANGO_SCALE);
+    font.layout = pango_layout_new(context);
+    pango_layout_set_font_description(font.layout, description);
+    pango_font_description_free(description);
+    pango_layout_set_text(font.layout, "x", 1);
+    font.baseline = pango_layout_get_baseline(font.layout) / PANGO_SCALE;
+    return font;
 }
 
+// Lays the Windows-1252 text out in the font and returns its width in pixels.
+int LayOut(int index, const std::string& ansi)
+{
+    Font& font = FontFor(index);
+    if (font.text == ansi) return font.width;  // the same text again: laid out already
+    std::string utf8 = Utf8FromAnsi(ansi);
+    pango_layout_set_text(font.layout, utf8.data(), static_cast<int>(utf8.size()));
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(font.layout, nullptr, &logical);
+    font.text = ansi;
+    font.width = logical.width;
+    return font.width;
+}
+
+// The glyphs of the text last laid out in the font, as a mask one byte a
+// pixel (0 or 255, no antialiasing); kept while the same text is drawn again.
+const unsigned char* Glyphs(int index, int width, int& stride)
+{
+    static cairo_surface_t* mask = nullptr;
+    static int maskFont = -1;
+    static std::string maskText;
+    const Font& font = FontFor(index);
+    if (mask == nullptr || cairo_image_surface_get_width(mask) < width) {
+        if (mask != nullptr) cairo_surface_destroy(mask);
+        mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, 256), 32);  // 32: both cells fit
+        maskFont = -1;
+    }
+    stride = cairo_image_surface_get_stride(mask);
+    if (maskFont == index && maskText == font.text) return cairo_image_surface_get_data(mask);
+    cairo_t* cr = cairo_create(mask);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_move_to(cr, 0, kFaces[index].ascent - font.baseline);
+    pango_cairo_show_layout(cr, font.layout);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    maskFont = index;
+    maskText = font.text;
+    return cairo_image_surface_get_data(mask);
+}
+
+// Draws the text last laid out, `width` pixels wide, with its cell's
+// upper-left corner at x, y, within the context's clip: the cell filled with
+// the background colour first in OPAQUE mode.
+void DrawLaidOut(Window& window, const DeviceContext& dc, int index, int x, int y, int width)
+{
+    const Face& face = kFaces[index];
+    if (dc.backMode == OPAQUE) FillPixels(window, dc, {x, y, x + width, y + face.cell}, PixelOf(dc.backColor));
+    if (width <= 0) return;
+    int stride = 0;
+    const unsigned char* bits = Glyphs(index, width, stride);
+    std::uint32_t ink = PixelOf(dc.textColor);
+    for (int row = 0; row < face.cell; row++) {
+        for (int column = 0; column < width; column++) {
+            if (bits[row * stride + column] >= 128) PutPixel(window, dc, x + column, y + row, ink);
+        }
+    }
+    MarkDrawn(window, {x, y, x + width, y + face.cell});
+}
+
+std::string Bytes(LPCSTR text, int count)
+{
+    if (text == nullptr) return "";
+    return std::string(text, count < 0 ? std::strlen(text) : static_cast<size_t>(count));
+}
+
+// DrawTextA's & marks: "&x" shows x, "&&" shows &.
+std::string WithoutPrefixes(const std::string& text)
+{
+    std::string shown;
+    for (size_t i = 0; i < text.size(); i++) {
+        if (text[i] != '&') {
+            shown += text[i];
+        } else if (i + 1 < text.size()) {
+            shown += text[++i];  // the marked character, or the second & of &&
+        }
+    }
+    return shown;
+}
+
+// The lines of the text: broken at line breaks unless single-line, and
+// with DT_WORDBREAK between words where a line would pass `width`.
+std::vector<std::string> Lines(int font, const std::string& text, UINT format, int width)
+{
+    std::vector<std::string> lines;
+    if (format & DT_SINGLELINE) return {text};
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!(format & DT_WORDBREAK)) {
+            lines.push_back(line);
+        } else {
+            std::string current;
+            size_t at = 0;
+            while (at <= line.size()) {
+                size_t space = line.find(' ', at);
+                std::string word = line.substr(at, space == std::string::npos ? std::string::npos : space - at);
+                std::string longer = current.empty() ? word : current + " " + word;
+                if (!current.empty() && LayOut(font, longer) > width) {
+                    lines.push_back(current);
+                    current = word;
+                } else {
+                    current = longer;
+                }
+                if (space == std::string::npos) break;
+                at = space + 1;
+            }
+            lines.push_back(current);
+        }
+        if (end == std::string::npos) break;
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+}  // namespace
+
 }  // namespace win32
+
+using namespace win32;
+
+// TextOutA: draws the c bytes of lpString (Windows-1252) in the selected
+// font with its cell's upper-left corner at x, y, in the text colour, on the
+// background colour in OPAQUE mode.
+BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
+{
+    Trace("TextOutA").handle("hdc", hdc).number("x", x).number("y", y).bytes("lpString", lpString, c).number("c", c);
+    DeviceContext* dc = OpenedDc(hdc);
+    Window* window = dc != nullptr ? WindowOfDc(*dc) : nullptr;
+    if (window == nullptr || lpString == nullptr || c < 0) return FALSE;
+    int font = FontIndex(dc->font);
+    int width = LayOut(font, std::string(lpString, static_cast<size_t>(c)));
+    DrawLaidOut(*window, *dc, font, x, y, width);
+    return TRUE;
+}
+
+// GetTextExtentPoint32A: the width and height of the c bytes in the
+// selected font, as TextOutA draws them.
+BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
+{
+    DeviceContext* dc = OpenedDc(hdc);
+    BOOL done = dc != nullptr && lpString != nullptr && c >= 0 && psizl != nullptr;
+    if (done) {
+        int font = FontIndex(dc->font);
+        *psizl = {LayOut(font, std::string(lpString, static_cast<size_t>(c))), kFaces[font].cell};
+    }
+    Trace trace("GetTextExtentPoint32A");
+    trace.handle("hdc", hdc).bytes("lpString", lpString, c).number("c", c).size("psizl", done ? psizl : nullptr);
+    trace.result(done);
+    return done;
+}
+
+// DrawTextA: draws the text (cchText -1: up to its zero) in the rectangle,
+// clipped to it, with the DT_ alignments, DT_SINGLELINE, DT_WORDBREAK and
+// DT_CALCRECT (which only measures: the rectangle's right and bottom then
+// bound the text); `&` marks are taken out, without the underline. Returns
+// the text's height (with DT_VCENTER or DT_BOTTOM, from the top of the
+// rectangle to the text's bottom).
+int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format)
+{
+    Trace trace("DrawTextA");
+    trace.handle("hdc", hdc).bytes("lpchText", lpchText, cchText < 0 && lpchText != nullptr ? static_cast<int>(std::strlen(lpchText)) : cchText)
+        .number("cchText", cchText).rect("lprc", lprc).number("format", format);
+    DeviceContext* dc = OpenedDc(hdc);
+    Window* window = dc != nullptr ? WindowOfDc(*dc) : nullptr;
+    if (window == nullptr || lprc == nullptr || lpchText == nullptr) return 0;
+    int font = FontIndex(dc->font);
+    int cell = kFaces[font].cell;
+    RECT box = *lprc;
+    std::vector<std::string> lines = Lines(font, WithoutPrefixes(Bytes(lpchText, cchText)), format, box.right - box.left);
+    int height = static_cast<int>(lines.size()) * cell;
+    int top = box.top;
+    if (format & DT_SINGLELINE) {
+        if (format & DT_VCENTER) top = box.top + (box.bottom - box.top - cell) / 2;
+        if (format & DT_BOTTOM) top = box.bottom - cell;
+    }
+    if (format & DT_CALCRECT) {
+        int widest = 0;
+        for (const std::string& line : lines) widest = std::max(widest, LayOut(font, line));
+        lprc->right = lprc->left + widest;
+        lprc->bottom = lprc->top + height;
+        trace.result(height);
+        return height;
+    }
+    DeviceContext clipped = *dc;
+    clipped.clip.clear();
+    for (const RECT& part : dc->clip) {
+        RECT inside = Intersection(part, box);
+        if (!IsEmpty(inside)) clipped.clip.push_back(inside);
+    }
+    clipped.clipBounds = Bounds(clipped.clip);
+    for (size_t i = 0; i < lines.size(); i++) {
+        int width = LayOut(font, lines[i]);
+        int x = (format & DT_CENTER) ? box.left + (box.right - box.left - width) / 2
+                : (format & DT_RIGHT) ? box.right - width
+                                      : box.left;
+        DrawLaidOut(*window, clipped, font, x, top + static_cast<int>(i) * cell, width);
+    }
+    int result = top - box.top + height;
+    trace.result(result);
+    return result;
+}

@@ -154,6 +154,37 @@ Trace& Trace::record(const char* name, const WNDCLASSEXA* wc)
     return field(name, "{" + inner + "}");
 }
 
+namespace {
+
+std::string RectFields(const RECT& r)
+{
+    return "{left=" + std::to_string(r.left) + " top=" + std::to_string(r.top) + " right=" + std::to_string(r.right) +
+           " bottom=" + std::to_string(r.bottom) + "}";
+}
+
+}  // namespace
+
+Trace& Trace::rect(const char* name, const RECT* rect)
+{
+    if (!on_) return *this;
+    return field(name, rect == nullptr ? "0" : RectFields(*rect));
+}
+
+Trace& Trace::paint(const char* name, const PAINTSTRUCT* paint)
+{
+    if (!on_) return *this;
+    if (paint == nullptr) return field(name, "0");
+    return field(name, "{hdc=" + Decimal(reinterpret_cast<std::uintptr_t>(paint->hdc)) +
+                           " fErase=" + std::to_string(paint->fErase) + " rcPaint=" + RectFields(paint->rcPaint) + "}");
+}
+
+Trace& Trace::size(const char* name, const SIZE* size)
+{
+    if (!on_) return *this;
+    if (size == nullptr) return field(name, "0");
+    return field(name, "{cx=" + std::to_string(size->cx) + " cy=" + std::to_string(size->cy) + "}");
+}
+
 void Trace::result(long long value)
 {
     if (on_) line_ += " -> " + std::to_string(value);

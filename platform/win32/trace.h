@@ -24,6 +24,9 @@ public:
     Trace& bytes(const char* name, const char* value, int count);
     Trace& message(const char* name, const MSG* msg);
     Trace& record(const char* name, const WNDCLASSEXA* wc);
+    Trace& rect(const char* name, const RECT* rect);  // {left=.. top=.. right=.. bottom=..} or 0
+    Trace& paint(const char* name, const PAINTSTRUCT* paint);
+    Trace& size(const char* name, const SIZE* size);
     // The result, shown after " -> ".
     void result(long long value);
     void resultHandle(const void* value);

@@ -1,12 +1,15 @@
-// Windows and messages: window classes, windows, the message queue, the
-// window procedure and its default processing.
-#include "backend.h"
+// Windows: window classes, windows, their geometry and text, default
+// processing, and the sequences of messages Windows sends when a window is
+// created, shown, moved, sized, minimised, maximised, restored and
+// destroyed: each sequence is one function below, in the order Windows
+// sends its messages.
+#include "layer.h"
 #include "trace.h"
 
-#include <deque>
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <strings.h>
-#include <sys/time.h>
 
 namespace win32 {
 
@@ -17,14 +20,23 @@ struct WindowClass {
     std::string name;
     UINT style;
     WNDPROC proc;
+    HBRUSH background;
 };
 
 std::vector<WindowClass> classes;
 std::map<HWND, Window> windows;
-std::deque<MSG> queue;
-bool quitPosted = false;
-int quitCode = 0;
 std::uintptr_t lastHandle = 0;
+
+// Where Windows keeps a minimised window, off the screen.
+const int kMinimizedPosition = -32000;
+// The largest frame, as Windows' maximum tracking size bounds it (for a
+// large screen): its image stays within 64 MiB.
+const int kLargestFrame = 4096;
+
+int Bounded(int size)
+{
+    return std::min(std::max(size, 0), kLargestFrame);
+}
 
 const WindowClass* FindClass(LPCSTR name)
 {
@@ -36,59 +48,176 @@ const WindowClass* FindClass(LPCSTR name)
     return nullptr;
 }
 
-DWORD Milliseconds()
+ATOM AddClass(UINT style, WNDPROC proc, HBRUSH background, LPCSTR name)
 {
-    timeval now;
-    ::gettimeofday(&now, nullptr);
-    return static_cast<DWORD>(now.tv_sec * 1000 + now.tv_usec / 1000);
+    if (proc == nullptr || name == nullptr || IS_INTRESOURCE(name) || FindClass(name) != nullptr) return 0;
+    ATOM atom = static_cast<ATOM>(0xC000 + classes.size());
+    classes.push_back({atom, name, style, proc, background});
+    return atom;
 }
 
-void Enqueue(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+int MenuBar(const Window& window)
 {
-    MSG msg = {hWnd, message, wParam, lParam, Milliseconds(), {0, 0}};
-    queue.push_back(msg);
+    return window.menu != nullptr ? kMenuBarHeight : 0;
 }
 
-// Hands a message to the window's procedure, as Windows does for a sent or
-// dispatched message.
-LRESULT Deliver(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+// The frame around a client area of that size.
+void SetFrameFor(Window& window, SIZE client)
 {
-    const Window* window = FindWindow(hwnd);
-    if (window == nullptr) return 0;
-    WNDPROC proc = window->proc;  // the window may be gone when proc returns
-    Trace("WndProc").handle("hwnd", hwnd).number("uMsg", uMsg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
-    return proc(hwnd, uMsg, wParam, lParam);
+    window.width = Bounded(client.cx + 2 * kFrameSide);
+    window.height = Bounded(client.cy + kFrameTop + kFrameSide + MenuBar(window));
 }
 
-void Destroy(HWND hwnd)
+LPARAM PointParam(int x, int y)
+{
+    // As Windows passes it: the 32-bit value, sign-extended.
+    return static_cast<LPARAM>(static_cast<LONG>(MAKELONG(x, y)));
+}
+
+LPARAM SizeParam(SIZE size)
+{
+    return MAKELPARAM(size.cx, size.cy);
+}
+
+void SendMove(const Window& window)
+{
+    POINT origin = ClientOrigin(window);
+    Deliver(window.handle, WM_MOVE, 0, PointParam(origin.x, origin.y));
+}
+
+void SendSize(const Window& window, WPARAM kind)
+{
+    Deliver(window.handle, WM_SIZE, kind, SizeParam(ClientSize(window)));
+}
+
+// The part of the update region that asks for erasing is erased at once,
+// as Windows does while it shows, moves or sizes a window.
+void EraseNow(HWND hwnd)
+{
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr || !window->eraseUpdate || window->update.empty()) return;
+    window->eraseUpdate = false;
+    OpenDc(window->dc, hwnd, window->update);
+    LRESULT erased = Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(window->dc), 0);
+    CloseDc(window->dc);
+    window = EditWindow(hwnd);
+    if (window != nullptr) window->eraseRefused = erased == 0;
+}
+
+// The client area takes a new size (or stays): the image keeps what stays,
+// the new strips are to be painted, and WM_SIZE tells the procedure.
+void Resize(HWND hwnd, SIZE before, bool repaint)
+{
+    Window* window = EditWindow(hwnd);
+    SIZE after = ClientSize(*window);
+    ResizeImage(*window, after);
+    if (repaint) InvalidateResize(*window, before, after);
+}
+
+// Showing: the whole client area is to be painted; the window gets the
+// keyboard; the background is erased; the first show tells the procedure
+// its size and place.
+void ShowSequence(HWND hwnd)
+{
+    Window* window = EditWindow(hwnd);
+    window->visible = true;
+    TheBackend().showWindow(*window, true);
+    window = EditWindow(hwnd);
+    if (window == nullptr) return;
+    ResizeImage(*window, ClientSize(*window));
+    AddToUpdate(*window, {0, 0, ClientSize(*window).cx, ClientSize(*window).cy}, true);
+    UserFocus(hwnd, true);
+    EraseNow(hwnd);
+    window = EditWindow(hwnd);
+    if (window == nullptr || window->placed) return;
+    window->placed = true;
+    SendSize(*window, SIZE_RESTORED);
+    window = EditWindow(hwnd);
+    if (window != nullptr) SendMove(*window);
+}
+
+void HideSequence(HWND hwnd)
+{
+    Window* window = EditWindow(hwnd);
+    window->visible = false;
+    TheBackend().showWindow(*window, false);
+    UserFocus(hwnd, false);
+}
+
+// Minimising: the keyboard goes, the window moves off the screen, and its
+// client area is empty (the image is kept for the restore).
+void MinimizeSequence(HWND hwnd)
+{
+    UserFocus(hwnd, false);
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr) return;
+    window->placement = Placement::Minimized;
+    Deliver(hwnd, WM_MOVE, 0, PointParam(kMinimizedPosition, kMinimizedPosition));
+    window = EditWindow(hwnd);
+    if (window != nullptr) SendSize(*window, SIZE_MINIMIZED);
+}
+
+// Restoring, maximising or sizing: the client area comes back (all of it to
+// be painted after a minimise, the new strips otherwise) and is erased, then
+// WM_MOVE if it moved (always after a minimise: it comes back from off the
+// screen) and WM_SIZE; a window restored from the task bar gets the keyboard.
+void PlaceSequence(HWND hwnd, Placement placement, POINT origin, SIZE client)
+{
+    Window* window = EditWindow(hwnd);
+    bool wasMinimized = window->placement == Placement::Minimized;
+    SIZE before = ClientSize(*window);
+    POINT originBefore = ClientOrigin(*window);
+    window->placement = placement;
+    window->x += origin.x - originBefore.x;
+    window->y += origin.y - originBefore.y;
+    SetFrameFor(*window, client);
+    Resize(hwnd, before, true);
+    EraseNow(hwnd);
+    window = EditWindow(hwnd);
+    bool moved = origin.x != originBefore.x || origin.y != originBefore.y;
+    if (window != nullptr && (wasMinimized || moved)) SendMove(*window);
+    window = EditWindow(hwnd);
+    if (window == nullptr) return;
+    SendSize(*window, placement == Placement::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
+    if (wasMinimized) UserFocus(hwnd, true);
+}
+
+// Moving and sizing the frame: the new strips are to be painted and are
+// erased, then WM_MOVE if the client area moved, WM_SIZE if it changed size.
+void RepositionSequence(HWND hwnd, int x, int y, int width, int height, bool repaint)
+{
+    Window* window = EditWindow(hwnd);
+    POINT originBefore = ClientOrigin(*window);
+    SIZE before = ClientSize(*window);
+    window->x = x;
+    window->y = y;
+    window->width = width;
+    window->height = height;
+    TheBackend().moveWindow(*window);
+    POINT originAfter = ClientOrigin(*window);
+    SIZE after = ClientSize(*window);
+    bool sized = after.cx != before.cx || after.cy != before.cy;
+    Resize(hwnd, before, repaint);
+    EraseNow(hwnd);
+    window = EditWindow(hwnd);
+    if (window != nullptr && (originAfter.x != originBefore.x || originAfter.y != originBefore.y)) SendMove(*window);
+    window = EditWindow(hwnd);
+    if (window != nullptr && sized) SendSize(*window, SIZE_RESTORED);
+}
+
+// Destroying: the keyboard goes, then WM_DESTROY; the window's timers,
+// queued messages and state go with it.
+void DestroySequence(HWND hwnd)
 {
     if (FindWindow(hwnd) == nullptr) return;
+    UserFocus(hwnd, false);
     Deliver(hwnd, WM_DESTROY, 0, 0);
     auto found = windows.find(hwnd);
     if (found == windows.end()) return;  // destroyed again from its own WM_DESTROY
     TheBackend().destroyWindow(found->second);
     windows.erase(found);
-    for (auto msg = queue.begin(); msg != queue.end();) {
-        msg = msg->hwnd == hwnd ? queue.erase(msg) : msg + 1;
-    }
-}
-
-bool Matches(const MSG& msg, HWND hWnd, UINT first, UINT last)
-{
-    bool inRange = (first == 0 && last == 0) || (msg.message >= first && msg.message <= last);
-    return inRange && (hWnd == nullptr || msg.hwnd == hWnd);
-}
-
-bool TakeMessage(MSG* out, HWND hWnd, UINT first, UINT last)
-{
-    for (auto msg = queue.begin(); msg != queue.end(); ++msg) {
-        if (Matches(*msg, hWnd, first, last)) {
-            *out = *msg;
-            queue.erase(msg);
-            return true;
-        }
-    }
-    return false;
+    DropMessagesOf(hwnd);
+    KillTimersOf(hwnd);
 }
 
 }  // namespace
@@ -98,7 +227,25 @@ std::uintptr_t NewHandle()
     return ++lastHandle;
 }
 
+SIZE ClientSize(const Window& window)
+{
+    if (window.placement == Placement::Minimized) return {0, 0};
+    LONG width = window.width - 2 * kFrameSide;
+    LONG height = window.height - kFrameTop - kFrameSide - MenuBar(window);
+    return {std::max<LONG>(0, width), std::max<LONG>(0, height)};
+}
+
+POINT ClientOrigin(const Window& window)
+{
+    return {window.x + kFrameSide, window.y + kFrameTop + MenuBar(window)};
+}
+
 const Window* FindWindow(HWND handle)
+{
+    return EditWindow(handle);
+}
+
+Window* EditWindow(HWND handle)
 {
     auto found = windows.find(handle);
     return found == windows.end() ? nullptr : &found->second;
@@ -119,59 +266,110 @@ std::vector<HWND> LiveWindows()
     return live;
 }
 
-void SendFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Deliver(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    Deliver(window, message, wParam, lParam);
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr) return 0;
+    WNDPROC proc = window->proc;  // the window may be gone when proc returns
+    Trace("WndProc").handle("hwnd", hwnd).number("uMsg", uMsg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
+    return proc(hwnd, uMsg, wParam, lParam);
 }
 
-void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void UserMoved(HWND hwnd, POINT origin)
 {
-    if (FindWindow(window) != nullptr) Enqueue(window, message, wParam, lParam);
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr || window->placement == Placement::Minimized) return;
+    POINT now = ClientOrigin(*window);
+    if (now.x == origin.x && now.y == origin.y) return;
+    window->x += origin.x - now.x;
+    window->y += origin.y - now.y;
+    if (window->placed) SendMove(*window);
+}
+
+void UserSized(HWND hwnd, Placement placement, SIZE client)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window != nullptr) UserPlaced(hwnd, placement, ClientOrigin(*window), client);
+}
+
+void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
+{
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr) return;
+    SIZE now = ClientSize(*window);
+    POINT at = ClientOrigin(*window);
+    bool same = placement == window->placement && now.cx == client.cx && now.cy == client.cy &&
+                (placement == Placement::Minimized || (at.x == origin.x && at.y == origin.y));
+    if (same) return;
+    if (!window->placed) {  // placed by the desktop before the first show tells it
+        window->x += origin.x - at.x;
+        window->y += origin.y - at.y;
+        SetFrameFor(*window, client);
+        return;
+    }
+    if (placement == Placement::Minimized) {
+        MinimizeSequence(hwnd);
+    } else {
+        PlaceSequence(hwnd, placement, origin, client);
+    }
+}
+
+void UserFocus(HWND hwnd, bool focused)
+{
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr || window->focused == focused) return;
+    window->focused = focused;
+    Deliver(hwnd, focused ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
 }
 
 void DestroyFromUser(HWND window)
 {
-    Destroy(window);
-}
-
-void EndSession()
-{
-    quitPosted = true;
-    quitCode = 0;
+    DestroySequence(window);
 }
 
 void SetWindowMenu(HWND hWnd, HMENU menu)
 {
-    auto found = windows.find(hWnd);
-    if (found == windows.end()) return;
-    found->second.menu = menu;
-    TheBackend().setMenu(found->second, FindMenu(menu));
+    Window* window = EditWindow(hWnd);
+    if (window == nullptr) return;
+    window->menu = menu;
+    TheBackend().setMenu(*window, FindMenu(menu));
 }
 
 }  // namespace win32
 
 using namespace win32;
 
-// RegisterClassExA: registers a class by name and returns its atom. Only the
-// style, procedure and name are used: the class icons, cursor and background
-// are the backend's own (a light grey background).
+// RegisterClassA: as RegisterClassExA without the small icon.
+ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass)
+{
+    Trace trace("RegisterClassA");
+    trace.pointer("lpWndClass", lpWndClass);
+    ATOM atom = lpWndClass == nullptr ? 0
+                                      : AddClass(lpWndClass->style, lpWndClass->lpfnWndProc, lpWndClass->hbrBackground,
+                                                 lpWndClass->lpszClassName);
+    trace.result(atom);
+    return atom;
+}
+
+// RegisterClassExA: registers a class by name and returns its atom. The
+// style, procedure, background brush and name are used; the icons and the
+// cursor are the backend's own.
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx)
 {
     Trace trace("RegisterClassExA");
     trace.record("lpwcx", lpwcx);
     ATOM atom = 0;
-    if (lpwcx != nullptr && lpwcx->cbSize == sizeof(WNDCLASSEXA) && lpwcx->lpfnWndProc != nullptr &&
-        lpwcx->lpszClassName != nullptr && !IS_INTRESOURCE(lpwcx->lpszClassName) &&
-        FindClass(lpwcx->lpszClassName) == nullptr) {
-        atom = static_cast<ATOM>(0xC000 + classes.size());
-        classes.push_back({atom, lpwcx->lpszClassName, lpwcx->style, lpwcx->lpfnWndProc});
+    if (lpwcx != nullptr && lpwcx->cbSize == sizeof(WNDCLASSEXA)) {
+        atom = AddClass(lpwcx->style, lpwcx->lpfnWndProc, lpwcx->hbrBackground, lpwcx->lpszClassName);
     }
     trace.result(atom);
     return atom;
 }
 
 // CreateWindowExA: creates a top-level window and sends it WM_CREATE (with
-// lParam 0: there is no CREATESTRUCT). No child windows, no extended styles.
+// lParam 0: there is no CREATESTRUCT); WS_VISIBLE shows it at once. No child
+// windows, no extended styles. CW_USEDEFAULT places the frame at 0, 0 with
+// 640 x 480 (the desktop's window manager places it where it likes).
 HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle,
                             int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
                             HINSTANCE hInstance, LPVOID lpParam)
@@ -193,117 +391,196 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     if (windowClass == nullptr || hWndParent != nullptr) return nullptr;
 
     HWND hwnd = reinterpret_cast<HWND>(NewHandle());
-    std::string title = lpWindowName != nullptr && !IS_INTRESOURCE(lpWindowName) ? lpWindowName : "";
-    Window window = {hwnd,  reinterpret_cast<HDC>(NewHandle()), windowClass->proc, windowClass->style, title, X, Y,
-                     nWidth, nHeight, false, nullptr, nullptr, nullptr};
-    TheBackend().createWindow(windows.emplace(hwnd, window).first->second);
+    Window window{};
+    window.handle = hwnd;
+    window.dc = reinterpret_cast<HDC>(NewHandle());
+    window.proc = windowClass->proc;
+    window.classStyle = windowClass->style;
+    window.background = windowClass->background;
+    window.title = lpWindowName != nullptr && !IS_INTRESOURCE(lpWindowName) ? lpWindowName : "";
+    bool defaultPlace = X == CW_USEDEFAULT;
+    bool defaultSize = nWidth == CW_USEDEFAULT;
+    window.x = defaultPlace ? 0 : X;
+    window.y = defaultPlace ? 0 : Y;
+    window.width = defaultSize ? 640 : Bounded(nWidth);
+    window.height = defaultSize ? 480 : Bounded(nHeight);
+    window.placement = Placement::Normal;
+    windows.emplace(hwnd, window);
+    TheBackend().createWindow(windows.at(hwnd));
     if (hMenu != nullptr) SetWindowMenu(hwnd, hMenu);
     if (Deliver(hwnd, WM_CREATE, 0, 0) == -1) {
-        Destroy(hwnd);
+        DestroySequence(hwnd);
         return nullptr;
     }
+    if (FindWindow(hwnd) == nullptr) return nullptr;
+    if ((dwStyle & WS_VISIBLE) != 0) ShowSequence(hwnd);
     return FindWindow(hwnd) != nullptr ? hwnd : nullptr;
 }
 
-// ShowWindow: shows the window (any nCmdShow but SW_HIDE) or hides it;
-// returns whether it was visible. No minimised or maximised start.
+// ShowWindow: shows, hides, minimises, maximises or restores the window;
+// returns whether it was visible. On a desktop, the window manager does it
+// and the messages (WM_SIZE, WM_MOVE) come when it has.
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
 {
     Trace("ShowWindow").handle("hWnd", hWnd).number("nCmdShow", nCmdShow);
-    auto found = windows.find(hWnd);
-    if (found == windows.end()) return FALSE;
-    BOOL wasVisible = found->second.visible;
-    found->second.visible = nCmdShow != SW_HIDE;
-    TheBackend().showWindow(found->second, found->second.visible);
+    Window* window = EditWindow(hWnd);
+    if (window == nullptr) return FALSE;
+    BOOL wasVisible = window->visible;
+    if (nCmdShow == SW_HIDE) {
+        if (wasVisible) HideSequence(hWnd);
+        return wasVisible;
+    }
+    if (!wasVisible) ShowSequence(hWnd);
+    window = EditWindow(hWnd);
+    if (window == nullptr) return wasVisible;
+    Placement wanted = nCmdShow == SW_MINIMIZE || nCmdShow == SW_SHOWMINIMIZED ? Placement::Minimized
+                       : nCmdShow == SW_MAXIMIZE                               ? Placement::Maximized
+                       : nCmdShow == SW_RESTORE || nCmdShow == SW_SHOWNORMAL    ? Placement::Normal
+                                                                               : window->placement;
+    if (wanted != window->placement) TheBackend().placeWindow(*window, wanted);
     return wasVisible;
 }
 
-// GetMessageA: waits for the next queued message (filtered by window and
-// range as on Windows); returns 0 for WM_QUIT once the queue is empty.
-BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
+// UpdateWindow: sends WM_PAINT at once when the update region is not empty.
+BOOL WINAPI UpdateWindow(HWND hWnd)
 {
-    BOOL got = -1;
-    if (lpMsg != nullptr) {
-        while (!TakeMessage(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax)) {
-            if (quitPosted) {
-                quitPosted = false;
-                *lpMsg = {nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0, Milliseconds(), {0, 0}};
-                break;
-            }
-            TheBackend().waitForUser();
-        }
-        got = lpMsg->message != WM_QUIT;
-    }
-    Trace trace("GetMessageA");
-    trace.message("lpMsg", lpMsg)
-        .handle("hWnd", hWnd)
-        .number("wMsgFilterMin", wMsgFilterMin)
-        .number("wMsgFilterMax", wMsgFilterMax);
-    trace.result(got);
-    return got;
-}
-
-// TranslateMessage: the layer sends no keyboard messages, so there is never
-// a character message to make; returns FALSE.
-BOOL WINAPI TranslateMessage(const MSG* lpMsg)
-{
-    Trace("TranslateMessage").message("lpMsg", lpMsg);
-    return FALSE;
-}
-
-// DispatchMessageA: hands the message to its window's procedure and returns
-// the procedure's result; a message for no window is dropped.
-LRESULT WINAPI DispatchMessageA(const MSG* lpMsg)
-{
-    Trace("DispatchMessageA").message("lpMsg", lpMsg);
-    if (lpMsg == nullptr) return 0;
-    return Deliver(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
-}
-
-// DefWindowProcA: WM_CLOSE destroys the window (sending WM_DESTROY),
-// WM_SETICON sets its icon and returns the previous one; every other message
-// is ignored and gives 0.
-LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
-{
-    Trace("DefWindowProcA").handle("hWnd", hWnd).number("Msg", Msg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
-    auto found = windows.find(hWnd);
-    if (found == windows.end()) return 0;
-    if (Msg == WM_CLOSE) {
-        Destroy(hWnd);
-    } else if (Msg == WM_SETICON) {
-        HICON icon = reinterpret_cast<HICON>(lParam);
-        HICON& slot = wParam == ICON_BIG ? found->second.bigIcon : found->second.smallIcon;
-        HICON previous = slot;
-        slot = icon;
-        if (wParam == ICON_BIG) TheBackend().setIcon(found->second, FindIconImage(icon));
-        return reinterpret_cast<LRESULT>(previous);
-    }
-    return 0;
-}
-
-// PostQuitMessage: the next GetMessageA that finds the queue empty returns 0
-// with nExitCode in wParam.
-void WINAPI PostQuitMessage(int nExitCode)
-{
-    Trace("PostQuitMessage").number("nExitCode", nExitCode);
-    quitPosted = true;
-    quitCode = nExitCode;
-}
-
-// PostMessageA: queues the message for GetMessageA and returns at once
-// (a null hWnd queues it for no window); FALSE for an unknown window.
-BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
-{
-    Trace("PostMessageA").handle("hWnd", hWnd).number("Msg", Msg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
-    if (hWnd != nullptr && FindWindow(hWnd) == nullptr) return FALSE;
-    Enqueue(hWnd, Msg, wParam, lParam);
+    Trace("UpdateWindow").handle("hWnd", hWnd);
+    const Window* window = FindWindow(hWnd);
+    if (window == nullptr) return FALSE;
+    if (window->visible && !window->update.empty()) Deliver(hWnd, WM_PAINT, 0, 0);
     return TRUE;
 }
 
-// SendMessageA: calls the window procedure at once and returns its result;
-// 0 for an unknown window. No broadcast.
-LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+// DestroyWindow: WM_KILLFOCUS if the window has the keyboard, then WM_DESTROY.
+BOOL WINAPI DestroyWindow(HWND hWnd)
 {
-    Trace("SendMessageA").handle("hWnd", hWnd).number("Msg", Msg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
-    return Deliver(hWnd, Msg, wParam, lParam);
+    Trace("DestroyWindow").handle("hWnd", hWnd);
+    if (FindWindow(hWnd) == nullptr) return FALSE;
+    DestroySequence(hWnd);
+    return TRUE;
+}
+
+// GetClientRect: 0, 0 and the client area's size (empty when minimised).
+BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect)
+{
+    Trace trace("GetClientRect");
+    trace.handle("hWnd", hWnd);
+    const Window* window = FindWindow(hWnd);
+    if (window == nullptr || lpRect == nullptr) return FALSE;
+    SIZE size = ClientSize(*window);
+    *lpRect = {0, 0, size.cx, size.cy};
+    trace.result(TRUE);
+    return TRUE;
+}
+
+// GetWindowRect: the frame on the screen (as the layer knows it: frame sizes
+// are Windows 10's, not the desktop's).
+BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
+{
+    Trace("GetWindowRect").handle("hWnd", hWnd);
+    const Window* window = FindWindow(hWnd);
+    if (window == nullptr || lpRect == nullptr) return FALSE;
+    if (window->placement == Placement::Minimized) {
+        *lpRect = {kMinimizedPosition, kMinimizedPosition, kMinimizedPosition + 160, kMinimizedPosition + 28};
+    } else {
+        *lpRect = {window->x, window->y, window->x + window->width, window->y + window->height};
+    }
+    return TRUE;
+}
+
+// MoveWindow: moves and sizes the frame; WM_MOVE and WM_SIZE follow when they
+// change. bRepaint FALSE leaves the update region as it is.
+BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint)
+{
+    Trace("MoveWindow").handle("hWnd", hWnd).number("X", X).number("Y", Y).number("nWidth", nWidth).number("nHeight", nHeight).number("bRepaint", bRepaint);
+    if (FindWindow(hWnd) == nullptr) return FALSE;
+    RepositionSequence(hWnd, X, Y, Bounded(nWidth), Bounded(nHeight), bRepaint != FALSE);
+    return TRUE;
+}
+
+// SetWindowPos: moves and sizes as MoveWindow, SWP_NOMOVE and SWP_NOSIZE
+// keeping either; the Z order is the desktop's (hWndInsertAfter is ignored).
+BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags)
+{
+    Trace("SetWindowPos").handle("hWnd", hWnd).handle("hWndInsertAfter", hWndInsertAfter).number("X", X).number("Y", Y).number("cx", cx).number("cy", cy).number("uFlags", uFlags);
+    const Window* window = FindWindow(hWnd);
+    if (window == nullptr) return FALSE;
+    int x = (uFlags & SWP_NOMOVE) ? window->x : X, y = (uFlags & SWP_NOMOVE) ? window->y : Y;
+    int width = (uFlags & SWP_NOSIZE) ? window->width : Bounded(cx);
+    int height = (uFlags & SWP_NOSIZE) ? window->height : Bounded(cy);
+    RepositionSequence(hWnd, x, y, width, height, true);
+    return TRUE;
+}
+
+// SetWindowTextA: the title (Windows-1252).
+BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString)
+{
+    Trace("SetWindowTextA").handle("hWnd", hWnd).text("lpString", lpString);
+    Window* window = EditWindow(hWnd);
+    if (window == nullptr) return FALSE;
+    window->title = lpString != nullptr ? lpString : "";
+    TheBackend().setTitle(*window);
+    return TRUE;
+}
+
+// GetWindowTextA: copies the title, cut to nMaxCount - 1 bytes and
+// terminated; returns the bytes copied.
+int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount)
+{
+    const Window* window = FindWindow(hWnd);
+    int copied = 0;
+    if (window != nullptr && lpString != nullptr && nMaxCount > 0) {
+        copied = std::min(static_cast<int>(window->title.size()), nMaxCount - 1);
+        std::memcpy(lpString, window->title.data(), static_cast<size_t>(copied));
+        lpString[copied] = '\0';
+    }
+    Trace trace("GetWindowTextA");
+    trace.handle("hWnd", hWnd).text("lpString", copied > 0 ? lpString : nullptr).number("nMaxCount", nMaxCount);
+    trace.result(copied);
+    return copied;
+}
+
+// GetWindowTextLengthA: the title's length in bytes.
+int WINAPI GetWindowTextLengthA(HWND hWnd)
+{
+    Trace trace("GetWindowTextLengthA");
+    trace.handle("hWnd", hWnd);
+    const Window* window = FindWindow(hWnd);
+    int length = window != nullptr ? static_cast<int>(window->title.size()) : 0;
+    trace.result(length);
+    return length;
+}
+
+// DefWindowProcA: WM_CLOSE destroys the window; WM_PAINT validates the
+// update region (painting nothing); WM_ERASEBKGND fills it with the class
+// brush and returns 1 (0 without a brush); WM_SETICON sets the icon and
+// returns the previous one; Alt+F4 (WM_SYSKEYDOWN) closes. Every other
+// message is ignored and gives 0.
+LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    Trace("DefWindowProcA").handle("hWnd", hWnd).number("Msg", Msg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
+    Window* window = EditWindow(hWnd);
+    if (window == nullptr) return 0;
+    switch (Msg) {
+    case WM_CLOSE:
+        DestroySequence(hWnd);
+        return 0;
+    case WM_PAINT:
+        DefaultPaint(hWnd);
+        return 0;
+    case WM_ERASEBKGND:
+        return DefaultErase(hWnd, reinterpret_cast<HDC>(wParam));
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F4) Deliver(hWnd, WM_CLOSE, 0, 0);  // as the system menu's Close does
+        return 0;
+    case WM_SETICON: {
+        HICON icon = reinterpret_cast<HICON>(lParam);
+        HICON& slot = wParam == ICON_BIG ? window->bigIcon : window->smallIcon;
+        HICON previous = slot;
+        slot = icon;
+        if (wParam == ICON_BIG) TheBackend().setIcon(*window, FindIconImage(icon));
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    }
+    return 0;
 }

@@ -249,10 +249,39 @@ std::string Number(std::mt19937_64& random, int low)
     return std::to_string(Below(random, 2) ? kKnown[Below(random, 8)] : low + Below(random, 65536 - low));
 }
 
+// A key as a script names it: a VK_ name, a letter or digit, or any number a key may have.
+std::string Key(std::mt19937_64& random)
+{
+    static const char* const kNames[] = {"VK_MENU", "VK_F4", "VK_F10", "VK_RETURN", "VK_ESCAPE", "VK_SHIFT",
+                                         "VK_CONTROL", "VK_TAB", "A", "z", "7", "VK_LEFT"};
+    return Below(random, 2) ? kNames[Below(random, 12)] : std::to_string(1 + Below(random, 254));
+}
+
+// The user's other actions: keys, typing, the wheel, the middle button,
+// sizes from nothing to the largest, the title bar's buttons, time passing.
+std::string OtherAction(std::mt19937_64& random)
+{
+    static const char* const kStates[] = {"", " down", " up"};
+    static const int kSizes[] = {0, 1, 100, 434, 1280, 4096, 32767};
+    switch (Below(random, 8)) {
+    case 0: return "key " + Key(random) + kStates[Below(random, 3)];
+    case 1: return "type " + RandomOf(random, "abc \xC3\xA9\xE2\x82\xAC!&1", 1 + RandomLength(random) % 40);
+    case 2: return "wheel " + Point(random) + " " + std::to_string(Below(random, 65536) - 32768);
+    case 3: return (Below(random, 2) ? "mdown " : "mup ") + Point(random);
+    case 4: return "size " + std::to_string(kSizes[Below(random, 7)]) + " " + std::to_string(kSizes[Below(random, 7)]);
+    case 5: return "wait " + std::to_string(Below(random, 3) ? Below(random, 100) : Below(random, 86400000));
+    case 6: return Below(random, 2) ? "answer escape" : "key VK_RETURN";
+    default: {
+        static const char* const kButtons[] = {"minimize", "restore", "maximize"};
+        return kButtons[Below(random, 3)];
+    }
+    }
+}
+
 std::string RandomAction(std::mt19937_64& random)
 {
     static const char* const kPointActions[] = {"move", "mouse", "ldown", "lup", "rdown", "rup", "ldouble"};
-    switch (Below(random, 12)) {
+    switch (Below(random, 16)) {
     case 0: case 1: case 2: case 3: case 4: case 5: case 6: {
         std::string verb = kPointActions[Below(random, 7)];
         return verb + " " + Point(random) + (verb == "mouse" && Below(random, 2) ? " left" : "");
@@ -260,7 +289,8 @@ std::string RandomAction(std::mt19937_64& random)
     case 7: case 8: return "menu " + Number(random, 0);
     case 9: return "answer " + Number(random, 1);
     case 10: return "close";
-    default: return Below(random, 2) ? "# " + RandomOf(random, "abc 123", 12) : RandomOf(random, " \t\v\f\r", 3);
+    case 11: return Below(random, 2) ? "# " + RandomOf(random, "abc 123", 12) : RandomOf(random, " \t\v\f\r", 3);
+    default: return OtherAction(random);
     }
 }
 
@@ -314,7 +344,7 @@ std::vector<HostileInput> FixedScripts(const std::string& program)
         inputs.push_back({"the full session cut after a line", cut, ""});
         if (!icon.empty()) inputs.push_back({"the full session cut after a line, with the icon", cut, icon});
     }
-    for (const char* verb : {"move", "mouse", "ldown", "lup", "rdown", "rup", "ldouble"}) {
+    for (const char* verb : {"move", "mouse", "ldown", "lup", "rdown", "rup", "ldouble", "mdown", "mup"}) {
         for (const char* point : {"-32768 -32768", "65535 65535", "-1 65535", "0 0"}) {
             const std::string line = std::string(verb) + " " + point + "\n";
             inputs.push_back({"one action at an extreme", line, ""});
@@ -324,7 +354,12 @@ std::vector<HostileInput> FixedScripts(const std::string& program)
     for (const char* id : {"0", "9900", "9901", "9902", "9903", "65535"}) {
         inputs.push_back({"one menu identifier", "menu " + std::string(id) + "\nrdown 1 1\n", ""});
     }
-    for (const char* script : {"", "close\n", "close\nclose\nmenu 9902\n", "answer 65535\nanswer 1\n",
+    for (const char* script : {"size 32767 32767\nmaximize\nminimize\nsize 0 0\nrestore\nmouse 1 1\n",
+                               "minimize\nrdown 1 1\nldown 1 1\nmenu 9902\nrestore\n",
+                               "key VK_MENU down\nkey VK_F4\nkey VK_MENU up\nrdown 1 1\n",
+                               "rdown 1 1\nkey VK_TAB\nkey VK_ESCAPE\nkey VK_RETURN\nwheel -32768 65535 -32768\n",
+                               "type \xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xFF\nwait 86400000\n",
+                               "", "close\n", "close\nclose\nmenu 9902\n", "answer 65535\nanswer 1\n",
                                "# note\n\n \t\v\f\r\n\r\nrdown 1 1\r\n", "menu 9901\nmenu 9901\nclose\n"}) {
         inputs.push_back({"a short script", script, ""});
     }

@@ -1,0 +1,541 @@
+// Device contexts and drawing: each window's device context (GetDC,
+// BeginPaint) with its state (colours, background mode, current position,
+// selected pen, brush and font), reset when it is released; stock and
+// created pens and brushes; shapes and pixels, written straight into the
+// window's client-area image. Pens are cosmetic: a pen wider than one pixel
+// draws a square of that width at each point of the line.
+#include "layer.h"
+#include "trace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+namespace win32 {
+
+namespace {
+
+enum class Kind { Pen, Brush, Font };
+
+struct GdiObject {
+    Kind kind;
+    COLORREF color;
+    int style;   // PS_ for a pen; -1 for the null pen and the null brush
+    int width;   // of a pen
+    int font;    // FontIndex of a font
+    bool stock;
+};
+
+std::map<HGDIOBJ, GdiObject> objects;
+std::map<HDC, DeviceContext> openDcs;
+std::uintptr_t lastObject = 0;
+
+// GDI objects are numbered apart from the other handles, above the values
+// that stand for system colours (COLOR_ + 1) where a brush is expected.
+const std::uintptr_t kObjectBase = 0x10000;
+
+// The system colours of Windows 10's default scheme, by COLOR_ index.
+const COLORREF kSystemColors[] = {
+    RGB(200, 200, 200), RGB(0, 0, 0),       RGB(153, 180, 209), RGB(191, 205, 219), RGB(240, 240, 240),
+    RGB(255, 255, 255), RGB(100, 100, 100), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(180, 180, 180), RGB(244, 247, 252), RGB(171, 171, 171), RGB(0, 120, 215),   RGB(255, 255, 255),
+    RGB(240, 240, 240), RGB(160, 160, 160), RGB(109, 109, 109), RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(255, 255, 255), RGB(105, 105, 105), RGB(227, 227, 227), RGB(0, 0, 0),       RGB(255, 255, 225),
+    RGB(0, 0, 0),       RGB(0, 102, 204),   RGB(185, 209, 234), RGB(215, 228, 242), RGB(51, 153, 255),
+    RGB(240, 240, 240),
+};
+const int kSystemColorCount = sizeof kSystemColors / sizeof kSystemColors[0];
+
+HGDIOBJ NewObject(const GdiObject& object)
+{
+    HGDIOBJ handle = reinterpret_cast<HGDIOBJ>(kObjectBase + ++lastObject);
+    objects[handle] = object;
+    return handle;
+}
+
+// The stock objects, made at their first use, the same handle every time.
+HGDIOBJ Stock(int index)
+{
+    static std::map<int, HGDIOBJ> made;
+    auto found = made.find(index);
+    if (found != made.end()) return found->second;
+    GdiObject object;
+    switch (index) {
+    case WHITE_BRUSH: object = {Kind::Brush, RGB(255, 255, 255), 0, 0, 0, true}; break;
+    case LTGRAY_BRUSH: object = {Kind::Brush, RGB(192, 192, 192), 0, 0, 0, true}; break;
+    case GRAY_BRUSH: object = {Kind::Brush, RGB(128, 128, 128), 0, 0, 0, true}; break;
+    case DKGRAY_BRUSH: object = {Kind::Brush, RGB(64, 64, 64), 0, 0, 0, true}; break;
+    case BLACK_BRUSH: object = {Kind::Brush, RGB(0, 0, 0), 0, 0, 0, true}; break;
+    case NULL_BRUSH: object = {Kind::Brush, 0, -1, 0, 0, true}; break;
+    case WHITE_PEN: object = {Kind::Pen, RGB(255, 255, 255), PS_SOLID, 1, 0, true}; break;
+    case BLACK_PEN: object = {Kind::Pen, RGB(0, 0, 0), PS_SOLID, 1, 0, true}; break;
+    case NULL_PEN: object = {Kind::Pen, 0, -1, 0, 0, true}; break;
+    case SYSTEM_FONT: object = {Kind::Font, 0, 0, 0, 0, true}; break;
+    case DEFAULT_GUI_FONT: object = {Kind::Font, 0, 0, 0, 1, true}; break;
+    default: return nullptr;
+    }
+    return made[index] = NewObject(object);
+}
+
+const GdiObject* FindObject(HGDIOBJ handle)
+{
+    auto found = objects.find(handle);
+    return found == objects.end() ? nullptr : &found->second;
+}
+
+bool EqualRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool InClip(const DeviceContext& dc, int x, int y)
+{
+    if (x < dc.clipBounds.left || x >= dc.clipBounds.right || y < dc.clipBounds.top || y >= dc.clipBounds.bottom) {
+        return false;
+    }
+    if (dc.clip.size() == 1) return true;
+    for (const RECT& r : dc.clip) {
+        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
+    }
+    return false;
+}
+
+std::uint32_t& PixelAt(Window& window, int x, int y)
+{
+    return window.image.row(y)[x];
+}
+
+// The colour of a brush, or false for the null brush and a handle that is none.
+bool BrushColor(HBRUSH brush, COLORREF& color)
+{
+    std::uintptr_t value = reinterpret_cast<std::uintptr_t>(brush);
+    if (value >= 1 && value <= kSystemColorCount) {
+        color = kSystemColors[value - 1];
+        return true;
+    }
+    const GdiObject* object = FindObject(brush);
+    if (object == nullptr || object->kind != Kind::Brush || object->style < 0) return false;
+    color = object->color;
+    return true;
+}
+
+// The pixels of a line with the pen of the context, from `from` to `to`, the
+// last point left out as Windows does. Dashes (18 on, 6 off) and dots (3 on,
+// 3 off) leave gaps in the background colour when the mode is OPAQUE.
+void DrawLine(Window& window, DeviceContext& dc, POINT from, POINT to)
+{
+    const GdiObject* pen = FindObject(dc.pen);
+    if (pen == nullptr || pen->style < 0) return;
+    std::uint32_t ink = PixelOf(pen->color), gap = PixelOf(dc.backColor);
+    int on = pen->style == PS_DASH ? 18 : 3, period = pen->style == PS_DASH ? 24 : 6;
+    bool styled = pen->style != PS_SOLID && pen->width <= 1;
+    int half = pen->width > 1 ? pen->width / 2 : 0;
+    int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
+    int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+    int error = dx + dy, x = from.x, y = from.y;
+    for (int step = 0; x != to.x || y != to.y; step++) {
+        bool inked = !styled || step % period < on;
+        if (inked || dc.backMode == OPAQUE) {
+            for (int py = y - half; py <= y - half + std::max(0, pen->width - 1); py++) {
+                for (int px = x - half; px <= x - half + std::max(0, pen->width - 1); px++) {
+                    PutPixel(window, dc, px, py, inked ? ink : gap);
+                }
+            }
+        }
+        int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+    MarkDrawn(window, {std::min(from.x, to.x) - half - 1, std::min(from.y, to.y) - half - 1,
+                       std::max(from.x, to.x) + half + 2, std::max(from.y, to.y) + half + 2});
+}
+
+RECT Ordered(int left, int top, int right, int bottom)
+{
+    return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
+}
+
+// For the drawing calls: the open context and its window, or false.
+bool Drawing(HDC hdc, DeviceContext*& dc, Window*& window)
+{
+    dc = OpenedDc(hdc);
+    window = dc != nullptr ? WindowOfDc(*dc) : nullptr;
+    return window != nullptr;
+}
+
+}  // namespace
+
+std::uint32_t PixelOf(COLORREF color)
+{
+    return (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+}
+
+COLORREF ColorOf(std::uint32_t pixel)
+{
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+
+DeviceContext* OpenedDc(HDC dc)
+{
+    auto found = openDcs.find(dc);
+    return found == openDcs.end() || FindWindow(found->second.window) == nullptr ? nullptr : &found->second;
+}
+
+Window* WindowOfDc(const DeviceContext& dc)
+{
+    return EditWindow(dc.window);
+}
+
+int FontIndex(HGDIOBJ font)
+{
+    const GdiObject* object = FindObject(font);
+    return object != nullptr && object->kind == Kind::Font ? object->font : 0;
+}
+
+void OpenDc(HDC dc, HWND hwnd, const std::vector<RECT>& clip)
+{
+    const Window* window = FindWindow(hwnd);
+    SIZE size = window != nullptr ? ClientSize(*window) : SIZE{0, 0};
+    std::vector<RECT> inside;
+    for (const RECT& r : clip) {
+        RECT part = Intersection(r, {0, 0, std::min<LONG>(size.cx, window->image.width), std::min<LONG>(size.cy, window->image.height)});
+        if (!IsEmpty(part)) inside.push_back(part);
+    }
+    openDcs[dc] = {hwnd,           inside,    Bounds(inside),          RGB(0, 0, 0),         RGB(255, 255, 255), OPAQUE,
+                   {0, 0},         Stock(BLACK_PEN), Stock(WHITE_BRUSH), Stock(SYSTEM_FONT)};
+}
+
+void CloseDc(HDC dc)
+{
+    openDcs.erase(dc);
+}
+
+void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32_t pixel)
+{
+    if (InClip(dc, x, y)) PixelAt(window, x, y) = pixel;
+}
+
+void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::uint32_t pixel)
+{
+    Image& image = window.image;
+    RECT whole = {0, 0, image.width, image.height};
+    bool covered = dc.clip.size() == 1 && EqualRect(Intersection(dc.clip[0], area), whole);
+    if (covered || (image.pixels.empty() && pixel == image.fill)) {
+        std::vector<std::uint32_t>().swap(image.pixels);  // all one colour again
+        image.fill = pixel;
+        MarkDrawn(window, area);
+        return;
+    }
+    for (const RECT& part : dc.clip) {
+        RECT r = Intersection(area, part);
+        for (LONG y = r.top; y < r.bottom; y++) {
+            std::uint32_t* row = &PixelAt(window, 0, static_cast<int>(y));
+            std::fill(row + r.left, row + r.right, pixel);
+        }
+    }
+    MarkDrawn(window, area);
+}
+
+void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush)
+{
+    COLORREF color = RGB(255, 255, 255);
+    if (!BrushColor(brush, color)) return;
+    DeviceContext whole = {window.handle, {{0, 0, window.image.width, window.image.height}}, {0, 0, window.image.width, window.image.height}, 0, 0, 0, {0, 0}, nullptr, nullptr, nullptr};
+    const DeviceContext* opened = dc != nullptr ? OpenedDc(dc) : nullptr;
+    FillPixels(window, opened != nullptr ? *opened : whole, area, PixelOf(color));
+}
+
+}  // namespace win32
+
+using namespace win32;
+
+// GetDC: the window's device context with its default state, drawing
+// anywhere in the client area. No screen context: GetDC(NULL) gives NULL.
+HDC WINAPI GetDC(HWND hWnd)
+{
+    Trace trace("GetDC");
+    trace.handle("hWnd", hWnd);
+    const Window* window = FindWindow(hWnd);
+    HDC dc = window != nullptr ? window->dc : nullptr;
+    if (dc != nullptr) {
+        SIZE size = ClientSize(*window);
+        OpenDc(dc, hWnd, {{0, 0, size.cx, size.cy}});
+    }
+    trace.resultHandle(dc);
+    return dc;
+}
+
+// ReleaseDC: returns 1 when hDC is the window's context, else 0; its state
+// goes back to the defaults.
+int WINAPI ReleaseDC(HWND hWnd, HDC hDC)
+{
+    Trace("ReleaseDC").handle("hWnd", hWnd).handle("hDC", hDC);
+    const Window* window = FindWindow(hWnd);
+    if (window == nullptr || window->dc != hDC) return 0;
+    CloseDc(hDC);
+    return 1;
+}
+
+// GetStockObject: the stock brushes, pens and the two fonts; NULL for others.
+HGDIOBJ WINAPI GetStockObject(int i)
+{
+    Trace trace("GetStockObject");
+    trace.number("i", i);
+    HGDIOBJ object = Stock(i);
+    trace.resultHandle(object);
+    return object;
+}
+
+// CreateSolidBrush: a brush of one colour.
+HBRUSH WINAPI CreateSolidBrush(COLORREF color)
+{
+    Trace trace("CreateSolidBrush");
+    trace.number("color", color);
+    HBRUSH brush = static_cast<HBRUSH>(NewObject({Kind::Brush, color & 0xFFFFFF, 0, 0, 0, false}));
+    trace.resultHandle(brush);
+    return brush;
+}
+
+// CreatePen: PS_SOLID, PS_DASH or PS_DOT (dashes and dots at width 0 or 1
+// only, solid wider, as Windows draws them); NULL for other styles.
+HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color)
+{
+    Trace trace("CreatePen");
+    trace.number("iStyle", iStyle).number("cWidth", cWidth).number("color", color);
+    HPEN pen = nullptr;
+    if (iStyle == PS_SOLID || iStyle == PS_DASH || iStyle == PS_DOT) {
+        pen = static_cast<HPEN>(NewObject({Kind::Pen, color & 0xFFFFFF, iStyle, std::max(1, cWidth), 0, false}));
+    }
+    trace.resultHandle(pen);
+    return pen;
+}
+
+// SelectObject: selects a pen, brush or font into the context and returns
+// the one it replaces; NULL for a handle that is none of them.
+HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
+{
+    Trace trace("SelectObject");
+    trace.handle("hdc", hdc).handle("h", h);
+    DeviceContext* dc = OpenedDc(hdc);
+    const GdiObject* object = FindObject(h);
+    HGDIOBJ previous = nullptr;
+    if (dc != nullptr && object != nullptr) {
+        HGDIOBJ& slot = object->kind == Kind::Pen ? dc->pen : object->kind == Kind::Brush ? dc->brush : dc->font;
+        previous = slot;
+        slot = h;
+    }
+    trace.resultHandle(previous);
+    return previous;
+}
+
+// DeleteObject: frees a created pen or brush. As Windows documents it, an
+// object still selected into a context is not deleted (FALSE); a stock
+// object is left as it is (TRUE).
+BOOL WINAPI DeleteObject(HGDIOBJ ho)
+{
+    Trace trace("DeleteObject");
+    trace.handle("ho", ho);
+    const GdiObject* object = FindObject(ho);
+    BOOL deleted = object != nullptr;
+    for (const auto& entry : openDcs) {
+        if (entry.second.pen == ho || entry.second.brush == ho || entry.second.font == ho) deleted = FALSE;
+    }
+    if (deleted && !object->stock) objects.erase(ho);
+    trace.result(deleted);
+    return deleted;
+}
+
+namespace {
+
+// SetTextColor and SetBkColor: one of the context's colours.
+COLORREF SetColor(const char* function, HDC hdc, COLORREF color, COLORREF DeviceContext::*which)
+{
+    Trace trace(function);
+    trace.handle("hdc", hdc).number("color", color);
+    DeviceContext* dc = OpenedDc(hdc);
+    COLORREF previous = dc != nullptr ? dc->*which : CLR_INVALID;
+    if (dc != nullptr) dc->*which = color & 0xFFFFFF;
+    trace.result(previous);
+    return previous;
+}
+
+}  // namespace
+
+// SetTextColor: the colour of text; returns the previous one (CLR_INVALID
+// for a context that is not open).
+COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color)
+{
+    return SetColor("SetTextColor", hdc, color, &DeviceContext::textColor);
+}
+
+// SetBkColor: the colour behind text and in the gaps of dashed and dotted
+// lines in OPAQUE mode; returns the previous one (CLR_INVALID likewise).
+COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color)
+{
+    return SetColor("SetBkColor", hdc, color, &DeviceContext::backColor);
+}
+
+// SetBkMode: OPAQUE or TRANSPARENT; returns the previous mode, 0 on error.
+int WINAPI SetBkMode(HDC hdc, int mode)
+{
+    Trace trace("SetBkMode");
+    trace.handle("hdc", hdc).number("mode", mode);
+    DeviceContext* dc = OpenedDc(hdc);
+    int previous = 0;
+    if (dc != nullptr && (mode == OPAQUE || mode == TRANSPARENT)) {
+        previous = dc->backMode;
+        dc->backMode = mode;
+    }
+    trace.result(previous);
+    return previous;
+}
+
+// FillRect: fills the rectangle, right and bottom edges excluded, with the
+// brush (a COLOR_ value + 1 too).
+int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
+{
+    Trace("FillRect").handle("hDC", hDC).rect("lprc", lprc).handle("hbr", hbr);
+    DeviceContext* dc;
+    Window* window;
+    COLORREF color;
+    if (!Drawing(hDC, dc, window) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
+    FillPixels(*window, *dc, *lprc, PixelOf(color));
+    return 1;
+}
+
+// FrameRect: a border one pixel wide inside the rectangle, in the brush's colour.
+int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
+{
+    Trace("FrameRect").handle("hDC", hDC).rect("lprc", lprc).handle("hbr", hbr);
+    DeviceContext* dc;
+    Window* window;
+    COLORREF color;
+    if (!Drawing(hDC, dc, window) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
+    const RECT& r = *lprc;
+    if (IsEmpty(r)) return 1;
+    std::uint32_t pixel = PixelOf(color);
+    for (const RECT& edge : {RECT{r.left, r.top, r.right, r.top + 1}, RECT{r.left, r.bottom - 1, r.right, r.bottom},
+                             RECT{r.left, r.top, r.left + 1, r.bottom}, RECT{r.right - 1, r.top, r.right, r.bottom}}) {
+        FillPixels(*window, *dc, edge, pixel);
+    }
+    return 1;
+}
+
+// Rectangle: the outline with the pen and the inside with the brush, right
+// and bottom edges excluded; with the null pen, one pixel smaller.
+BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
+{
+    Trace("Rectangle").handle("hdc", hdc).number("left", left).number("top", top).number("right", right).number("bottom", bottom);
+    DeviceContext* dc;
+    Window* window;
+    if (!Drawing(hdc, dc, window)) return FALSE;
+    RECT r = Ordered(left, top, right, bottom);
+    const GdiObject* pen = FindObject(dc->pen);
+    bool outlined = pen != nullptr && pen->style >= 0;
+    COLORREF fill = 0;
+    if (BrushColor(static_cast<HBRUSH>(dc->brush), fill)) {
+        RECT inside = outlined ? RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}
+                               : RECT{r.left, r.top, r.right - 1, r.bottom - 1};
+        FillPixels(*window, *dc, inside, PixelOf(fill));
+    }
+    if (outlined && !IsEmpty(r)) {
+        POINT corners[] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
+        for (int i = 0; i < 4; i++) DrawLine(*window, *dc, corners[i], corners[(i + 1) % 4]);
+    }
+    return TRUE;
+}
+
+// Ellipse: the ellipse inside the rectangle (right and bottom excluded),
+// its outline the pen's width, its inside the brush.
+BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
+{
+    Trace("Ellipse").handle("hdc", hdc).number("left", left).number("top", top).number("right", right).number("bottom", bottom);
+    DeviceContext* dc;
+    Window* window;
+    if (!Drawing(hdc, dc, window)) return FALSE;
+    RECT r = Ordered(left, top, right, bottom);
+    const GdiObject* pen = FindObject(dc->pen);
+    int border = pen != nullptr && pen->style >= 0 ? pen->width : 0;
+    COLORREF fill = 0;
+    bool filled = BrushColor(static_cast<HBRUSH>(dc->brush), fill);
+    double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
+    double a = (r.right - r.left) / 2.0, b = (r.bottom - r.top) / 2.0;
+    auto inside = [&](double px, double py, double ra, double rb) {
+        return ra > 0 && rb > 0 && ((px - cx) / ra) * ((px - cx) / ra) + ((py - cy) / rb) * ((py - cy) / rb) <= 1.0;
+    };
+    for (LONG y = r.top; y < r.bottom; y++) {
+        for (LONG x = r.left; x < r.right; x++) {
+            double px = x + 0.5, py = y + 0.5;
+            if (!inside(px, py, a, b)) continue;
+            bool core = inside(px, py, a - border, b - border);
+            if (!core && border > 0) {
+                PutPixel(*window, *dc, static_cast<int>(x), static_cast<int>(y), PixelOf(pen->color));
+            } else if (core && filled) {
+                PutPixel(*window, *dc, static_cast<int>(x), static_cast<int>(y), PixelOf(fill));
+            }
+        }
+    }
+    MarkDrawn(*window, r);
+    return TRUE;
+}
+
+// MoveToEx: sets the current position; lppt gets the previous one.
+BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt)
+{
+    Trace("MoveToEx").handle("hdc", hdc).number("x", x).number("y", y).pointer("lppt", lppt);
+    DeviceContext* dc = OpenedDc(hdc);
+    if (dc == nullptr) return FALSE;
+    if (lppt != nullptr) *lppt = dc->position;
+    dc->position = {x, y};
+    return TRUE;
+}
+
+// LineTo: a line with the pen from the current position to x, y (that
+// point excluded), which becomes the current position.
+BOOL WINAPI LineTo(HDC hdc, int x, int y)
+{
+    Trace("LineTo").handle("hdc", hdc).number("x", x).number("y", y);
+    DeviceContext* dc;
+    Window* window;
+    if (!Drawing(hdc, dc, window)) return FALSE;
+    DrawLine(*window, *dc, dc->position, {x, y});
+    dc->position = {x, y};
+    return TRUE;
+}
+
+// SetPixel: sets the pixel and returns its colour; -1 outside the clip.
+COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
+{
+    Trace trace("SetPixel");
+    trace.handle("hdc", hdc).number("x", x).number("y", y).number("color", color);
+    DeviceContext* dc;
+    Window* window;
+    COLORREF set = CLR_INVALID;
+    if (Drawing(hdc, dc, window) && InClip(*dc, x, y)) {
+        PixelAt(*window, x, y) = PixelOf(color);
+        MarkDrawn(*window, {x, y, x + 1, y + 1});
+        set = color & 0xFFFFFF;
+    }
+    trace.result(set);
+    return set;
+}
+
+// GetPixel: the colour of the pixel; CLR_INVALID outside the clip.
+COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
+{
+    Trace trace("GetPixel");
+    trace.handle("hdc", hdc).number("x", x).number("y", y);
+    DeviceContext* dc;
+    Window* window;
+    COLORREF color = CLR_INVALID;
+    if (Drawing(hdc, dc, window) && InClip(*dc, x, y)) color = ColorOf(window->image.at(x, y));
+    trace.result(color);
+    return color;
+}

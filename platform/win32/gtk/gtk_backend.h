@@ -1,0 +1,106 @@
+// The GTK 3 backend: each window is a GtkWindow holding an optional menu bar
+// above a drawing area, the client area, which shows the layer's image of
+// it. Split by area: backend.cpp (the session, waiting, the clock),
+// window.cpp (windows, presenting, geometry, focus), input.cpp (mouse and
+// keyboard), menu.cpp, dialog.cpp (message boxes, the shell's question and
+// progress).
+#pragma once
+
+#include "../backend.h"
+
+#include <X11/Xlib.h>
+#include <climits>
+#include <functional>
+#include <gtk/gtk.h>
+#include <map>
+#include <set>
+
+namespace win32 {
+
+struct Native {
+    GtkWidget* top = nullptr;
+    GtkWidget* box = nullptr;
+    GtkWidget* menuBar = nullptr;
+    GtkWidget* client = nullptr;
+    GtkIMContext* input = nullptr;             // composes dead keys and AltGr into characters
+    std::string committed;                     // what the last key press typed, in UTF-8
+    std::set<UINT> keysDown;                   // for the previous-state bit
+    bool altCombined = false;                  // another key went down while Alt was held
+    int originX = INT_MIN, originY = INT_MIN;  // the client position last reported
+    guint lastButton = 0;                      // the last press, for double clicks
+    guint32 lastTime = 0;
+    double lastX = 0, lastY = 0;
+    bool lastWasDouble = false;
+    bool onScreen = false;  // mapped: from the first map-event on
+    bool iconified = false, maximized = false;
+    guint focusTimer = 0;                      // OnFocusSettled, once asked for
+    guint moveTimer = 0;                       // OnMoveSettled, while the frame moves
+    bool focusOutPending = false;
+};
+
+class GtkBackend : public Backend {
+public:
+    GtkBackend();
+
+    void createWindow(const Window& window) override;
+    void showWindow(const Window& window, bool visible) override;
+    void placeWindow(const Window& window, Placement wanted) override;
+    void moveWindow(const Window& window) override;
+    void setTitle(const Window& window) override;
+    void destroyWindow(const Window& window) override;
+    void setMenu(const Window& window, const Menu* bar) override;
+    void setIcon(const Window& window, GdkPixbuf* icon) override;
+    void present(const Window& window, const RECT& area) override;
+    int messageBox(const Window* owner, const std::string& text, const std::string& caption, UINT type) override;
+    void waitForUser(int timeout) override;
+    DWORD milliseconds() override;
+    void sleep(DWORD milliseconds) override;
+    int confirm(const Window* owner, const std::string& question, const std::string& caption) override;
+    void showProgress(const std::string& caption, std::size_t done, std::size_t total) override;
+    void endProgress() override;
+    void playSound() override;
+
+    // What the user did, reported to the layer; each wakes waitForUser.
+    static void Send(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);
+    static void Post(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);
+    static void PostKey(gpointer data, UINT message, WPARAM key, LPARAM lParam, const std::string& typed);
+    static void Place(gpointer data, Placement placement, POINT origin, SIZE client);
+    static void Destroyed(gpointer data);
+
+    static Native* Find(gpointer data);
+    GtkWindow* parentOf(const Window* owner);
+    // Shows what changed at once: the program goes on without waiting for the user.
+    static void Settle();
+    // Runs GTK's loop until `done` holds or `timeout` milliseconds have passed (-1: no limit).
+    static void Iterate(const std::function<bool()>& done, int timeout);
+
+private:
+    void fillMenu(GtkWidget* shell, const Menu& menu, HWND owner);
+
+    static int OnXError(Display* display, XErrorEvent* error);
+
+    std::map<HWND, Native> natives_;
+    XErrorHandler previousXErrorHandler_ = nullptr;
+    bool woke_ = false;
+    GtkWidget* progress_ = nullptr;
+    GtkWidget* progressBar_ = nullptr;
+};
+
+GtkBackend& TheGtkBackend();
+
+inline gpointer AsData(HWND hwnd)
+{
+    return reinterpret_cast<gpointer>(hwnd);
+}
+
+inline HWND AsWindow(gpointer data)
+{
+    return reinterpret_cast<HWND>(data);
+}
+
+// The signals of a new window: its frame and client area (window.cpp), its
+// mouse and keyboard (input.cpp).
+void ConnectWindowSignals(Native& n, gpointer data);
+void ConnectInputSignals(Native& n, gpointer data);
+
+}  // namespace win32

@@ -1,0 +1,209 @@
+// The GTK backend's input: the mouse over the client area (three buttons,
+// double clicks for CS_DBLCLKS classes, the wheel) and the keyboard (virtual
+// keys, the characters typed as GTK's input method composes them).
+#include "gtk_backend.h"
+
+#include <cmath>
+
+namespace win32 {
+
+namespace {
+
+WPARAM KeysHeld(guint state)
+{
+    WPARAM keys = 0;
+    if (state & GDK_BUTTON1_MASK) keys |= MK_LBUTTON;
+    if (state & GDK_BUTTON3_MASK) keys |= MK_RBUTTON;
+    if (state & GDK_BUTTON2_MASK) keys |= MK_MBUTTON;
+    if (state & GDK_SHIFT_MASK) keys |= MK_SHIFT;
+    if (state & GDK_CONTROL_MASK) keys |= MK_CONTROL;
+    return keys;
+}
+
+bool Inside(GtkWidget* widget, double x, double y)
+{
+    return x >= 0 && y >= 0 && x < gtk_widget_get_allocated_width(widget) && y < gtk_widget_get_allocated_height(widget);
+}
+
+LPARAM At(double x, double y)
+{
+    return MAKELPARAM(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+}
+
+// Windows sends mouse messages for the client area only, unless captured.
+gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer data)
+{
+    if (Inside(widget, event->x, event->y)) {
+        GtkBackend::Post(data, WM_MOUSEMOVE, KeysHeld(event->state), At(event->x, event->y));
+    }
+    return TRUE;
+}
+
+bool IsSecondClick(const Native& n, const GdkEventButton* event, GtkWidget* widget)
+{
+    gint time = 400, distance = 5;
+    g_object_get(gtk_widget_get_settings(widget), "gtk-double-click-time", &time, "gtk-double-click-distance",
+                 &distance, nullptr);
+    return !n.lastWasDouble && n.lastButton == event->button && event->time - n.lastTime <= static_cast<guint32>(time) &&
+           std::fabs(event->x - n.lastX) <= distance && std::fabs(event->y - n.lastY) <= distance;
+}
+
+gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
+{
+    Native* n = GtkBackend::Find(data);
+    const Window* window = FindWindow(AsWindow(data));
+    // Buttons 1, 2, 3: left, middle, right; their messages and MK_ bits.
+    static const UINT kDown[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
+    static const UINT kUp[] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
+    static const UINT kDouble[] = {WM_LBUTTONDBLCLK, WM_MBUTTONDBLCLK, WM_RBUTTONDBLCLK};
+    static const WPARAM kBit[] = {MK_LBUTTON, MK_MBUTTON, MK_RBUTTON};
+    if (n == nullptr || window == nullptr || event->button < 1 || event->button > 3 || !Inside(widget, event->x, event->y)) {
+        return TRUE;
+    }
+    size_t b = event->button - 1;
+    if (event->type == GDK_BUTTON_RELEASE) {
+        GtkBackend::Post(data, kUp[b], KeysHeld(event->state) & ~kBit[b], At(event->x, event->y));
+        return TRUE;
+    }
+    if (event->type != GDK_BUTTON_PRESS) return TRUE;  // GTK's own double-click events
+    bool doubled = (window->classStyle & CS_DBLCLKS) != 0 && IsSecondClick(*n, event, widget);
+    n->lastButton = event->button;
+    n->lastTime = event->time;
+    n->lastX = event->x;
+    n->lastY = event->y;
+    n->lastWasDouble = doubled;
+    GtkBackend::Post(data, doubled ? kDouble[b] : kDown[b], KeysHeld(event->state) | kBit[b], At(event->x, event->y));
+    return TRUE;
+}
+
+// WM_MOUSEWHEEL: WHEEL_DELTA per notch, away from the user positive, at the
+// pointer's screen position.
+gboolean OnScroll(GtkWidget*, GdkEventScroll* event, gpointer data)
+{
+    int delta = event->direction == GDK_SCROLL_UP ? WHEEL_DELTA : event->direction == GDK_SCROLL_DOWN ? -WHEEL_DELTA : 0;
+    if (delta == 0) return TRUE;
+    GtkBackend::Post(data, WM_MOUSEWHEEL, MAKEWPARAM(KeysHeld(event->state), delta),
+                     At(event->x_root, event->y_root));
+    return TRUE;
+}
+
+// The keys by GDK key name that are not letters; the others by their place
+// on the keyboard (the evdev code), as Windows names them on a US keyboard.
+struct NamedKey {
+    guint keyval;
+    UINT key;
+};
+
+const NamedKey kNamedKeys[] = {
+    {GDK_KEY_Return, VK_RETURN},       {GDK_KEY_KP_Enter, VK_RETURN},   {GDK_KEY_Escape, VK_ESCAPE},
+    {GDK_KEY_BackSpace, VK_BACK},      {GDK_KEY_Tab, VK_TAB},           {GDK_KEY_ISO_Left_Tab, VK_TAB},
+    {GDK_KEY_space, VK_SPACE},         {GDK_KEY_Shift_L, VK_SHIFT},     {GDK_KEY_Shift_R, VK_SHIFT},
+    {GDK_KEY_Control_L, VK_CONTROL},   {GDK_KEY_Control_R, VK_CONTROL}, {GDK_KEY_Alt_L, VK_MENU},
+    {GDK_KEY_Alt_R, VK_MENU},          {GDK_KEY_Meta_L, VK_MENU},       {GDK_KEY_ISO_Level3_Shift, VK_MENU},
+    {GDK_KEY_Caps_Lock, VK_CAPITAL},   {GDK_KEY_Left, VK_LEFT},         {GDK_KEY_Up, VK_UP},
+    {GDK_KEY_Right, VK_RIGHT},         {GDK_KEY_Down, VK_DOWN},         {GDK_KEY_Home, VK_HOME},
+    {GDK_KEY_End, VK_END},             {GDK_KEY_Page_Up, VK_PRIOR},     {GDK_KEY_Page_Down, VK_NEXT},
+    {GDK_KEY_Insert, VK_INSERT},       {GDK_KEY_Delete, VK_DELETE},     {GDK_KEY_KP_Multiply, VK_MULTIPLY},
+    {GDK_KEY_KP_Add, VK_ADD},          {GDK_KEY_KP_Subtract, VK_SUBTRACT}, {GDK_KEY_KP_Decimal, VK_DECIMAL},
+    {GDK_KEY_KP_Divide, VK_DIVIDE},    {GDK_KEY_Num_Lock, VK_NUMLOCK},  {GDK_KEY_Scroll_Lock, VK_SCROLL},
+    {GDK_KEY_Pause, VK_PAUSE},         {GDK_KEY_Print, VK_SNAPSHOT},    {GDK_KEY_Super_L, VK_LWIN},
+    {GDK_KEY_Super_R, VK_RWIN},        {GDK_KEY_Menu, VK_APPS},
+};
+
+struct PlacedKey {
+    guint16 code;  // evdev
+    UINT key;
+};
+
+const PlacedKey kPlacedKeys[] = {
+    {2, '1'},  {3, '2'},  {4, '3'},  {5, '4'},  {6, '5'},  {7, '6'},  {8, '7'},  {9, '8'},  {10, '9'},
+    {11, '0'}, {12, VK_OEM_MINUS}, {13, VK_OEM_PLUS}, {26, VK_OEM_4}, {27, VK_OEM_6}, {39, VK_OEM_1},
+    {40, VK_OEM_7}, {41, VK_OEM_3}, {43, VK_OEM_5}, {51, VK_OEM_COMMA}, {52, VK_OEM_PERIOD}, {53, VK_OEM_2},
+    {86, VK_OEM_102},
+};
+
+UINT VirtualKey(const GdkEventKey* event)
+{
+    guint upper = gdk_keyval_to_upper(event->keyval);
+    if (upper >= GDK_KEY_A && upper <= GDK_KEY_Z) return 'A' + (upper - GDK_KEY_A);
+    if (event->keyval >= GDK_KEY_F1 && event->keyval <= GDK_KEY_F12) return VK_F1 + (event->keyval - GDK_KEY_F1);
+    if (event->keyval >= GDK_KEY_KP_0 && event->keyval <= GDK_KEY_KP_9) return VK_NUMPAD0 + (event->keyval - GDK_KEY_KP_0);
+    for (const NamedKey& named : kNamedKeys) {
+        if (named.keyval == event->keyval) return named.key;
+    }
+    for (const PlacedKey& placed : kPlacedKeys) {
+        if (placed.code + 8 == event->hardware_keycode) return placed.key;  // X keycodes are evdev's + 8
+    }
+    return 0;
+}
+
+// The characters Windows types for keys that GTK's input method leaves alone.
+std::string ControlCharacter(UINT key)
+{
+    switch (key) {
+    case VK_RETURN: return "\r";
+    case VK_ESCAPE: return "\x1B";
+    case VK_BACK: return "\b";
+    case VK_TAB: return "\t";
+    default: return "";
+    }
+}
+
+void OnCommit(GtkIMContext*, const gchar* text, gpointer data)
+{
+    Native* n = GtkBackend::Find(data);
+    if (n != nullptr) n->committed += text;
+}
+
+// A key pressed or released: WM_KEYDOWN or WM_KEYUP, WM_SYSKEYDOWN or
+// WM_SYSKEYUP with Alt (and for F10). The event goes on to GTK, which opens
+// the menus on Alt+letter and F10.
+gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
+{
+    Native* n = GtkBackend::Find(data);
+    // A key of no Windows name that types a character (one xdotool maps for
+    // it, say) is VK_PACKET, as for characters Windows' SendInput types.
+    UINT key = VirtualKey(event);
+    if (key == 0 && gdk_keyval_to_unicode(event->keyval) != 0) key = VK_PACKET;
+    if (n == nullptr || key == 0) return FALSE;
+    bool down = event->type == GDK_KEY_PRESS;
+    // AltGr is Windows' Ctrl+Alt, not Alt: the keys it changes type characters (WM_KEYDOWN, WM_CHAR).
+    bool altGr = event->keyval == GDK_KEY_ISO_Level3_Shift;
+    bool alt = (event->state & GDK_MOD1_MASK) != 0 || (down && key == VK_MENU && !altGr);
+    bool wasDown = n->keysDown.count(key) != 0;
+    if (down) {
+        n->keysDown.insert(key);
+    } else {
+        n->keysDown.erase(key);
+    }
+    n->committed.clear();
+    gtk_im_context_filter_keypress(n->input, event);
+    std::string typed = AnsiFromUtf8(n->committed);
+    if (down && (event->state & GDK_CONTROL_MASK) && key >= 'A' && key <= 'Z') typed = std::string(1, static_cast<char>(key - 'A' + 1));
+    if (typed.empty()) typed = ControlCharacter(key);
+    // Alt released after a combination is WM_KEYUP; pressed and released alone, WM_SYSKEYUP.
+    if (down && key != VK_MENU && alt) n->altCombined = true;
+    if (down && key == VK_MENU && !wasDown) n->altCombined = false;
+    if (!down && key == VK_MENU && (n->altCombined || altGr)) alt = false;
+    bool system = alt || key == VK_F10;
+    UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    GtkBackend::PostKey(data, message, key, KeyParam(key, down, wasDown, alt), down && !system ? typed : "");
+    return FALSE;
+}
+
+}  // namespace
+
+void ConnectInputSignals(Native& n, gpointer data)
+{
+    gtk_widget_add_events(n.client, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                        GDK_SCROLL_MASK);
+    g_signal_connect(n.client, "motion-notify-event", G_CALLBACK(OnMotion), data);
+    g_signal_connect(n.client, "button-press-event", G_CALLBACK(OnButton), data);
+    g_signal_connect(n.client, "button-release-event", G_CALLBACK(OnButton), data);
+    g_signal_connect(n.client, "scroll-event", G_CALLBACK(OnScroll), data);
+    g_signal_connect(n.top, "key-press-event", G_CALLBACK(OnKey), data);
+    g_signal_connect(n.top, "key-release-event", G_CALLBACK(OnKey), data);
+    g_signal_connect(n.input, "commit", G_CALLBACK(OnCommit), data);
+}
+
+}  // namespace win32

@@ -1,0 +1,107 @@
+// What the areas above the seam ask of each other. The backends read
+// backend.h only.
+#pragma once
+
+#include "backend.h"
+
+namespace win32 {
+
+// ------------------------------------------------------------- window.cpp
+
+// The window to change; null for a handle that is not (or no longer) valid.
+Window* EditWindow(HWND handle);
+// Hands a message to the window's procedure, as Windows does for a sent or
+// dispatched message, and traces it.
+LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The sequences the user starts (SendFromUser): a move of the client area
+// to `origin`, a new placement or size, the keyboard focus gained or lost.
+void UserMoved(HWND hwnd, POINT origin);
+void UserSized(HWND hwnd, Placement placement, SIZE client);
+void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client);
+void UserFocus(HWND hwnd, bool focused);
+// Records the window's menu bar and shows it (menu.cpp).
+void SetWindowMenu(HWND window, HMENU menu);
+
+// ------------------------------------------------------------ message.cpp
+
+// Queues a posted message (PostMessageA, WM_COMMAND from a menu) or an
+// input message (mouse, keyboard): GetMessageA takes posted ones first.
+void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+void PostInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Forgets every queued message of a destroyed window.
+void DropMessagesOf(HWND hwnd);
+// The characters typed by the key press `msg` that GetMessageA last returned.
+std::string TypedBy(const MSG& msg);
+
+// -------------------------------------------------------------- paint.cpp
+
+// The image follows a new client size, keeping what stays; the new strips
+// are filled with the class brush.
+void ResizeImage(Window& window, SIZE client);
+// Adds `area` (clipped to the client area) to the update region.
+void AddToUpdate(Window& window, const RECT& area, bool erase);
+// What a new client size adds to the update region: the new strips, or the
+// whole client area for a class with CS_HREDRAW or CS_VREDRAW.
+void InvalidateResize(Window& window, SIZE before, SIZE after);
+// A window of the filter (null: any) whose update region is not empty.
+HWND WindowToPaint(HWND filter);
+// Default processing of WM_PAINT and WM_ERASEBKGND.
+void DefaultPaint(HWND hwnd);
+LRESULT DefaultErase(HWND hwnd, HDC dc);
+// Shows what the program drew since the last call, once per window.
+void MarkDrawn(Window& window, const RECT& area);
+void PresentDrawn();
+
+// ---------------------------------------------------------------- gdi.cpp
+
+// The state of an open device context (from GetDC or BeginPaint until
+// ReleaseDC or EndPaint).
+struct DeviceContext {
+    HWND window;
+    std::vector<RECT> clip;  // client coordinates: the whole client area, or the update region
+    RECT clipBounds;
+    COLORREF textColor, backColor;
+    int backMode;
+    POINT position;
+    HGDIOBJ pen, brush, font;
+};
+// The open device context `dc` and its window; null for one not open.
+DeviceContext* OpenedDc(HDC dc);
+Window* WindowOfDc(const DeviceContext& dc);
+// Which font a font object is: 0 the system font, 1 the default GUI font.
+int FontIndex(HGDIOBJ font);
+// A COLORREF as an image word (0x00RRGGBB), and back.
+std::uint32_t PixelOf(COLORREF color);
+COLORREF ColorOf(std::uint32_t pixel);
+// Fills a rectangle of the image with a colour, within the context's clip.
+void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::uint32_t pixel);
+// Writes one pixel within the context's clip.
+void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32_t pixel);
+
+// A device context's drawing starts, with its default state and clipped
+// to `clip` (client coordinates), and ends.
+void OpenDc(HDC dc, HWND hwnd, const std::vector<RECT>& clip);
+void CloseDc(HDC dc);
+// Fills `area` of the window's image with a brush (a COLOR_ value + 1 too),
+// clipped to the device context's clip when dc is not null.
+void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush);
+
+// ---------------------------------------------------------------- timer.cpp
+
+// The milliseconds until the next timer is due (-1: no timer), and the
+// WM_TIMER of a due timer of the filter, if any (once removed, not due
+// again before its period has passed).
+int MillisecondsToNextTimer();
+bool TakeDueTimer(HWND filter, MSG& msg, bool remove);
+// Forgets the timers of a destroyed window.
+void KillTimersOf(HWND hwnd);
+
+// ------------------------------------------------------------------ rectangles
+
+RECT Intersection(const RECT& a, const RECT& b);
+bool IsEmpty(const RECT& r);
+// The parts of `from` outside `cut`: up to four disjoint rectangles.
+std::vector<RECT> Subtract(const RECT& from, const RECT& cut);
+RECT Bounds(const std::vector<RECT>& rects);
+
+}  // namespace win32

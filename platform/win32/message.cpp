@@ -1,0 +1,290 @@
+// Messages: the queue of posted and input messages, and the order in which
+// GetMessageA and PeekMessageA hand them out, as Windows documents it:
+// posted messages, then input (mouse, keyboard), then WM_QUIT, then WM_PAINT
+// while an update region is not empty, then WM_TIMER for a due timer.
+#include "layer.h"
+#include "trace.h"
+
+#include <deque>
+
+namespace win32 {
+
+namespace {
+
+struct Queued {
+    MSG msg;
+    std::string typed;  // for a key message: the characters it types
+};
+
+std::deque<Queued> posted;
+std::deque<Queued> input;
+bool quitPosted = false;
+int quitCode = 0;
+POINT cursor = {0, 0};  // on the screen, where the last mouse message put it
+Queued lastKey = {};    // the key message GetMessageA or PeekMessageA last removed
+HWND lastPainted = nullptr;  // the window of the WM_PAINT last removed, until another message
+unsigned lastValidations = 0;  // how many times its region was validated then
+
+bool IsMouse(UINT message)
+{
+    return message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL;
+}
+
+bool IsKey(UINT message)
+{
+    return message >= WM_KEYDOWN && message <= WM_SYSKEYUP;
+}
+
+MSG Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return {hwnd, message, wParam, lParam, TheBackend().milliseconds(), cursor};
+}
+
+bool InFilter(UINT message, UINT first, UINT last)
+{
+    return (first == 0 && last == 0) || (message >= first && message <= last);
+}
+
+bool Matches(const MSG& msg, HWND hWnd, UINT first, UINT last)
+{
+    return InFilter(msg.message, first, last) && (hWnd == nullptr || msg.hwnd == hWnd);
+}
+
+bool Take(std::deque<Queued>& queue, MSG* out, HWND hWnd, UINT first, UINT last, bool remove)
+{
+    for (auto entry = queue.begin(); entry != queue.end(); ++entry) {
+        if (Matches(entry->msg, hWnd, first, last)) {
+            *out = entry->msg;
+            if (remove) {
+                if (IsKey(entry->msg.message)) lastKey = *entry;
+                queue.erase(entry);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// The next message of the filter in Windows' order, if there is one.
+bool NextMessage(MSG* out, HWND hWnd, UINT first, UINT last, bool remove)
+{
+    if (Take(posted, out, hWnd, first, last, remove) || Take(input, out, hWnd, first, last, remove)) {
+        if (remove) lastPainted = nullptr;
+        return true;
+    }
+    if (quitPosted) {
+        *out = Message(nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0);
+        if (remove) {
+            quitPosted = false;
+            lastPainted = nullptr;
+        }
+        return true;
+    }
+    HWND toPaint = InFilter(WM_PAINT, first, last) ? WindowToPaint(hWnd) : nullptr;
+    bool unvalidated = toPaint != nullptr && toPaint == lastPainted && FindWindow(toPaint)->validations == lastValidations;
+    if (unvalidated && remove) {
+        // A WM_PAINT again, the region not validated (a procedure that paints
+        // without BeginPaint): the program spins as on Windows, where the
+        // user's input still comes first. The user may act in between.
+        lastPainted = nullptr;
+        TheBackend().waitForUser(0);
+        return NextMessage(out, hWnd, first, last, remove);
+    }
+    if (toPaint != nullptr) {
+        *out = Message(toPaint, WM_PAINT, 0, 0);  // stays until the region is validated
+        if (remove) {
+            lastPainted = toPaint;
+            lastValidations = FindWindow(toPaint)->validations;
+        }
+        return true;
+    }
+    if (InFilter(WM_TIMER, first, last) && TakeDueTimer(hWnd, *out, remove)) {
+        out->pt = cursor;
+        if (remove) lastPainted = nullptr;
+        return true;
+    }
+    return false;
+}
+
+void TraceMessageCall(Trace& trace, const MSG* lpMsg, HWND hWnd, UINT first, UINT last)
+{
+    trace.message("lpMsg", lpMsg).handle("hWnd", hWnd).number("wMsgFilterMin", first).number("wMsgFilterMax", last);
+}
+
+}  // namespace
+
+void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    posted.push_back({Message(hwnd, message, wParam, lParam), ""});
+}
+
+void PostInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Windows keeps one pending mouse move: a new one replaces it.
+    if (message == WM_MOUSEMOVE && !input.empty() && input.back().msg.message == WM_MOUSEMOVE &&
+        input.back().msg.hwnd == hwnd) {
+        input.pop_back();
+    }
+    input.push_back({Message(hwnd, message, wParam, lParam), ""});
+}
+
+void DropMessagesOf(HWND hwnd)
+{
+    for (std::deque<Queued>* queue : {&posted, &input}) {
+        for (auto entry = queue->begin(); entry != queue->end();) {
+            entry = entry->msg.hwnd == hwnd ? queue->erase(entry) : entry + 1;
+        }
+    }
+}
+
+std::string TypedBy(const MSG& msg)
+{
+    const MSG& key = lastKey.msg;
+    bool same = msg.hwnd == key.hwnd && msg.message == key.message && msg.wParam == key.wParam &&
+                msg.lParam == key.lParam && msg.time == key.time;
+    return same ? lastKey.typed : "";
+}
+
+void SendFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    SIZE size = {LOWORD(lParam), HIWORD(lParam)};
+    switch (message) {
+    case WM_MOVE:
+        UserMoved(window, at);
+        break;
+    case WM_SIZE:
+        UserSized(window,
+                  wParam == SIZE_MINIMIZED   ? Placement::Minimized
+                  : wParam == SIZE_MAXIMIZED ? Placement::Maximized
+                                             : Placement::Normal,
+                  size);
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        UserFocus(window, message == WM_SETFOCUS);
+        break;
+    default:
+        Deliver(window, message, wParam, lParam);
+    }
+}
+
+void PlaceFromUser(HWND window, Placement placement, POINT origin, SIZE client)
+{
+    UserPlaced(window, placement, origin, client);
+}
+
+void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const Window* target = FindWindow(window);
+    if (target == nullptr) return;
+    if (!IsMouse(message)) {
+        Post(window, message, wParam, lParam);
+        return;
+    }
+    POINT origin = ClientOrigin(*target);
+    // WM_MOUSEWHEEL carries screen coordinates already; the others, client ones.
+    bool onScreen = message == WM_MOUSEWHEEL;
+    cursor = {static_cast<short>(LOWORD(lParam)) + (onScreen ? 0 : origin.x),
+              static_cast<short>(HIWORD(lParam)) + (onScreen ? 0 : origin.y)};
+    PostInput(window, message, wParam, lParam);
+}
+
+void PostKeyFromUser(HWND window, UINT message, WPARAM key, LPARAM lParam, const std::string& typed)
+{
+    if (FindWindow(window) == nullptr) return;
+    input.push_back({Message(window, message, key, lParam), typed});
+}
+
+void EndSession()
+{
+    quitPosted = true;
+    quitCode = 0;
+}
+
+}  // namespace win32
+
+using namespace win32;
+
+// GetMessageA: waits for the next message in Windows' order (filtered by
+// window and range as on Windows; WM_QUIT whatever the filter) and returns
+// 0 for WM_QUIT, -1 for a null lpMsg.
+BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
+{
+    BOOL got = -1;
+    if (lpMsg != nullptr) {
+        PresentDrawn();
+        while (!NextMessage(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, true)) {
+            TheBackend().waitForUser(MillisecondsToNextTimer());
+        }
+        got = lpMsg->message != WM_QUIT;
+    }
+    Trace trace("GetMessageA");
+    TraceMessageCall(trace, lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax);
+    trace.result(got);
+    return got;
+}
+
+// PeekMessageA: the next message in the same order without waiting (the
+// user's pending actions are taken in first); PM_REMOVE takes it out of the
+// queue. Returns whether there was one.
+BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg)
+{
+    BOOL got = FALSE;
+    if (lpMsg != nullptr) {
+        PresentDrawn();
+        bool remove = (wRemoveMsg & PM_REMOVE) != 0;
+        got = NextMessage(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, remove);
+        if (!got) {
+            TheBackend().waitForUser(0);
+            got = NextMessage(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, remove);
+        }
+    }
+    Trace trace("PeekMessageA");
+    TraceMessageCall(trace, got ? lpMsg : nullptr, hWnd, wMsgFilterMin, wMsgFilterMax);
+    trace.number("wRemoveMsg", wRemoveMsg).result(got);
+    return got;
+}
+
+// DispatchMessageA: hands the message to its window's procedure and returns
+// the procedure's result; a WM_TIMER that names a TIMERPROC calls it instead.
+// A message for no window is dropped.
+LRESULT WINAPI DispatchMessageA(const MSG* lpMsg)
+{
+    Trace("DispatchMessageA").message("lpMsg", lpMsg);
+    if (lpMsg == nullptr) return 0;
+    if (lpMsg->message == WM_TIMER && lpMsg->lParam != 0) {
+        TIMERPROC proc = reinterpret_cast<TIMERPROC>(lpMsg->lParam);
+        Trace("TimerProc").handle("hwnd", lpMsg->hwnd).number("uMsg", WM_TIMER).number("idEvent", static_cast<long long>(lpMsg->wParam)).number("dwTime", lpMsg->time);
+        proc(lpMsg->hwnd, WM_TIMER, lpMsg->wParam, lpMsg->time);
+        return 0;
+    }
+    return Deliver(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+}
+
+// PostQuitMessage: GetMessageA returns 0 with nExitCode in wParam once the
+// posted and input messages are taken.
+void WINAPI PostQuitMessage(int nExitCode)
+{
+    Trace("PostQuitMessage").number("nExitCode", nExitCode);
+    quitPosted = true;
+    quitCode = nExitCode;
+}
+
+// PostMessageA: queues the message for GetMessageA and returns at once
+// (a null hWnd queues it for no window); FALSE for an unknown window.
+BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    Trace("PostMessageA").handle("hWnd", hWnd).number("Msg", Msg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
+    if (hWnd != nullptr && FindWindow(hWnd) == nullptr) return FALSE;
+    Post(hWnd, Msg, wParam, lParam);
+    return TRUE;
+}
+
+// SendMessageA: calls the window procedure at once and returns its result;
+// 0 for an unknown window. No broadcast.
+LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    Trace("SendMessageA").handle("hWnd", hWnd).number("Msg", Msg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
+    return Deliver(hWnd, Msg, wParam, lParam);
+}

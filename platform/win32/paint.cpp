@@ -1,0 +1,245 @@
+// Painting: the client-area image of each window, its update region,
+// InvalidateRect and ValidateRect, BeginPaint and EndPaint, UpdateWindow's
+// WM_PAINT (window.cpp), and the default processing of WM_PAINT and
+// WM_ERASEBKGND. A window covered and uncovered keeps its image, as Windows
+// does with desktop composition: no WM_PAINT for that.
+#include "layer.h"
+#include "trace.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace win32 {
+
+namespace {
+
+std::map<HWND, RECT> drawn;  // what to present, per window
+
+RECT ClientRect(const Window& window)
+{
+    SIZE size = ClientSize(window);
+    return {0, 0, size.cx, size.cy};
+}
+
+// BeginPaint without its trace, for the program and for default processing.
+HDC StartPainting(HWND hwnd, PAINTSTRUCT* paint)
+{
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr || paint == nullptr) return nullptr;
+    std::vector<RECT> region = window->update;
+    bool erase = window->eraseUpdate, refused = window->eraseRefused;
+    HDC dc = window->dc;
+    window->update.clear();  // BeginPaint validates the whole update region
+    window->validations++;
+    window->eraseUpdate = false;
+    window->eraseRefused = false;
+    OpenDc(dc, hwnd, region);
+    if (erase) refused = Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
+    *paint = {};
+    paint->hdc = dc;
+    paint->fErase = refused ? TRUE : FALSE;
+    paint->rcPaint = Bounds(region);
+    return dc;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ rectangles
+
+RECT Intersection(const RECT& a, const RECT& b)
+{
+    RECT r = {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return IsEmpty(r) ? RECT{0, 0, 0, 0} : r;
+}
+
+bool IsEmpty(const RECT& r)
+{
+    return r.left >= r.right || r.top >= r.bottom;
+}
+
+std::vector<RECT> Subtract(const RECT& from, const RECT& cut)
+{
+    RECT overlap = Intersection(from, cut);
+    if (IsEmpty(overlap)) return {from};
+    std::vector<RECT> parts = {
+        {from.left, from.top, from.right, overlap.top},           // above
+        {from.left, overlap.bottom, from.right, from.bottom},     // below
+        {from.left, overlap.top, overlap.left, overlap.bottom},   // left
+        {overlap.right, overlap.top, from.right, overlap.bottom}, // right
+    };
+    parts.erase(std::remove_if(parts.begin(), parts.end(), IsEmpty), parts.end());
+    return parts;
+}
+
+RECT Bounds(const std::vector<RECT>& rects)
+{
+    if (rects.empty()) return {0, 0, 0, 0};
+    RECT bounds = rects[0];
+    for (const RECT& r : rects) {
+        bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top), std::max(bounds.right, r.right),
+                  std::max(bounds.bottom, r.bottom)};
+    }
+    return bounds;
+}
+
+// ------------------------------------------------------------ the image
+
+void ResizeImage(Window& window, SIZE client)
+{
+    Image& old = window.image;
+    if (client.cx == old.width && client.cy == old.height) return;
+    if (client.cx == 0 || client.cy == 0) return;  // minimised: the image waits for the restore
+    Image resized;
+    resized.width = client.cx;
+    resized.height = client.cy;
+    resized.fill = old.fill;
+    int keptWidth = std::min(old.width, resized.width), keptHeight = std::min(old.height, resized.height);
+    if (!old.pixels.empty()) {
+        for (int y = 0; y < keptHeight; y++) {
+            std::memcpy(resized.row(y), old.row(y), static_cast<size_t>(keptWidth) * sizeof(std::uint32_t));
+        }
+    }
+    window.image = std::move(resized);
+    for (const RECT& strip : Subtract({0, 0, client.cx, client.cy}, {0, 0, keptWidth, keptHeight})) {
+        FillWithBrush(window, nullptr, strip, window.background);
+    }
+    MarkDrawn(window, {0, 0, client.cx, client.cy});
+}
+
+void MarkDrawn(Window& window, const RECT& area)
+{
+    RECT clipped = Intersection(area, {0, 0, window.image.width, window.image.height});
+    if (IsEmpty(clipped)) return;
+    auto found = drawn.find(window.handle);
+    if (found == drawn.end()) {
+        drawn[window.handle] = clipped;
+        return;
+    }
+    RECT& all = found->second;  // called for every pixel SetPixel sets: no allocation here
+    all = {std::min(all.left, clipped.left), std::min(all.top, clipped.top), std::max(all.right, clipped.right),
+           std::max(all.bottom, clipped.bottom)};
+}
+
+void PresentDrawn()
+{
+    for (const auto& entry : drawn) {
+        const Window* window = FindWindow(entry.first);
+        if (window != nullptr) TheBackend().present(*window, entry.second);
+    }
+    drawn.clear();
+}
+
+// ------------------------------------------------------- the update region
+
+void AddToUpdate(Window& window, const RECT& area, bool erase)
+{
+    std::vector<RECT> added = {Intersection(area, ClientRect(window))};
+    if (IsEmpty(added[0])) return;
+    for (const RECT& present : window.update) {
+        std::vector<RECT> rest;
+        for (const RECT& part : added) {
+            std::vector<RECT> outside = Subtract(part, present);
+            rest.insert(rest.end(), outside.begin(), outside.end());
+        }
+        added = rest;
+    }
+    window.update.insert(window.update.end(), added.begin(), added.end());
+    window.eraseUpdate = window.eraseUpdate || erase;
+}
+
+void InvalidateResize(Window& window, SIZE before, SIZE after)
+{
+    bool whole = (after.cx != before.cx && (window.classStyle & CS_HREDRAW)) ||
+                 (after.cy != before.cy && (window.classStyle & CS_VREDRAW));
+    RECT kept = whole ? RECT{0, 0, 0, 0} : RECT{0, 0, before.cx, before.cy};
+    for (const RECT& strip : Subtract({0, 0, after.cx, after.cy}, kept)) AddToUpdate(window, strip, true);
+}
+
+HWND WindowToPaint(HWND filter)
+{
+    for (HWND hwnd : LiveWindows()) {
+        const Window* window = FindWindow(hwnd);
+        bool shown = window->visible && window->placement != Placement::Minimized;
+        if (shown && !window->update.empty() && (filter == nullptr || filter == hwnd)) return hwnd;
+    }
+    return nullptr;
+}
+
+void DefaultPaint(HWND hwnd)
+{
+    PAINTSTRUCT paint;
+    if (StartPainting(hwnd, &paint) != nullptr) CloseDc(paint.hdc);
+}
+
+LRESULT DefaultErase(HWND hwnd, HDC dc)
+{
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr || window->background == nullptr || FindWindowOfDc(dc) != window) return 0;
+    FillWithBrush(*window, dc, ClientRect(*window), window->background);
+    return 1;
+}
+
+}  // namespace win32
+
+using namespace win32;
+
+// InvalidateRect: adds the rectangle (NULL: the whole client area) to the
+// update region; bErase asks BeginPaint to erase it first. A null hWnd
+// invalidates every window of the program.
+BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
+{
+    Trace("InvalidateRect").handle("hWnd", hWnd).rect("lpRect", lpRect).number("bErase", bErase);
+    std::vector<HWND> targets = hWnd == nullptr ? LiveWindows() : std::vector<HWND>{hWnd};
+    for (HWND target : targets) {
+        Window* window = EditWindow(target);
+        if (window == nullptr) return FALSE;
+        AddToUpdate(*window, lpRect != nullptr ? *lpRect : ClientRect(*window), bErase != FALSE);
+    }
+    return TRUE;
+}
+
+// ValidateRect: takes the rectangle (NULL: all) out of the update region.
+BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
+{
+    Trace("ValidateRect").handle("hWnd", hWnd).rect("lpRect", lpRect);
+    Window* window = EditWindow(hWnd);
+    if (window == nullptr) return FALSE;
+    window->validations++;
+    if (lpRect == nullptr) {
+        window->update.clear();
+    } else {
+        std::vector<RECT> rest;
+        for (const RECT& part : window->update) {
+            std::vector<RECT> outside = Subtract(part, *lpRect);
+            rest.insert(rest.end(), outside.begin(), outside.end());
+        }
+        window->update = rest;
+    }
+    if (window->update.empty()) window->eraseUpdate = window->eraseRefused = false;
+    return TRUE;
+}
+
+// BeginPaint: sends WM_ERASEBKGND if the update region asks for an erase
+// not sent yet, fills the PAINTSTRUCT (rcPaint: the region's bounding box;
+// fErase: the erase erased nothing), clips drawing to the region and
+// validates it.
+HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
+{
+    HDC dc = StartPainting(hWnd, lpPaint);
+    Trace trace("BeginPaint");
+    trace.handle("hWnd", hWnd).paint("lpPaint", dc != nullptr ? lpPaint : nullptr);
+    trace.resultHandle(dc);
+    return dc;
+}
+
+// EndPaint: the end of the painting BeginPaint started: the device context
+// goes back to its defaults.
+BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint)
+{
+    Trace("EndPaint").handle("hWnd", hWnd).paint("lpPaint", lpPaint);
+    const Window* window = FindWindow(hWnd);
+    if (window == nullptr || lpPaint == nullptr || lpPaint->hdc != window->dc) return FALSE;
+    CloseDc(lpPaint->hdc);
+    return TRUE;
+}

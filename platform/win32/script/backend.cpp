@@ -1,0 +1,400 @@
+// WIN32_SCRIPT=FILE: runs the program without a display. Each time the
+// program waits for a message, the next user action of FILE happens:
+//   move X Y        the client area now starts at screen X, Y (WM_MOVE)
+//   mouse X Y       the pointer moves over the client area (WM_MOUSEMOVE)
+//   mouse X Y left  the same with the left button held
+//   ldown X Y, lup X Y, rdown X Y, rup X Y, mdown X Y, mup X Y, ldouble X Y
+//                   button presses and releases (left, right, middle)
+//   wheel X Y DELTA the wheel turned over client X, Y (WHEEL_DELTA a notch)
+//   key VK [down|up]  a key pressed, released, or both; VK is a number, a
+//                   VK_ name of windows.h or a letter or digit
+//   type TEXT       the rest of the line (UTF-8) typed, key by key
+//   size W H        the client area resized to W x H (at most the screen, 1280 x 1024)
+//   minimize, restore, maximize   the buttons of the title bar
+//   wait MS         MS milliseconds pass on the program's clock
+//   screenshot FILE the client area saved as a PNG file
+//   menu ID         the user chooses the menu item ID (nothing for a grayed or
+//                   disabled item; an ID in no menu is posted all the same)
+//   close           the close box (WM_CLOSE)
+//   answer N        the next message box, or the shell's question, is closed
+//                   with button N (6 Oui, 7 Non for the question)
+//   answer escape   the next message box gets the Escape key; `key` lines
+//                   right after a box opens go to it (Return, space, Tab, Escape)
+// Blank lines and lines starting with # are skipped. A bad line (a line
+// holding a NUL byte is one) or a script that cannot be read ends the run
+// with status 2 before the program starts. When the script is used up, up
+// to ten seconds pass while timers run, then the user closes the window; if
+// the program still waits, the session ends (GetMessageA returns 0).
+#include "script.h"
+
+#include "../backend.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <set>
+
+namespace win32 {
+
+namespace {
+
+// The characters a key types on a US keyboard, Shift and Control as held.
+std::string Typed(int key, bool shift, bool control)
+{
+    if (key >= 'A' && key <= 'Z') {
+        char letter = static_cast<char>(control ? key - 'A' + 1 : shift ? key : key + 'a' - 'A');
+        return std::string(1, letter);
+    }
+    if (control) return "";
+    if (key >= '0' && key <= '9') return std::string(1, shift ? ")!@#$%^&*("[key - '0'] : static_cast<char>(key));
+    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) return std::string(1, static_cast<char>('0' + key - VK_NUMPAD0));
+    switch (key) {
+    case VK_SPACE: return " ";
+    case VK_RETURN: return "\r";
+    case VK_BACK: return "\b";
+    case VK_TAB: return "\t";
+    case VK_ESCAPE: return "\x1B";
+    }
+    return "";
+}
+
+// The key of a Windows-1252 character typed: its letter or digit key, the
+// space bar, or VK_PACKET for the others, as Windows' SendInput gives them.
+int KeyOf(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+    if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return c;
+    return c == ' ' ? VK_SPACE : VK_PACKET;
+}
+
+// Where a maximised client area starts and how big it is, on the script's
+// 1280 x 1024 screen: Windows 10's maximised caption is 23 pixels high.
+const int kScreenWidth = 1280;
+const int kScreenHeight = 1024;
+const int kMaximizedCaption = 23;
+
+// The virtual clock starts here, as a machine up for a while.
+const DWORD kClockStart = 100000;
+// How long timers may run once the script is used up, before the user closes.
+const int kIdleMilliseconds = 10000;
+
+class ScriptBackend : public Backend {
+public:
+    explicit ScriptBackend(const char* path) { load(path); }
+
+    void createWindow(const Window&) override {}
+    void showWindow(const Window&, bool) override {}
+    void moveWindow(const Window&) override {}
+    void setTitle(const Window&) override {}
+    void destroyWindow(const Window&) override {}
+    void setMenu(const Window&, const Menu*) override {}
+    void setIcon(const Window&, GdkPixbuf*) override {}
+    void present(const Window&, const RECT&) override {}
+
+    void placeWindow(const Window& window, Placement wanted) override
+    {
+        if (wanted == Placement::Minimized) minimize(window.handle);
+        if (wanted == Placement::Maximized) maximize(window.handle);
+        if (wanted == Placement::Normal) restore(window.handle);
+    }
+
+    // The box takes the answer that the last wait brought, or else the
+    // script's next answer lines and keys, as a user closes it: Return or
+    // the space bar press the button that has the keyboard (at first the
+    // default one), Tab moves on to the next, Escape closes it as Windows
+    // documents (not a Oui/Non box). Without any, its default button.
+    int messageBox(const Window*, const std::string&, const std::string&, UINT type) override
+    {
+        int button = answer_ > 0 ? answer_ : answer_ < 0 ? EscapeButton(type) : 0;
+        answer_ = 0;
+        std::vector<int> buttons = BoxButtons(type);
+        size_t focus = static_cast<size_t>(std::find(buttons.begin(), buttons.end(), DefaultButton(type)) - buttons.begin());
+        while (button == 0 && !actions_.empty() && (actions_.front().verb == "answer" || actions_.front().verb == "key")) {
+            Action a = actions_.front();
+            actions_.pop_front();
+            if (a.verb == "answer") {
+                button = a.x > 0 ? a.x : EscapeButton(type);
+            } else if (a.text != "up") {
+                if (a.x == VK_TAB) focus = (focus + 1) % buttons.size();
+                if (a.x == VK_RETURN || a.x == VK_SPACE) button = buttons[focus];
+                if (a.x == VK_ESCAPE) button = EscapeButton(type);
+            }
+        }
+        return button != 0 ? button : DefaultButton(type);
+    }
+
+    // A console program waits for no message: its question takes the answer
+    // that the last wait brought, or else the next line when it is an answer.
+    int confirm(const Window*, const std::string&, const std::string&) override
+    {
+        if (answer_ == 0 && !actions_.empty() && actions_.front().verb == "answer") {
+            answer_ = actions_.front().x;
+            actions_.pop_front();
+        }
+        int button = answer_ > 0 ? answer_ : IDNO;  // Non: the default button
+        answer_ = 0;
+        return button;
+    }
+
+    void showProgress(const std::string&, std::size_t, std::size_t) override {}
+    void endProgress() override {}
+    void playSound() override {}
+
+    DWORD milliseconds() override { return clock_; }
+    void sleep(DWORD milliseconds) override { clock_ += milliseconds; }
+
+    void waitForUser(int timeout) override
+    {
+        if (waiting_ > 0) {
+            pass(timeout);
+            return;
+        }
+        std::vector<HWND> live = LiveWindows();
+        if (actions_.empty()) {
+            if (timeout >= 0 && idle_ > 0) {
+                int step = std::min(std::max(timeout, 1), idle_);
+                idle_ -= step;
+                clock_ += static_cast<DWORD>(step);
+                return;
+            }
+            endSession(live);
+            return;
+        }
+        Action action = actions_.front();
+        actions_.pop_front();
+        if (action.verb == "answer") {
+            answer_ = action.x;
+        } else if (action.verb == "wait") {
+            waiting_ = action.x;
+            pass(timeout);
+        } else if (!live.empty()) {
+            perform(live.front(), action);
+        }
+    }
+
+private:
+    void load(const char* path)
+    {
+        std::FILE* file = std::fopen(path, "r");
+        if (file == nullptr) {
+            std::fprintf(stderr, "WIN32_SCRIPT %s: %s\n", path, std::strerror(errno));
+            std::exit(2);
+        }
+        std::string line;
+        for (int number = 1; ReadLine(file, line); number++) {
+            // Blank: only the white space that also separates words, \v and \f included.
+            bool nul = line.find('\0') != std::string::npos;
+            if (!nul && (line.find_first_not_of(" \t\n\v\f\r") == std::string::npos || line[0] == '#')) continue;
+            Action action;
+            std::string problem = nul ? "a NUL byte" : Parse(line, action);
+            if (!problem.empty()) {
+                std::fprintf(stderr, "WIN32_SCRIPT %s:%d: %s\n", path, number, problem.c_str());
+                std::exit(2);
+            }
+            actions_.push_back(action);
+        }
+        if (std::ferror(file)) {
+            std::fprintf(stderr, "WIN32_SCRIPT %s: %s\n", path, std::strerror(errno));
+            std::exit(2);
+        }
+        std::fclose(file);
+    }
+
+    // Time passes while the script waits: up to the next timer, one
+    // millisecond for a program that only peeks, or the whole wait.
+    void pass(int timeout)
+    {
+        int step = timeout < 0 ? waiting_ : std::min(std::max(timeout, 1), waiting_);
+        waiting_ -= step;
+        clock_ += static_cast<DWORD>(step);
+    }
+
+    bool held(int key) const { return keys_.count(key) != 0; }
+
+    WPARAM modifiers() const
+    {
+        WPARAM keys = 0;
+        if (held(VK_SHIFT) || held(VK_LSHIFT) || held(VK_RSHIFT)) keys |= MK_SHIFT;
+        if (held(VK_CONTROL) || held(VK_LCONTROL) || held(VK_RCONTROL)) keys |= MK_CONTROL;
+        return keys;
+    }
+
+    bool alt() const { return held(VK_MENU) || held(VK_LMENU) || held(VK_RMENU); }
+
+    // A key pressed: WM_SYSKEYDOWN with Alt held (or for Alt and F10 themselves).
+    void press(HWND window, int key)
+    {
+        bool altKey = key == VK_MENU || key == VK_LMENU || key == VK_RMENU;
+        bool system = alt() || altKey || key == VK_F10;
+        if (alt() && !altKey) altCombined_ = true;
+        if (altKey && !alt()) altCombined_ = false;
+        bool wasDown = held(key);
+        keys_.insert(key);
+        std::string typed = system ? "" : Typed(key, modifiers() & MK_SHIFT, modifiers() & MK_CONTROL);
+        PostKeyFromUser(window, system ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(key),
+                        KeyParam(static_cast<UINT>(key), true, wasDown, alt()), typed);
+    }
+
+    // A key released: WM_SYSKEYUP with Alt held, for F10, and for Alt
+    // itself pressed alone; Alt released after a combination is WM_KEYUP.
+    void release(HWND window, int key)
+    {
+        bool altKey = key == VK_MENU || key == VK_LMENU || key == VK_RMENU;
+        keys_.erase(key);
+        bool system = alt() || (altKey && !altCombined_) || key == VK_F10;
+        PostKeyFromUser(window, system ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(key),
+                        KeyParam(static_cast<UINT>(key), false, true, alt()), "");
+    }
+
+    void type(HWND window, const std::string& utf8)
+    {
+        for (char c : AnsiFromUtf8(utf8)) {
+            int key = KeyOf(static_cast<unsigned char>(c));
+            PostKeyFromUser(window, WM_KEYDOWN, static_cast<WPARAM>(key), KeyParam(static_cast<UINT>(key), true, false, false),
+                            std::string(1, c));
+            PostKeyFromUser(window, WM_KEYUP, static_cast<WPARAM>(key), KeyParam(static_cast<UINT>(key), false, true, false), "");
+        }
+    }
+
+    // The placement before a maximise, for the restore.
+    struct Normal {
+        POINT origin;
+        SIZE client;
+        bool maximizedBeforeMinimize;
+    };
+
+    Normal& normalOf(HWND window) { return normals_[window]; }
+
+    void minimize(HWND window)
+    {
+        const Window* w = FindWindow(window);
+        if (w == nullptr) return;
+        normalOf(window).maximizedBeforeMinimize = w->placement == Placement::Maximized;
+        SendFromUser(window, WM_SIZE, SIZE_MINIMIZED, 0);
+    }
+
+    void maximize(HWND window)
+    {
+        const Window* w = FindWindow(window);
+        if (w == nullptr) return;
+        if (w->placement == Placement::Normal) normalOf(window) = {ClientOrigin(*w), ClientSize(*w), false};
+        int menuBar = w->menu != nullptr ? kMenuBarHeight : 0;
+        PlaceFromUser(window, Placement::Maximized, {0, kMaximizedCaption + menuBar},
+                      {kScreenWidth, kScreenHeight - kMaximizedCaption - menuBar});
+    }
+
+    void restore(HWND window)
+    {
+        const Window* w = FindWindow(window);
+        if (w == nullptr) return;
+        if (w->placement == Placement::Minimized) {
+            if (normalOf(window).maximizedBeforeMinimize) {
+                maximize(window);
+            } else {
+                SIZE client = {w->width - 2 * kFrameSide, w->height - kFrameTop - kFrameSide - (w->menu != nullptr ? kMenuBarHeight : 0)};
+                SendFromUser(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.cx, client.cy));
+            }
+        } else if (w->placement == Placement::Maximized) {
+            const Normal& normal = normalOf(window);
+            PlaceFromUser(window, Placement::Normal, normal.origin, normal.client);
+        }
+    }
+
+    // A user cannot choose a grayed or disabled item of the window's menus;
+    // an identifier that is in none of them is posted all the same.
+    static bool chooses(HWND window, UINT id)
+    {
+        const Window* w = FindWindow(window);
+        const MenuItem* item = w != nullptr ? FindMenuItem(w->menu, id) : nullptr;
+        return item == nullptr || !(item->flags & (MF_GRAYED | MF_DISABLED));
+    }
+
+    void screenshot(HWND window, const std::string& path)
+    {
+        const Window* w = FindWindow(window);
+        if (w != nullptr && !SavePng(w->image, path)) {
+            std::fprintf(stderr, "WIN32_SCRIPT screenshot %s: %s\n", path.c_str(), std::strerror(errno));
+            std::exit(2);
+        }
+    }
+
+    void perform(HWND window, const Action& a)
+    {
+        LPARAM at = MAKELPARAM(a.x, a.y);
+        const std::string& v = a.verb;
+        // The buttons held change with the presses and releases; wParam tells them after the change.
+        if (v == "ldown" || v == "ldouble") buttons_ |= MK_LBUTTON;
+        if (v == "rdown") buttons_ |= MK_RBUTTON;
+        if (v == "mdown") buttons_ |= MK_MBUTTON;
+        if (v == "lup") buttons_ &= ~static_cast<WPARAM>(MK_LBUTTON);
+        if (v == "rup") buttons_ &= ~static_cast<WPARAM>(MK_RBUTTON);
+        if (v == "mup") buttons_ &= ~static_cast<WPARAM>(MK_MBUTTON);
+        WPARAM keys = modifiers() | buttons_;
+        if (v == "move") SendFromUser(window, WM_MOVE, 0, at);
+        if (v == "mouse") PostFromUser(window, WM_MOUSEMOVE, keys | (a.left ? MK_LBUTTON : 0), at);
+        if (v == "ldown") PostFromUser(window, WM_LBUTTONDOWN, keys, at);
+        if (v == "lup") PostFromUser(window, WM_LBUTTONUP, keys, at);
+        if (v == "rdown") PostFromUser(window, WM_RBUTTONDOWN, keys, at);
+        if (v == "rup") PostFromUser(window, WM_RBUTTONUP, keys, at);
+        if (v == "mdown") PostFromUser(window, WM_MBUTTONDOWN, keys, at);
+        if (v == "mup") PostFromUser(window, WM_MBUTTONUP, keys, at);
+        if (v == "ldouble") {
+            // Without CS_DBLCLKS, Windows turns the second click into a plain press.
+            bool doubles = (FindWindow(window)->classStyle & CS_DBLCLKS) != 0;
+            PostFromUser(window, doubles ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys, at);
+        }
+        if (v == "wheel") {
+            POINT origin = ClientOrigin(*FindWindow(window));
+            PostFromUser(window, WM_MOUSEWHEEL, MAKEWPARAM(keys, a.delta), MAKELPARAM(origin.x + a.x, origin.y + a.y));
+        }
+        if (v == "key" && a.text != "up") press(window, a.x);
+        if (v == "key" && a.text != "down") release(window, a.x);
+        if (v == "type") type(window, a.text);
+        // A user's mouse cannot make the window larger than the screen.
+        if (v == "size") {
+            SendFromUser(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(std::min(a.x, kScreenWidth), std::min(a.y, kScreenHeight)));
+        }
+        if (v == "minimize") minimize(window);
+        if (v == "maximize") maximize(window);
+        if (v == "restore") restore(window);
+        if (v == "screenshot") screenshot(window, a.text);
+        if (v == "menu" && chooses(window, static_cast<UINT>(a.x))) PostFromUser(window, WM_COMMAND, static_cast<WPARAM>(a.x), 0);
+        if (v == "close") SendFromUser(window, WM_CLOSE, 0, 0);
+    }
+
+    // The script is used up: the user closes the window, and if the program
+    // goes on waiting all the same, the session ends.
+    void endSession(const std::vector<HWND>& live)
+    {
+        if (closed_ || live.empty()) {
+            EndSession();
+            return;
+        }
+        closed_ = true;
+        for (HWND window : live) SendFromUser(window, WM_CLOSE, 0, 0);
+    }
+
+    std::deque<Action> actions_;
+    int answer_ = 0;  // -1: Escape
+    bool closed_ = false;
+    DWORD clock_ = kClockStart;
+    int waiting_ = 0;
+    int idle_ = kIdleMilliseconds;
+    std::set<int> keys_;
+    bool altCombined_ = false;  // another key went down while Alt was held
+    WPARAM buttons_ = 0;        // the MK_ bits of the buttons held
+    std::map<HWND, Normal> normals_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeScriptBackend(const char* path)
+{
+    return std::make_unique<ScriptBackend>(path);
+}
+
+}  // namespace win32

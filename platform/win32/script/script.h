@@ -1,0 +1,24 @@
+// The script of WIN32_SCRIPT: its lines read into actions (parse.cpp),
+// played by the script backend (backend.cpp).
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace win32 {
+
+struct Action {
+    std::string verb;
+    int x = 0, y = 0;  // the point; the number of menu, answer, wait and key; W and H of size
+    int delta = 0;     // of the wheel
+    bool left = false;
+    std::string text;  // of type and screenshot; "down", "up" or "" for key
+};
+
+// Reads one line into an action; returns what is wrong with it, or "".
+std::string Parse(const std::string& line, Action& action);
+// Reads one whole line, however long, with its line break and any NUL byte
+// in it; false at the end of the file or on a read error (see ferror).
+bool ReadLine(std::FILE* file, std::string& line);
+
+}  // namespace win32
