@@ -8,7 +8,9 @@
 // size only as larger or not: it is the screen's); WM_MOVE as where the
 // client area is (its first place, elsewhere on the screen, or off it, as a
 // minimised window is); rcPaint as the whole client area or not.
-// Normalisation: after a restore from minimised, the order of the messages
+// Normalisation: a WM_MOVE to the place the previous one gave is left out
+// (Wine sometimes repeats one as the window manager settles a maximised
+// window); after a restore from minimised, the order of the messages
 // before its WM_PAINT is not compared: under Wine it follows the window
 // manager's events (WM_SIZE, WM_MOVE, WM_ERASEBKGND), where Windows restores
 // through SW_RESTORE (WM_ERASEBKGND, WM_MOVE, WM_SIZE).
@@ -24,6 +26,8 @@ static int firstWidth = -1;
 static int firstHeight = -1;
 static int firstX = 0;
 static int firstY = 0;
+static int lastX = 0;
+static int lastY = 0;
 static bool moved = false;
 static bool probeNextPaint = false;
 
@@ -63,6 +67,9 @@ static void Size(WPARAM kind, int width, int height)
 // x and y are signed: a minimised window lies far to the upper left.
 static void Move(int x, int y)
 {
+    if (moved && x == lastX && y == lastY) return;  // a WM_MOVE that moves nothing
+    lastX = x;
+    lastY = y;
     if (!moved) {
         moved = true;
         firstX = x;
