@@ -135,7 +135,7 @@ const std::vector<Fixture>& Fixtures()
          {}},
         {"note_pad", "^Bloc-notes$",
          {Type("pain"), Strokes("Return"), Type("laiz"), Strokes("BackSpace"), Type("t"), Strokes("Tab"), Type("x"),
-          Click(1, 370, 23), Close()},
+          Click(1, 370, 23), Size(40, 0), Click(1, 410, 23), Close()},
          {}},
         {"number_field", "^Nombre$",
          {Type("12a345"), Click(1, 170, 23), Click(1, 60, 51), Type("abc"), Click(1, 60, 81), Type("x"),

@@ -459,6 +459,13 @@ HWND CreateControl(LPCSTR className, LPCSTR text, DWORD style, int x, int y, int
     return hwnd;
 }
 
+void PlaceControl(HWND hwnd, const RECT& place)
+{
+    Control* c = Edit(hwnd);
+    c->place = place;
+    TheBackend().updateControl(*c);
+}
+
 bool IsControl(HWND hwnd)
 {
     return FindControl(hwnd) != nullptr;

@@ -93,6 +93,8 @@ void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush);
 HWND CreateControl(LPCSTR className, LPCSTR text, DWORD style, int x, int y, int width, int height, HWND parent,
                    HMENU id);
 bool IsControl(HWND hwnd);
+// A control moved and sized within its parent's client area.
+void PlaceControl(HWND hwnd, const RECT& place);
 // Hands a message to the control's own window procedure, and traces it.
 LRESULT DeliverToControl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // A control destroyed (WM_KILLFOCUS if it has the keyboard, WM_DESTROY);

@@ -504,10 +504,15 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
 }
 
 // MoveWindow: moves and sizes the frame; WM_MOVE and WM_SIZE follow when they
-// change. bRepaint FALSE leaves the update region as it is.
+// change. bRepaint FALSE leaves the update region as it is. A control moves
+// within its parent's client area.
 BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint)
 {
     Trace("MoveWindow").handle("hWnd", hWnd).number("X", X).number("Y", Y).number("nWidth", nWidth).number("nHeight", nHeight).number("bRepaint", bRepaint);
+    if (IsControl(hWnd)) {
+        PlaceControl(hWnd, {X, Y, X + Bounded(nWidth), Y + Bounded(nHeight)});
+        return TRUE;
+    }
     if (FindWindow(hWnd) == nullptr) return FALSE;
     RepositionSequence(hWnd, X, Y, Bounded(nWidth), Bounded(nHeight), bRepaint != FALSE);
     return TRUE;

@@ -5,7 +5,8 @@
 // notification with the length and line count then, and on each
 // BN_CLICKED the whole text; EM_REPLACESEL then adds a line.
 // Actions: "pain" typed, Return, "laiz", BackSpace, "t", Tab, "x", a click
-// on the button, the close box. Without IsDialogMessageA, Return and Tab go
+// on the button, the window 40 pixels wider, a click on the button where it
+// went, the close box. Without IsDialogMessageA, Return and Tab go
 // to the edit, which takes them as a line break and a tab.
 // Normalisation: none.
 #include <windows.h>
@@ -60,6 +61,11 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         }
         return 0;
     }
+    case WM_SIZE:
+        // The note fills the window beside the button, which keeps to the right edge.
+        MoveWindow(note, 10, 10, LOWORD(lParam) - 130, HIWORD(lParam) - 20, TRUE);
+        MoveWindow(GetDlgItem(hwnd, kCount), LOWORD(lParam) - 110, 10, 100, 26, TRUE);
+        return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

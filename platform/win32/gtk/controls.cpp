@@ -155,6 +155,7 @@ void ShowState(GtkWidget* box, const Control& c)
     gtk_style_context_add_class(style, c.font == 1 ? "win32-gui" : "win32-system");
     gtk_widget_set_sensitive(inner, (c.style & WS_DISABLED) == 0);
     gtk_widget_set_visible(box, (c.style & WS_VISIBLE) != 0);
+    gtk_widget_queue_resize(box);  // the overlay asks for its place again
     if (c.kind == ControlKind::Edit) {
         ShowEdit(inner, c);
         return;
