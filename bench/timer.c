@@ -6,7 +6,9 @@
      name  mode  against  target  folder  stdin  setup  command...
    mode     "exit": start to exit; "frame": start to the first frame on
             screen, which the frame probe reports on standard output as
-            "bench-first-frame SECONDS NANOSECONDS" (CLOCK_MONOTONIC)
+            "bench-first-frame SECONDS NANOSECONDS" (CLOCK_MONOTONIC);
+            "window": start to exit of a program that shows a window and
+            closes it itself (its command gives it a display, and no probe)
    against  the case this one is compared with, or "-"
    target   "x1.05": at most 1.05 times the other case (time, and peak
             memory in frame mode); "+20": at most 20 ms more; "-": none
@@ -19,7 +21,7 @@
    behind it, falls on all cases alike.
    Standard output goes to a pipe that the timer drains. Each program runs
    in a session of its own, with no terminal to ask a question on; a console
-   program runs with no display and with its folder as home (so that the
+   ("exit") program runs with no display and with its folder as home (so that the
    recycle-bin example finds the temporary folder's empty trash, never the
    user's). The report is a Markdown table of medians and ratios. */
 #define _GNU_SOURCE

@@ -15,6 +15,10 @@ bool OnWindows()
 std::vector<std::string> LaunchCommand(const std::string& executable)
 {
 #ifdef COURSE_WINE
+    const std::string suffix = ".exe";
+    bool windows = executable.size() >= suffix.size() &&
+                   executable.compare(executable.size() - suffix.size(), suffix.size(), suffix) == 0;
+    if (!windows) return {executable};  // a native program beside them (the layer's build)
     // The suite's own prefix, never the user's ~/.wine.
     if (std::getenv("WINEPREFIX") == nullptr) {
         throw std::runtime_error("WINEPREFIX is not set: run these tests with ./course test windows");

@@ -9,7 +9,8 @@
 // True when the programs under test are Windows executables run through Wine.
 bool OnWindows();
 
-// The command that starts a built program: its path, after Wine's on Windows.
+// The command that starts a built program: its path, after Wine's for a
+// Windows one (.exe).
 std::vector<std::string> LaunchCommand(const std::string& executable);
 
 // Standard output back in the form the tests expect. Stdout is in text mode:

@@ -1,0 +1,491 @@
+// The Win32 test fixtures (tests/win32_fixtures/): small programs that
+// journal what they observe. Driven by the same user actions, written once
+// here and played as xdotool commands on an X display or as a WIN32_SCRIPT
+// headless, every one must journal the same facts:
+// - under Wine (./course test windows), the .exe's journal, corrected where
+//   Wine departs from Windows' documentation, is the one kept beside the
+//   fixture (NAME.journal);
+// - on the layer, headless (./course test) and on the X display (./course
+//   test windows), the journal is that same file.
+// With COURSE_WRITE_JOURNALS=1 (./course journals) the Wine runs write their
+// corrected journals there instead of comparing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop.h"
+#include "platform.h"
+#include "sandbox.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// ------------------------------------------------------------------ actions
+
+enum class Act {
+    Keys, Type, Click, DoubleClick, Press, Release, Hold, Let, Wheel, Size, Minimize, Restore, Maximize,
+    Unmaximize, Box, Menu, GrayedMenu, Close
+};
+
+struct Step {
+    Act act;
+    std::string keys = "";     // xdotool key names; the text typed
+    int x = 0, y = 0;          // a point of the client area; for Size, how much larger
+    int value = 0;             // a mouse button (1 to 3), wheel notches, a menu command
+    std::string caption = "";  // for Box, how xdotool finds the box (a pattern)
+};
+
+// Keys pressed one after another; "shift+a" holds Shift while a goes down.
+Step Strokes(const std::string& keys) { return {Act::Keys, keys}; }
+Step Type(const std::string& utf8) { return {Act::Type, utf8}; }
+Step Click(int button, int x, int y) { return {Act::Click, "", x, y, button}; }
+Step DoubleClick(int x, int y) { return {Act::DoubleClick, "", x, y, 1}; }
+Step Press(int button, int x, int y) { return {Act::Press, "", x, y, button}; }
+Step Release(int button, int x, int y) { return {Act::Release, "", x, y, button}; }
+Step Hold(const std::string& key) { return {Act::Hold, key}; }
+Step Let(const std::string& key) { return {Act::Let, key}; }
+Step Wheel(int x, int y, int notches) { return {Act::Wheel, "", x, y, notches}; }
+// The client area made dx wider and dy higher than it is.
+Step Size(int dx, int dy) { return {Act::Size, "", dx, dy}; }
+Step Minimize() { return {Act::Minimize}; }
+Step Restore() { return {Act::Restore}; }
+Step Maximize() { return {Act::Maximize}; }
+Step Unmaximize() { return {Act::Unmaximize}; }
+// Keys pressed on the message box of that caption, as long as it is open.
+Step Box(const std::string& caption, const std::string& keys) { return {Act::Box, keys, 0, 0, 0, caption}; }
+// A menu command chosen from the keyboard; a grayed one chooses nothing, and
+// two Escapes then leave the menu.
+Step Menu(const std::string& keys, int command) { return {Act::Menu, keys, 0, 0, command}; }
+Step GrayedMenu(const std::string& keys, int command) { return {Act::GrayedMenu, keys, 0, 0, command}; }
+Step Close() { return {Act::Close}; }
+
+// Where Wine departs from Windows' documentation: every occurrence of `wine`
+// in its journal reads `documented` instead. Each must occur at least once.
+struct Correction {
+    std::string wine;
+    std::string documented;
+};
+
+struct Fixture {
+    const char* title;   // the fixture's program
+    std::string window;  // how xdotool finds its window (a pattern), "" for none
+    std::vector<Step> steps;
+    std::vector<Correction> corrections;
+    // The fixture's normalisation, when it has one: the lines after each
+    // line `unorderedAfter`, up to the next WM_PAINT, compared in any order.
+    std::string unorderedAfter = "";
+};
+
+const std::vector<Fixture>& Fixtures()
+{
+    static const std::vector<Fixture> fixtures = {
+        {"paint_regions", "^Zones",
+         {Size(40, 0), Size(0, 30), Size(-40, -30), DoubleClick(200, 150), Click(3, 200, 150), Close()},
+         // GetPixel: outside the clipping region (the paint DC's is the update region), CLR_INVALID.
+         {{"  left of rcPaint: RGB(0,128,255)", "  left of rcPaint: invalid"},
+          {"  above rcPaint: RGB(0,128,255)", "  above rcPaint: invalid"}}},
+        {"size_states", "^Tailles",
+         {Click(1, 200, 100), Size(50, 0), Size(-50, 0), Minimize(), Restore(), Maximize(), Unmaximize(), Close()},
+         // ShowWindow: SW_RESTORE brings a minimised window back to its place;
+         // Wine first reports it where its icon would be, below the screen.
+         {{"WM_SIZE SIZE_MINIMIZED 0 x 0\nWM_MOVE elsewhere on the screen\n", "WM_SIZE SIZE_MINIMIZED 0 x 0\n"}},
+         // The user's restore: Wine follows the window manager (WM_SIZE, WM_MOVE,
+         // WM_ERASEBKGND), Windows its SW_RESTORE (WM_ERASEBKGND, WM_MOVE, WM_SIZE).
+         "WM_SIZE SIZE_MINIMIZED 0 x 0"},
+        {"gdi_shapes", "", {},
+         // DeleteObject: zero for an object still selected into a DC.
+         {{"DeleteObject(brush still selected) -> 1", "DeleteObject(brush still selected) -> 0"}}},
+        {"text_layout", "", {}, {}},
+        {"keyboard_input", "^Clavier$",
+         {Strokes("a shift+a Return Left F1 ctrl+c alt+x Escape BackSpace Tab m"), Box("^Touche M$", "Return"),
+          Strokes("F2"), Type("aZ1 \xC3\xA9\xE2\x82\xAC\xC3\xA7"), Close()},
+         {}},
+        {"mouse_input", "^Souris$",
+         {Click(1, 30, 40), Click(2, 50, 60), Click(3, 70, 80), DoubleClick(90, 100), Press(1, 110, 120),
+          Click(3, 110, 120), Release(1, 110, 120), Hold("shift"), Click(1, 130, 140), Let("shift"),
+          Wheel(150, 160, 1), Hold("ctrl"), Wheel(150, 160, -1), Let("ctrl"), Close()},
+         {}},
+        {"timer_ticks", "", {}, {}},
+        {"menu_states", "^Menus$",
+         {Menu("alt+f c", 101), Menu("alt+f c", 101), GrayedMenu("alt+f e", 103), Menu("alt+f a", 102),
+          Menu("alt+f e", 103), Menu("alt+f q", 104)},
+         {}},
+        {"box_answers", "",
+         {Box("^Question 1$", "Return"), Box("^Question 2$", "Escape"), Box("^Question 3$", "Escape"),
+          Box("^Question 4$", "Return"), Box("^Question 5$", "Escape Return"), Box("^Question 6$", "Return"),
+          Box("^Question 7$", "Tab Return"), Box("^Question 8$", "Escape"), Box("^Question 9$", "Tab Return"),
+          Box("^Question 10$", "Return"), Box("^Question 11$", "Tab Return")},
+         // MessageBox: Escape on a box with an OK button and no Cancel one
+         // returns IDOK; on a box without either, it does nothing.
+         {{"box 2 (Escape) -> IDCANCEL", "box 2 (Escape) -> IDOK"},
+          {"box 5 (Escape, then Return) -> IDCANCEL", "box 5 (Escape, then Return) -> IDYES"}}},
+        {"paint_heavy", "", {}, {}},
+    };
+    return fixtures;
+}
+
+// ------------------------------------------------------- the script's side
+
+// The script's name of an xdotool key: its VK_ name, or the letter itself.
+std::string VirtualKey(const std::string& name)
+{
+    static const std::pair<const char*, const char*> named[] = {
+        {"Return", "VK_RETURN"}, {"Escape", "VK_ESCAPE"}, {"BackSpace", "VK_BACK"}, {"Tab", "VK_TAB"},
+        {"Left", "VK_LEFT"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},
+        {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},
+    };
+    for (const auto& [key, code] : named) {
+        if (name == key) return code;
+    }
+    if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+        return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
+    }
+    ADD_FAILURE() << "no virtual key for " << name;
+    return "";
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// The script lines of xdotool's keys: the modifiers of a combination go
+// down, then its key; the modifiers come up first, as xdotool releases them.
+std::string KeyLines(const std::string& keys)
+{
+    std::string lines;
+    for (const std::string& combination : Words(keys)) {
+        std::vector<std::string> parts;
+        std::istringstream in(combination);
+        for (std::string part; std::getline(in, part, '+');) parts.push_back(part);
+        if (parts.size() == 1) {
+            lines += "key " + VirtualKey(parts[0]) + "\n";
+            continue;
+        }
+        for (const std::string& part : parts) lines += "key " + VirtualKey(part) + " down\n";
+        for (const std::string& part : parts) lines += "key " + VirtualKey(part) + " up\n";
+    }
+    return lines;
+}
+
+const char* const kButtonNames[] = {"", "l", "m", "r"};
+
+std::string Point(int x, int y)
+{
+    return std::to_string(x) + " " + std::to_string(y);
+}
+
+// The whole script of a fixture's steps. Headless, a 450 x 250 window has
+// Windows' client area of 434 x 211.
+std::string Script(const std::vector<Step>& steps)
+{
+    int width = 434, height = 211;
+    std::string script;
+    for (const Step& s : steps) {
+        const std::string at = Point(s.x, s.y);
+        const std::string button = s.value >= 1 && s.value <= 3 ? kButtonNames[s.value] : "";
+        switch (s.act) {
+        case Act::Keys: script += KeyLines(s.keys); break;
+        case Act::Type: script += "type " + s.keys + "\n"; break;
+        case Act::Click: script += "mouse " + at + "\n" + button + "down " + at + "\n" + button + "up " + at + "\n"; break;
+        case Act::DoubleClick:
+            script += "mouse " + at + "\nldown " + at + "\nlup " + at + "\nldouble " + at + "\nlup " + at + "\n";
+            break;
+        case Act::Press: script += "mouse " + at + "\n" + button + "down " + at + "\n"; break;
+        case Act::Release: script += button + "up " + at + "\n"; break;
+        case Act::Hold: script += "key " + VirtualKey(s.keys) + " down\n"; break;
+        case Act::Let: script += "key " + VirtualKey(s.keys) + " up\n"; break;
+        case Act::Wheel: script += "mouse " + at + "\nwheel " + at + " " + std::to_string(120 * s.value) + "\n"; break;
+        case Act::Size:
+            width += s.x;
+            height += s.y;
+            script += "size " + Point(width, height) + "\n";
+            break;
+        case Act::Minimize: script += "minimize\n"; break;
+        case Act::Restore: case Act::Unmaximize: script += "restore\n"; break;
+        case Act::Maximize: script += "maximize\n"; break;
+        case Act::Box: script += KeyLines(s.keys); break;
+        case Act::Menu: case Act::GrayedMenu: script += "menu " + std::to_string(s.value) + "\n"; break;
+        case Act::Close: script += "close\n"; break;
+        }
+    }
+    return script;
+}
+
+// ------------------------------------------------------ the display's side
+
+std::string Journal(const Sandbox& box)
+{
+    return box.exists("journal.txt") ? box.read("journal.txt") : "";
+}
+
+// Waits for the program to react to a step: for its journal to change from
+// what it was `before` (up to two seconds: some steps journal nothing), then
+// to stay as it is for a while.
+void Settle(const Sandbox& box, const std::string& before)
+{
+    for (auto end = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < end;) {
+        if (Journal(box) != before) break;
+        std::this_thread::sleep_for(50ms);
+    }
+    std::string seen = Journal(box);
+    for (int quiet = 0; quiet < 6;) {
+        std::this_thread::sleep_for(50ms);
+        std::string now = Journal(box);
+        quiet = now == seen ? quiet + 1 : 0;
+        seen = now;
+    }
+}
+
+int WindowInfo(const std::string& window, const std::string& name)
+{
+    return std::atoi(Shell("xwininfo -id " + window + " | sed -n 's/^ *" + name + ": *//p'").c_str());
+}
+
+bool Viewable(const std::string& window)
+{
+    return Shell("xwininfo -id " + window + " | grep -c IsViewable") == "1";
+}
+
+// Double-clicks the title bar that the window manager draws above the window.
+void DoubleClickTitle(const std::string& window)
+{
+    std::vector<std::string> extents = Words(Shell("xprop -id " + window + " _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g'"));
+    int top = extents.size() == 4 ? std::atoi(extents[2].c_str()) : 20;
+    int x = WindowInfo(window, "Absolute upper-left X") + 60;
+    int y = WindowInfo(window, "Absolute upper-left Y") - top / 2;
+    Shell("xdotool mousemove " + Point(x, y) + " click --repeat 2 --delay 100 1");
+}
+
+void Perform(const Running& program, const std::string& window, const Step& s)
+{
+    const std::string move = "xdotool mousemove --window " + window + " " + Point(s.x, s.y);
+    switch (s.act) {
+    case Act::Keys: case Act::Menu: Keys(window, s.keys); break;
+    case Act::GrayedMenu: Keys(window, s.keys + " Escape Escape"); break;
+    case Act::Close: Keys(window, "alt+F4"); break;
+    case Act::Type:
+        Keys(window, "");
+        Shell("xdotool type --delay 100 '" + s.keys + "'");
+        break;
+    case Act::Click: Shell(move + " click " + std::to_string(s.value)); break;
+    case Act::DoubleClick: Shell(move + " click --repeat 2 --delay 80 1"); break;
+    case Act::Press: Shell(move + " mousedown " + std::to_string(s.value)); break;
+    case Act::Release: Shell(move + " mouseup " + std::to_string(s.value)); break;
+    case Act::Hold: Shell("xdotool keydown " + s.keys); break;
+    case Act::Let: Shell("xdotool keyup " + s.keys); break;
+    case Act::Wheel: Shell(move + " click " + std::string(s.value > 0 ? "4" : "5")); break;
+    case Act::Size:
+        Shell("xdotool windowsize --sync " + window + " " +
+              Point(WindowInfo(window, "Width") + s.x, WindowInfo(window, "Height") + s.y));
+        break;
+    case Act::Minimize: Shell("xdotool windowminimize --sync " + window); break;
+    case Act::Restore: Shell("xdotool windowactivate --sync " + window); break;
+    case Act::Maximize: case Act::Unmaximize: DoubleClickTitle(window); break;
+    case Act::Box: {
+        const std::string box = program.window(s.caption);
+        ASSERT_NE("", box) << "no box " << s.caption;
+        for (const std::string& key : Words(s.keys)) {
+            if (!Viewable(box)) break;  // closed by the keys before
+            Keys(box, key);
+        }
+        break;
+    }
+    }
+}
+
+// Runs `executable` on the X display through the fixture's steps; returns its journal.
+std::string RunOnDisplay(const Fixture& f, const std::string& executable)
+{
+    Sandbox box;
+    Running program(box, executable);
+    std::string window;
+    if (!f.window.empty()) {
+        window = program.window(f.window);
+        EXPECT_NE("", window) << "no window " << f.window;
+        if (window.empty()) return "";
+    }
+    Settle(box, "");
+    for (const Step& step : f.steps) {
+        const std::string before = Journal(box);
+        Perform(program, window, step);
+        Settle(box, before);
+    }
+    EXPECT_EQ(0, program.exitStatus()) << box.read("stderr.txt");
+    return Journal(box);
+}
+
+// ----------------------------------------------------------------- journals
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string ExpectedPath(const Fixture& f)
+{
+    return std::string(FIXTURE_DIR "/") + f.title + ".journal";
+}
+
+// Wine's journal, its text-mode line breaks read back, then corrected.
+std::string Corrected(const Fixture& f, const std::string& journal)
+{
+    std::string text = TextModeRead(journal);
+    for (const Correction& c : f.corrections) {
+        size_t at = text.find(c.wine);
+        EXPECT_NE(std::string::npos, at) << "Wine no longer journals \"" << c.wine << "\"";
+        for (; at != std::string::npos; at = text.find(c.wine, at + c.documented.size())) {
+            text.replace(at, c.wine.size(), c.documented);
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The lines of two journals, "-" for Wine's only, "+" for the other's only,
+// from their longest common sequence.
+std::string LineDiff(const std::string& wine, const std::string& other)
+{
+    std::vector<std::string> a = Lines(wine), b = Lines(other);
+    std::vector<std::vector<int>> common(a.size() + 1, std::vector<int>(b.size() + 1, 0));
+    for (size_t i = a.size(); i-- > 0;) {
+        for (size_t j = b.size(); j-- > 0;) {
+            common[i][j] = a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+        }
+    }
+    std::string diff;
+    size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (i < a.size() && j < b.size() && a[i] == b[j]) {
+            diff += "  " + a[i++] + "\n";
+            j++;
+        } else if (j < b.size() && (i == a.size() || common[i][j + 1] >= common[i + 1][j])) {
+            diff += "+ " + b[j++] + "\n";
+        } else {
+            diff += "- " + a[i++] + "\n";
+        }
+    }
+    return diff;
+}
+
+// A journal with the fixture's normalisation applied.
+std::string Normalised(const Fixture& f, const std::string& journal)
+{
+    std::vector<std::string> lines = Lines(journal);
+    for (size_t i = 0; i < lines.size() && !f.unorderedAfter.empty(); i++) {
+        if (lines[i] != f.unorderedAfter) continue;
+        size_t end = i + 1;
+        while (end < lines.size() && lines[end].rfind("WM_PAINT", 0) != 0) end++;
+        std::sort(lines.begin() + static_cast<long>(i) + 1, lines.begin() + static_cast<long>(end));
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// Compares a journal with Wine's after the fixture's normalisation, and
+// shows the lines that differ.
+void ExpectJournal(const Fixture& f, const std::string& wine, const std::string& journal, const std::string& more = "")
+{
+    const std::string expected = Normalised(f, wine), actual = Normalised(f, journal);
+    EXPECT_TRUE(expected == actual) << "- Wine's (expected), + this run's:\n" << LineDiff(expected, actual) << more;
+}
+
+void PrintTo(const Fixture& f, std::ostream* os)
+{
+    *os << f.title;
+}
+
+// The fixtures named in `names` (blank-separated): those that pass on the
+// layer so far, in one way or the other (tests/win32_fixtures/fixtures.cmake).
+std::vector<Fixture> Named(const std::string& names)
+{
+    std::vector<Fixture> kept;
+    for (const Fixture& f : Fixtures()) {
+        for (const std::string& name : Words(names)) {
+            if (name == f.title) kept.push_back(f);
+        }
+    }
+    return kept;
+}
+
+bool HasDisplay()
+{
+    return std::getenv("DISPLAY") != nullptr;
+}
+
+// The .exe under Wine gives the journal kept in the repository.
+class UnderWine : public testing::TestWithParam<Fixture> {};
+
+TEST_P(UnderWine, GivesTheKeptJournal)
+{
+    const Fixture& f = GetParam();
+    if (!HasDisplay()) GTEST_SKIP() << "no X display (./course test windows starts one)";
+    const std::string journal = Corrected(f, RunOnDisplay(f, ProgramPath(f.title)));
+    if (std::getenv("COURSE_WRITE_JOURNALS") != nullptr) {
+        std::ofstream(ExpectedPath(f), std::ios::binary) << journal;
+        return;
+    }
+    ExpectJournal(f, ReadFile(ExpectedPath(f)), journal);
+}
+
+// The layer, on the same display with the same xdotool actions, gives it too.
+class OnTheLayerDesktop : public testing::TestWithParam<Fixture> {};
+
+#ifdef COURSE_LAYER_BUILD
+TEST_P(OnTheLayerDesktop, GivesWinesJournal)
+{
+    const Fixture& f = GetParam();
+    if (!HasDisplay()) GTEST_SKIP() << "no X display (./course test windows starts one)";
+    ExpectJournal(f, ReadFile(ExpectedPath(f)), RunOnDisplay(f, std::string(COURSE_LAYER_BUILD "/bin/") + f.title));
+}
+#endif
+
+// The layer headless, with the same actions as a script, gives it too.
+class OnTheLayerHeadless : public testing::TestWithParam<Fixture> {};
+
+TEST_P(OnTheLayerHeadless, GivesWinesJournal)
+{
+    const Fixture& f = GetParam();
+    Sandbox box;
+    box.write("script.txt", Script(f.steps));
+    box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
+    box.unsetEnv("DISPLAY");
+    box.unsetEnv("WAYLAND_DISPLAY");
+    RunResult run = box.run(f.title);
+    EXPECT_EQ(0, run.status) << run.err;
+    ExpectJournal(f, ReadFile(ExpectedPath(f)), Journal(box), "script:\n" + box.read("script.txt"));
+}
+
+// Through Wine, the .exe files and the layer's desktop; natively, the layer
+// headless. A fixture not yet passing on the layer has its Wine run only.
+#ifdef COURSE_LAYER_BUILD
+INSTANTIATE_TEST_SUITE_P(Journal, UnderWine, testing::ValuesIn(Fixtures()), TitleName());
+INSTANTIATE_TEST_SUITE_P(Journal, OnTheLayerDesktop, testing::ValuesIn(Named(WIN32_DESKTOP_FIXTURES)), TitleName());
+#else
+INSTANTIATE_TEST_SUITE_P(Journal, OnTheLayerHeadless, testing::ValuesIn(Named(WIN32_HEADLESS_FIXTURES)), TitleName());
+#endif
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(UnderWine);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OnTheLayerDesktop);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OnTheLayerHeadless);
+
+}  // namespace
