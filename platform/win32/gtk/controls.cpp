@@ -232,6 +232,8 @@ void GtkBackend::focusControl(HWND parent, const Control* c)
 {
     auto native = natives_.find(parent);
     if (native == natives_.end()) return;
+    // All of it drawn again: the focus mark of the widget that had the keyboard goes.
+    gtk_widget_queue_draw(native->second.overlay);
     auto found = c != nullptr ? controls_.find(c->handle) : controls_.end();
     if (found == controls_.end()) {
         gtk_window_set_focus(GTK_WINDOW(native->second.top), nullptr);
