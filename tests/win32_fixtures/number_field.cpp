@@ -1,8 +1,10 @@
 // number_field: an ES_NUMBER edit limited to 4 characters by
 // EM_SETLIMITTEXT, a password edit, a read-only edit, a "Lire" button and a
-// "Bloquer" button that disables the number field. Journals the numbers
+// "Bloquer" button that disables the number field and destroys the
+// read-only one. Journals the numbers
 // GetDlgItemInt reads (and whether they were numbers), every notification,
-// the texts read back on each "Lire" and what EnableWindow returns.
+// the texts read back on each "Lire", what EnableWindow and DestroyWindow
+// return.
 // Actions: "12a345" typed into the number field (its text selected first),
 // a click on "Lire", a click into the password field, "abc" typed, a click
 // into the read-only field, "x" typed, a click on "Lire", a click on
@@ -77,6 +79,9 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
             HWND number = GetDlgItem(hwnd, kNumber);
             Journal("  EnableWindow(FALSE) -> was disabled: %s", YesNo(EnableWindow(number, FALSE) != 0));
             Journal("  enabled now: %s", YesNo(IsWindowEnabled(number) != 0));
+            BOOL destroyed = DestroyWindow(GetDlgItem(hwnd, kFixed));
+            Journal("  DestroyWindow(read-only) -> %s, found after: %s", YesNo(destroyed != 0),
+                    YesNo(GetDlgItem(hwnd, kFixed) != NULL));
         }
         return 0;
     }
