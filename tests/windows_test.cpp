@@ -864,6 +864,19 @@ TEST(ScriptControls, AnEditTakesAtMost32767TypedCharacters)
     EXPECT_NE(std::string::npos, journal.find("\" length 32767 lines 2\nEM_REPLACESEL\n")) << journal.substr(journal.size() - 300);
 }
 
+// A button pressed and released off it is not clicked: it keeps the mouse
+// from the press to the release, as Windows' buttons do.
+TEST(ScriptControls, AButtonReleasedOffItIsNotClicked)
+{
+    Sandbox box;
+    // The number field's "Lire" button (a test fixture) is at 130, 10 (80 x 26).
+    WindowRun run = RunScript(box, "number_field", "ldown 170 23\nlup 300 150\nldown 300 150\nlup 170 23\nclick 303\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines notifications = Notifications(run.trace);
+    EXPECT_EQ(1, std::count(notifications.begin(), notifications.end(), "303 0")) << Join(notifications);
+    EXPECT_EQ("303 0", notifications.back()) << "clicked before the last click";
+}
+
 // Headless, the screenshot shows the controls over the client area, and a
 // check box clicked shows its check.
 TEST(ScriptControls, TheScreenshotShowsTheControlsAndTheirState)

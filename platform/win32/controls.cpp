@@ -23,6 +23,7 @@ namespace {
 
 std::map<HWND, Control> controls;  // by handle: the creation order, Windows' Z order of siblings
 HWND focused = nullptr;            // the control that has the keyboard, if one has
+HWND captured = nullptr;           // a button pressed by the mouse takes it until the release
 
 // The most text a user may type into an edit before EM_SETLIMITTEXT.
 const DWORD kDefaultLimit = 32767;
@@ -323,7 +324,8 @@ LRESULT ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (edit) Notify(hwnd, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        if (button && c->pushed) c->pushed = false;
+        c->pushed = false;
+        if (captured == hwnd) captured = nullptr;
         if (edit) Notify(hwnd, EN_KILLFOCUS);
         return 0;
     case WM_LBUTTONDOWN:
@@ -332,9 +334,13 @@ LRESULT ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             c->selStart = c->selEnd = static_cast<DWORD>(c->text.size());
             Show(hwnd);
         }
-        if (button && (c = Edit(hwnd)) != nullptr) c->pushed = true;
+        if (button && (c = Edit(hwnd)) != nullptr) {
+            c->pushed = true;
+            captured = hwnd;
+        }
         return 0;
     case WM_LBUTTONUP:
+        if (captured == hwnd) captured = nullptr;
         if (button && c->pushed) {
             c->pushed = false;
             int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
@@ -480,6 +486,7 @@ LRESULT DeliverToControl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void DestroyControl(HWND hwnd)
 {
+    if (captured == hwnd) captured = nullptr;
     if (focused == hwnd) MoveFocus(hwnd, nullptr);
     DeliverToControl(hwnd, WM_DESTROY, 0, 0);
     auto found = controls.find(hwnd);
@@ -515,6 +522,12 @@ bool ControlFocusLeaves(HWND window)
 
 HWND MouseTarget(HWND window, POINT& at)
 {
+    const Control* holder = FindControl(captured);
+    if (holder != nullptr && holder->parent == window) {
+        // Released off the button, the press is undone without a click, as on Windows.
+        at = {at.x - holder->place.left, at.y - holder->place.top};
+        return captured;
+    }
     const std::vector<const Control*> children = ControlsOf(window);
     for (auto c = children.rbegin(); c != children.rend(); ++c) {
         const Control& k = **c;
