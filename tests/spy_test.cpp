@@ -81,6 +81,18 @@ TEST(Spy, ShowsEachMessageDecodedAndTheCallsMadeInAnswer)
                         run.err));
 }
 
+// The notifications of controls (the form is a test fixture) by their names.
+TEST(Spy, NamesTheNotificationsOfControls)
+{
+    Sandbox box;
+    RunResult run = Spy(box, "control_form", "type A\nclick 102\n");
+    EXPECT_EQ(0, run.status);
+    EXPECT_TRUE(InOrder({"WM_COMMAND  id=101 (contrôle, EN_SETFOCUS)", "WM_COMMAND  id=101 (contrôle, EN_UPDATE)",
+                         "WM_COMMAND  id=101 (contrôle, EN_CHANGE)", "WM_COMMAND  id=101 (contrôle, EN_KILLFOCUS)",
+                         "WM_COMMAND  id=102 (contrôle, BN_CLICKED)"},
+                        run.err));
+}
+
 TEST(Spy, MenuCommandsAndTheirBoxes)
 {
     Sandbox box;

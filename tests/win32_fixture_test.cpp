@@ -128,6 +128,20 @@ const std::vector<Fixture>& Fixtures()
          {{"box 2 (Escape) -> IDCANCEL", "box 2 (Escape) -> IDOK"},
           {"box 5 (Escape, then Return) -> IDCANCEL", "box 5 (Escape, then Return) -> IDYES"}}},
         {"paint_heavy", "", {}, {}},
+        {"control_form", "^Formulaire$",
+         {Type("Marie"), Strokes("Tab"), Strokes("space"), Strokes("Tab"), Strokes("Tab"), Strokes("shift+Tab"),
+          Click(1, 170, 85), Strokes("Return"), Click(1, 260, 21), Type("!"), Click(1, 50, 123), Strokes("Tab"),
+          Type("Zo\xC3\xA9"), Strokes("Return"), Strokes("Escape"), Close()},
+         {}},
+        {"note_pad", "^Bloc-notes$",
+         {Type("pain"), Strokes("Return"), Type("laiz"), Strokes("BackSpace"), Type("t"), Strokes("Tab"), Type("x"),
+          Click(1, 370, 23), Size(40, 0), Click(1, 410, 23), Close()},
+         {}},
+        {"number_field", "^Nombre$",
+         {Type("12a345"), Click(1, 170, 23), Click(1, 60, 51), Type("abc"), Click(1, 60, 81), Type("x"),
+          Click(1, 170, 23), Click(1, 170, 58), Click(1, 60, 21), Type("9"), Click(1, 170, 23), Close()},
+         // GetDlgItemInt: with bSigned FALSE a minus sign is not looked for, so "-7" is no number.
+         {{"\"-7\" unsigned: GetDlgItemInt 4294967289, a number: yes", "\"-7\" unsigned: GetDlgItemInt 0, a number: no"}}},
     };
     return fixtures;
 }
@@ -140,7 +154,7 @@ std::string VirtualKey(const std::string& name)
     static const std::pair<const char*, const char*> named[] = {
         {"Return", "VK_RETURN"}, {"Escape", "VK_ESCAPE"}, {"BackSpace", "VK_BACK"}, {"Tab", "VK_TAB"},
         {"Left", "VK_LEFT"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},
-        {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},
+        {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},       {"space", "VK_SPACE"},
     };
     for (const auto& [key, code] : named) {
         if (name == key) return code;

@@ -76,6 +76,24 @@ struct Window {
     bool placed;  // shown once: what the backend reports of its place and size is news
 };
 
+// A predefined control (controls.cpp): a child window of a top-level one.
+enum class ControlKind { Button, Edit, Static };
+
+struct Control {
+    HWND handle;
+    HWND parent;
+    ControlKind kind;
+    DWORD style;        // WS_ and the class's BS_, ES_ or SS_ styles
+    int id;             // given in hMenu
+    RECT place;         // in the parent's client area
+    std::string text;   // Windows-1252; an edit's lines end with CR LF
+    int check;          // BST_CHECKED or BST_UNCHECKED
+    int font;           // 0 the system font, 1 the default GUI font (WM_SETFONT)
+    DWORD selStart, selEnd;  // an edit's selection; the caret is at selEnd
+    DWORD limit;        // the most an edit takes from the user
+    bool pushed;        // a button held down by the mouse or the space bar
+};
+
 // The frame Windows 10 puts around a WS_OVERLAPPEDWINDOW window at 96 dpi:
 // 8 pixels left, right and below, 31 above with the caption, and a menu bar
 // of 20 below the caption when there is one.
@@ -102,6 +120,13 @@ public:
     // Shows the bar again as it now is (SetMenu, DrawMenuBar); null removes it.
     virtual void setMenu(const Window& window, const Menu* bar) = 0;
     virtual void setIcon(const Window& window, GdkPixbuf* icon) = 0;
+    // A control appears, shows its new state (text, check, selection,
+    // enabled), takes the keyboard (null: its top-level window takes it
+    // back), and goes.
+    virtual void createControl(const Control& control) = 0;
+    virtual void updateControl(const Control& control) = 0;
+    virtual void focusControl(HWND parent, const Control* control) = 0;
+    virtual void destroyControl(const Control& control) = 0;
     // Shows `area` of the window's image on the screen.
     virtual void present(const Window& window, const RECT& area) = 0;
     // Shows a modal box and returns the button that closed it (IDOK, ...).
@@ -162,6 +187,9 @@ void PostKeyFromUser(HWND window, UINT message, WPARAM key, LPARAM lParam, const
 // code (set 1) and extended bit, Alt held (bit 29), the previous state and
 // the transition (bits 30 and 31).
 LPARAM KeyParam(UINT key, bool down, bool wasDown, bool alt);
+// The user gives the keyboard to a control (a click into it, say); nothing
+// for a disabled one.
+void FocusFromUser(HWND control);
 // The user's session is over: the next GetMessageA returns 0.
 void EndSession();
 
@@ -180,6 +208,9 @@ bool SavePng(const Image& image, const std::string& path);
 const Window* FindWindow(HWND handle);
 const Window* FindWindowOfDc(HDC dc);
 const Menu* FindMenu(HMENU handle);
+// A control, and the controls of a window in their creation order.
+const Control* FindControl(HWND handle);
+std::vector<const Control*> ControlsOf(HWND parent);
 // The item of that command in the menu or its drop-downs.
 const MenuItem* FindMenuItem(HMENU menu, UINT id);
 GdkPixbuf* FindIconImage(HICON handle);

@@ -51,7 +51,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType)
     std::string caption = lpCaption != nullptr ? lpCaption : "Error";  // Windows' own default
     // The box takes the keyboard from its owner while it is open.
     const Window* owner = FindWindow(hWnd);
-    bool focused = owner != nullptr && owner->focused;
+    bool focused = owner != nullptr && (owner->focused || KeyboardTarget(hWnd) != hWnd);
     if (focused) UserFocus(hWnd, false);
     int button = TheBackend().messageBox(FindWindow(hWnd), text, caption, uType);
     if (focused) UserFocus(hWnd, true);

@@ -6,6 +6,8 @@
 #include "layer.h"
 #include "trace.h"
 
+#include <set>
+
 namespace win32 {
 
 namespace {
@@ -51,7 +53,24 @@ const KeyCode* Find(UINT key)
     return nullptr;
 }
 
+std::set<UINT> held;
+
 }  // namespace
+
+void NoteKey(const MSG& msg)
+{
+    bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+    if (down) {
+        held.insert(static_cast<UINT>(msg.wParam));
+    } else {
+        held.erase(static_cast<UINT>(msg.wParam));
+    }
+}
+
+bool KeyHeld(UINT key)
+{
+    return held.count(key) != 0;
+}
 
 LPARAM KeyParam(UINT key, bool down, bool wasDown, bool alt)
 {

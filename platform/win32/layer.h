@@ -86,6 +86,37 @@ void CloseDc(HDC dc);
 // clipped to the device context's clip when dc is not null.
 void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush);
 
+// ------------------------------------------------------------ controls.cpp
+
+// A control of the predefined class `className` (BUTTON, EDIT, STATIC), a
+// child of `parent`; null for another class or without WS_CHILD.
+HWND CreateControl(LPCSTR className, LPCSTR text, DWORD style, int x, int y, int width, int height, HWND parent,
+                   HMENU id);
+bool IsControl(HWND hwnd);
+// A control moved and sized within its parent's client area.
+void PlaceControl(HWND hwnd, const RECT& place);
+// Hands a message to the control's own window procedure, and traces it.
+LRESULT DeliverToControl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// A control destroyed (WM_KILLFOCUS if it has the keyboard, WM_DESTROY);
+// the controls of a window being destroyed go after its WM_DESTROY.
+void DestroyControl(HWND hwnd);
+void DestroyControlsOf(HWND parent);
+// Where the keyboard's messages for a window go: its focused control, or itself.
+HWND KeyboardTarget(HWND window);
+// The window loses the keyboard: if one of its controls had it, that
+// control gets WM_KILLFOCUS (and true is returned).
+bool ControlFocusLeaves(HWND window);
+// The control under a point of the window's client area that takes the
+// mouse, `at` then in its coordinates; or the window itself.
+HWND MouseTarget(HWND window, POINT& at);
+
+// ------------------------------------------------------------- keyboard.cpp
+
+// The keys held as the messages taken from the queue tell them, as
+// Windows' GetKeyState does.
+void NoteKey(const MSG& msg);
+bool KeyHeld(UINT key);
+
 // ---------------------------------------------------------------- timer.cpp
 
 // The milliseconds until the next timer is due (-1: no timer), and the

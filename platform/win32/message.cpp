@@ -56,7 +56,10 @@ bool Take(std::deque<Queued>& queue, MSG* out, HWND hWnd, UINT first, UINT last,
         if (Matches(entry->msg, hWnd, first, last)) {
             *out = entry->msg;
             if (remove) {
-                if (IsKey(entry->msg.message)) lastKey = *entry;
+                if (IsKey(entry->msg.message)) {
+                    lastKey = *entry;
+                    NoteKey(entry->msg);
+                }
                 queue.erase(entry);
             }
             return true;
@@ -187,13 +190,20 @@ void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     bool onScreen = message == WM_MOUSEWHEEL;
     cursor = {static_cast<short>(LOWORD(lParam)) + (onScreen ? 0 : origin.x),
               static_cast<short>(HIWORD(lParam)) + (onScreen ? 0 : origin.y)};
-    PostInput(window, message, wParam, lParam);
+    if (onScreen) {
+        PostInput(KeyboardTarget(window), message, wParam, lParam);
+        return;
+    }
+    // The mouse's messages go to the control under the pointer, in its own coordinates.
+    POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    HWND under = MouseTarget(window, at);
+    PostInput(under, message, wParam, under == window ? lParam : MAKELPARAM(at.x, at.y));
 }
 
 void PostKeyFromUser(HWND window, UINT message, WPARAM key, LPARAM lParam, const std::string& typed)
 {
     if (FindWindow(window) == nullptr) return;
-    input.push_back({Message(window, message, key, lParam), typed});
+    input.push_back({Message(KeyboardTarget(window), message, key, lParam), typed});
 }
 
 void EndSession()
@@ -276,13 +286,13 @@ void WINAPI PostQuitMessage(int nExitCode)
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     Trace("PostMessageA").handle("hWnd", hWnd).number("Msg", Msg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
-    if (hWnd != nullptr && FindWindow(hWnd) == nullptr) return FALSE;
+    if (hWnd != nullptr && FindWindow(hWnd) == nullptr && !IsControl(hWnd)) return FALSE;
     Post(hWnd, Msg, wParam, lParam);
     return TRUE;
 }
 
-// SendMessageA: calls the window procedure at once and returns its result;
-// 0 for an unknown window. No broadcast.
+// SendMessageA: calls the window procedure (a control's own for a control)
+// at once and returns its result; 0 for an unknown window. No broadcast.
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     Trace("SendMessageA").handle("hWnd", hWnd).number("Msg", Msg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);

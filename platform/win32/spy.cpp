@@ -68,6 +68,10 @@ const Name kAnswers[] = {
 const Name kBoxStyles[] = {
 #include <win32_names.inc>
 };
+#define WIN32_NOTIFICATION(name) {name, #name},
+const Name kNotifications[] = {
+#include <win32_names.inc>
+};
 
 const MessageName* FindMessage(unsigned long value)
 {
@@ -280,7 +284,7 @@ std::string MessageLine(unsigned long message, unsigned long long wParam, long l
         return head + "largeur=" + std::to_string(Low(lp) & 0xFFFF) + " hauteur=" + std::to_string(High(lp) & 0xFFFF);
     case Reading::Command: {
         unsigned id = wParam & 0xFFFF, code = (wParam >> 16) & 0xFFFF;
-        std::string from = lParam != 0 ? "contrôle, code " + std::to_string(code) : code == 1 ? "raccourci" : "menu";
+        std::string from = lParam != 0 ? "contrôle, " + NameOf(kNotifications, code) : code == 1 ? "raccourci" : "menu";
         return head + "id=" + std::to_string(id) + " (" + from + ")";
     }
     case Reading::Char: return head + Character(wParam);

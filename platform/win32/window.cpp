@@ -212,6 +212,7 @@ void DestroySequence(HWND hwnd)
     if (FindWindow(hwnd) == nullptr) return;
     UserFocus(hwnd, false);
     Deliver(hwnd, WM_DESTROY, 0, 0);
+    DestroyControlsOf(hwnd);
     auto found = windows.find(hwnd);
     if (found == windows.end()) return;  // destroyed again from its own WM_DESTROY
     TheBackend().destroyWindow(found->second);
@@ -269,7 +270,7 @@ std::vector<HWND> LiveWindows()
 LRESULT Deliver(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     const Window* window = FindWindow(hwnd);
-    if (window == nullptr) return 0;
+    if (window == nullptr) return DeliverToControl(hwnd, uMsg, wParam, lParam);
     WNDPROC proc = window->proc;  // the window may be gone when proc returns
     Trace("WndProc").handle("hwnd", hwnd).number("uMsg", uMsg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
     return proc(hwnd, uMsg, wParam, lParam);
@@ -316,6 +317,14 @@ void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
 
 void UserFocus(HWND hwnd, bool focused)
 {
+    // Lost, the keyboard leaves a focused control; regained, it stays with
+    // one that has it (the desktop tells late of an activation), or else
+    // goes to the window itself, as DefWindowProc does on activation.
+    if (KeyboardTarget(hwnd) != hwnd) {
+        if (focused) return;
+        ControlFocusLeaves(hwnd);
+        return;
+    }
     Window* window = EditWindow(hwnd);
     if (window == nullptr || window->focused == focused) return;
     window->focused = focused;
@@ -367,8 +376,8 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx)
 }
 
 // CreateWindowExA: creates a top-level window and sends it WM_CREATE (with
-// lParam 0: there is no CREATESTRUCT); WS_VISIBLE shows it at once. No child
-// windows, no extended styles. CW_USEDEFAULT places the frame at 0, 0 with
+// lParam 0: there is no CREATESTRUCT); WS_VISIBLE shows it at once. Child
+// windows are the predefined controls only (controls.cpp); no extended styles. CW_USEDEFAULT places the frame at 0, 0 with
 // 640 x 480 (the desktop's window manager places it where it likes).
 HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle,
                             int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
@@ -387,8 +396,9 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         .handle("hMenu", hMenu)
         .handle("hInstance", hInstance)
         .pointer("lpParam", lpParam);
+    if (hWndParent != nullptr) return CreateControl(lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight, hWndParent, hMenu);
     const WindowClass* windowClass = FindClass(lpClassName);
-    if (windowClass == nullptr || hWndParent != nullptr) return nullptr;
+    if (windowClass == nullptr) return nullptr;
 
     HWND hwnd = reinterpret_cast<HWND>(NewHandle());
     Window window{};
@@ -451,10 +461,15 @@ BOOL WINAPI UpdateWindow(HWND hWnd)
     return TRUE;
 }
 
-// DestroyWindow: WM_KILLFOCUS if the window has the keyboard, then WM_DESTROY.
+// DestroyWindow: WM_KILLFOCUS if the window (or control) has the keyboard,
+// then WM_DESTROY; a window's controls go with it.
 BOOL WINAPI DestroyWindow(HWND hWnd)
 {
     Trace("DestroyWindow").handle("hWnd", hWnd);
+    if (IsControl(hWnd)) {
+        DestroyControl(hWnd);
+        return TRUE;
+    }
     if (FindWindow(hWnd) == nullptr) return FALSE;
     DestroySequence(hWnd);
     return TRUE;
@@ -489,10 +504,15 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
 }
 
 // MoveWindow: moves and sizes the frame; WM_MOVE and WM_SIZE follow when they
-// change. bRepaint FALSE leaves the update region as it is.
+// change. bRepaint FALSE leaves the update region as it is. A control moves
+// within its parent's client area.
 BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint)
 {
     Trace("MoveWindow").handle("hWnd", hWnd).number("X", X).number("Y", Y).number("nWidth", nWidth).number("nHeight", nHeight).number("bRepaint", bRepaint);
+    if (IsControl(hWnd)) {
+        PlaceControl(hWnd, {X, Y, X + Bounded(nWidth), Y + Bounded(nHeight)});
+        return TRUE;
+    }
     if (FindWindow(hWnd) == nullptr) return FALSE;
     RepositionSequence(hWnd, X, Y, Bounded(nWidth), Bounded(nHeight), bRepaint != FALSE);
     return TRUE;
@@ -512,10 +532,11 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     return TRUE;
 }
 
-// SetWindowTextA: the title (Windows-1252).
+// SetWindowTextA: the title (Windows-1252); a control's text through WM_SETTEXT.
 BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString)
 {
     Trace("SetWindowTextA").handle("hWnd", hWnd).text("lpString", lpString);
+    if (IsControl(hWnd)) return static_cast<BOOL>(DeliverToControl(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)));
     Window* window = EditWindow(hWnd);
     if (window == nullptr) return FALSE;
     window->title = lpString != nullptr ? lpString : "";
@@ -523,13 +544,15 @@ BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString)
     return TRUE;
 }
 
-// GetWindowTextA: copies the title, cut to nMaxCount - 1 bytes and
-// terminated; returns the bytes copied.
+// GetWindowTextA: copies the title (a control's text through WM_GETTEXT),
+// cut to nMaxCount - 1 bytes and terminated; returns the bytes copied.
 int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount)
 {
     const Window* window = FindWindow(hWnd);
     int copied = 0;
-    if (window != nullptr && lpString != nullptr && nMaxCount > 0) {
+    if (IsControl(hWnd)) {
+        copied = static_cast<int>(DeliverToControl(hWnd, WM_GETTEXT, static_cast<WPARAM>(std::max(nMaxCount, 0)), reinterpret_cast<LPARAM>(lpString)));
+    } else if (window != nullptr && lpString != nullptr && nMaxCount > 0) {
         copied = std::min(static_cast<int>(window->title.size()), nMaxCount - 1);
         std::memcpy(lpString, window->title.data(), static_cast<size_t>(copied));
         lpString[copied] = '\0';
@@ -540,13 +563,15 @@ int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount)
     return copied;
 }
 
-// GetWindowTextLengthA: the title's length in bytes.
+// GetWindowTextLengthA: the title's length in bytes (a control's, through WM_GETTEXTLENGTH).
 int WINAPI GetWindowTextLengthA(HWND hWnd)
 {
     Trace trace("GetWindowTextLengthA");
     trace.handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
-    int length = window != nullptr ? static_cast<int>(window->title.size()) : 0;
+    int length = window != nullptr ? static_cast<int>(window->title.size())
+                 : IsControl(hWnd)  ? static_cast<int>(DeliverToControl(hWnd, WM_GETTEXTLENGTH, 0, 0))
+                                    : 0;
     trace.result(length);
     return length;
 }

@@ -49,3 +49,34 @@ inline const char* SizeKind(WPARAM kind)
     }
     return "other";
 }
+
+// A control's notification code (HIWORD of WM_COMMAND's wParam) by name.
+inline const char* NotificationName(WORD code, bool edit)
+{
+    if (!edit) return code == BN_CLICKED ? "BN_CLICKED" : "other";
+    switch (code) {
+    case EN_SETFOCUS: return "EN_SETFOCUS";
+    case EN_KILLFOCUS: return "EN_KILLFOCUS";
+    case EN_CHANGE: return "EN_CHANGE";
+    case EN_UPDATE: return "EN_UPDATE";
+    case EN_MAXTEXT: return "EN_MAXTEXT";
+    }
+    return "other";
+}
+
+// A text read back, its line breaks and tabs made visible.
+inline const char* Shown(const char* text)
+{
+    static char shown[1024];
+    size_t n = 0;
+    for (const char* p = text; *p != '\0' && n + 5 < sizeof shown; p++) {
+        const char* mark = *p == '\r' ? "<CR>" : *p == '\n' ? "<LF>" : *p == '\t' ? "<TAB>" : NULL;
+        if (mark == NULL) {
+            shown[n++] = *p;
+            continue;
+        }
+        for (; *mark != '\0'; mark++) shown[n++] = *mark;
+    }
+    shown[n] = '\0';
+    return shown;
+}

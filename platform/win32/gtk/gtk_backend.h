@@ -3,7 +3,7 @@
 // it. Split by area: backend.cpp (the session, waiting, the clock),
 // window.cpp (windows, presenting, geometry, focus), input.cpp (mouse and
 // keyboard), menu.cpp, dialog.cpp (message boxes, the shell's question and
-// progress).
+// progress), controls.cpp (the predefined controls' widgets).
 #pragma once
 
 #include "../backend.h"
@@ -21,6 +21,7 @@ struct Native {
     GtkWidget* top = nullptr;
     GtkWidget* box = nullptr;
     GtkWidget* menuBar = nullptr;
+    GtkWidget* overlay = nullptr;  // the client area with the controls' widgets over it
     GtkWidget* client = nullptr;
     GtkIMContext* input = nullptr;             // composes dead keys and AltGr into characters
     std::string committed;                     // what the last key press typed, in UTF-8
@@ -50,6 +51,10 @@ public:
     void destroyWindow(const Window& window) override;
     void setMenu(const Window& window, const Menu* bar) override;
     void setIcon(const Window& window, GdkPixbuf* icon) override;
+    void createControl(const Control& control) override;
+    void updateControl(const Control& control) override;
+    void focusControl(HWND parent, const Control* control) override;
+    void destroyControl(const Control& control) override;
     void present(const Window& window, const RECT& area) override;
     int messageBox(const Window* owner, const std::string& text, const std::string& caption, UINT type) override;
     void waitForUser(int timeout) override;
@@ -80,6 +85,7 @@ private:
     static int OnXError(Display* display, XErrorEvent* error);
 
     std::map<HWND, Native> natives_;
+    std::map<HWND, GtkWidget*> controls_;  // each control's event box, over its widget
     XErrorHandler previousXErrorHandler_ = nullptr;
     bool woke_ = false;
     GtkWidget* progress_ = nullptr;
@@ -102,5 +108,7 @@ inline HWND AsWindow(gpointer data)
 // mouse and keyboard (input.cpp).
 void ConnectWindowSignals(Native& n, gpointer data);
 void ConnectInputSignals(Native& n, gpointer data);
+// The controls' widgets are placed at their controls' places (controls.cpp).
+void ConnectOverlaySignals(Native& n);
 
 }  // namespace win32

@@ -188,7 +188,9 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
     bool system = alt || key == VK_F10;
     UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     GtkBackend::PostKey(data, message, key, KeyParam(key, down, wasDown, alt), down && !system ? typed : "");
-    return FALSE;
+    // In a window with controls, the keys are the layer's: no widget edits
+    // text or moves the focus itself. Alt and F10 still open the menus.
+    return !ControlsOf(AsWindow(data)).empty() && !system;
 }
 
 }  // namespace

@@ -246,7 +246,10 @@ void GtkBackend::createWindow(const Window& window)
     n.box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(n.top), n.box);
     n.client = gtk_drawing_area_new();
-    gtk_box_pack_end(GTK_BOX(n.box), n.client, TRUE, TRUE, 0);
+    n.overlay = gtk_overlay_new();
+    gtk_container_add(GTK_CONTAINER(n.overlay), n.client);
+    gtk_box_pack_end(GTK_BOX(n.box), n.overlay, TRUE, TRUE, 0);
+    ConnectOverlaySignals(n);
     n.input = gtk_im_context_simple_new();
 
     gpointer data = AsData(window.handle);

@@ -15,6 +15,8 @@
 //   screenshot FILE the client area saved as a PNG file
 //   menu ID         the user chooses the menu item ID (nothing for a grayed or
 //                   disabled item; an ID in no menu is posted all the same)
+//   click ID        a click in the middle of the control ID of the window
+//   focus ID        the control ID takes the keyboard, as a click into it gives it
 //   close           the close box (WM_CLOSE)
 //   answer N        the next message box, or the shell's question, is closed
 //                   with button N (6 Oui, 7 Non for the question)
@@ -94,6 +96,10 @@ public:
     void setMenu(const Window&, const Menu*) override {}
     void setIcon(const Window&, GdkPixbuf*) override {}
     void present(const Window&, const RECT&) override {}
+    void createControl(const Control&) override {}
+    void updateControl(const Control&) override {}
+    void focusControl(HWND, const Control*) override {}
+    void destroyControl(const Control&) override {}
 
     void placeWindow(const Window& window, Placement wanted) override
     {
@@ -316,7 +322,7 @@ private:
     void screenshot(HWND window, const std::string& path)
     {
         const Window* w = FindWindow(window);
-        if (w != nullptr && !SavePng(w->image, path)) {
+        if (w != nullptr && !SavePng(WithControls(*w), path)) {
             std::fprintf(stderr, "WIN32_SCRIPT screenshot %s: %s\n", path.c_str(), std::strerror(errno));
             std::exit(2);
         }
@@ -364,6 +370,36 @@ private:
         if (v == "screenshot") screenshot(window, a.text);
         if (v == "menu" && chooses(window, static_cast<UINT>(a.x))) PostFromUser(window, WM_COMMAND, static_cast<WPARAM>(a.x), 0);
         if (v == "close") SendFromUser(window, WM_CLOSE, 0, 0);
+        if (v == "click") click(window, a.x);
+        if (v == "focus") focus(window, a.x);
+    }
+
+    static const Control* controlOf(HWND window, int id)
+    {
+        for (const Control* c : ControlsOf(window)) {
+            if (c->id == id) return c;
+        }
+        return nullptr;
+    }
+
+    // A press and a release of the left button over the middle of the control.
+    void click(HWND window, int id)
+    {
+        const Control* c = controlOf(window, id);
+        if (c == nullptr) return;
+        LPARAM at = MAKELPARAM((c->place.left + c->place.right) / 2, (c->place.top + c->place.bottom) / 2);
+        PostFromUser(window, WM_MOUSEMOVE, modifiers() | buttons_, at);
+        PostFromUser(window, WM_LBUTTONDOWN, modifiers() | buttons_ | MK_LBUTTON, at);
+        PostFromUser(window, WM_LBUTTONUP, modifiers() | buttons_, at);
+    }
+
+    void focus(HWND, int id)
+    {
+        const Control* c = nullptr;
+        for (HWND window : LiveWindows()) {
+            if (c == nullptr) c = controlOf(window, id);
+        }
+        if (c != nullptr) FocusFromUser(c->handle);
     }
 
     // The script is used up: the user closes the window, and if the program

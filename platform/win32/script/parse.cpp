@@ -123,8 +123,8 @@ std::string Parse(const std::string& line, Action& action)
         action.x = -1;
         return "";
     }
-    if (verb == "menu" || verb == "answer") {
-        if (w.size() != 2 || !ParseInt(w[1], action.x) || action.x < (verb == "menu" ? 0 : 1)) {
+    if (verb == "menu" || verb == "answer" || verb == "click" || verb == "focus") {
+        if (w.size() != 2 || !ParseInt(w[1], action.x) || action.x < (verb == "answer" ? 1 : 0)) {
             return "expected: " + verb + " NUMBER";
         }
         return "";

@@ -21,4 +21,10 @@ std::string Parse(const std::string& line, Action& action);
 // in it; false at the end of the file or on a read error (see ferror).
 bool ReadLine(std::FILE* file, std::string& line);
 
+struct Window;
+struct Image;
+// The client area's image with the window's controls drawn over it, in a
+// plain style of their own (controls.cpp).
+Image WithControls(const Window& window);
+
 }  // namespace win32

@@ -1,0 +1,255 @@
+// The GTK backend's controls: each a real GTK widget (a button, a check or
+// radio button, a frame, an entry, a text view, a label) placed over the
+// client area at the control's place, showing the state the layer keeps.
+// The widget takes neither the mouse nor the keyboard itself: an event box
+// above it reports the mouse to the layer (which sends it to the control's
+// window procedure), and the window's keys go to the layer too (input.cpp).
+#include "gtk_backend.h"
+
+#include <algorithm>
+
+namespace win32 {
+
+namespace {
+
+const char kHandleKey[] = "win32-control";
+const char kPartnerKey[] = "win32-partner";
+
+// A plain, compact style, in the layer's two fonts.
+const char kStyle[] =
+    ".win32, .win32 * { padding: 0; margin: 0; min-height: 0; min-width: 0; border-radius: 0; }"
+    ".win32 check, .win32 radio { min-width: 13px; min-height: 13px; margin-right: 4px; }"
+    ".win32 radio { border-radius: 100%; }"
+    ".win32-system, .win32-system * { font: bold 12px \"DejaVu Sans\"; }"
+    ".win32-gui, .win32-gui * { font: 10px \"DejaVu Sans\"; }";
+
+void AddStyle()
+{
+    static bool added = false;
+    if (added) return;
+    added = true;
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, kStyle, -1, nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+}
+
+HWND HandleOf(GtkWidget* widget)
+{
+    return reinterpret_cast<HWND>(g_object_get_data(G_OBJECT(widget), kHandleKey));
+}
+
+GtkWidget* Inner(GtkWidget* box)
+{
+    return gtk_bin_get_child(GTK_BIN(box));
+}
+
+// The text view of a multi-line edit, inside its scrolled window.
+GtkWidget* Editable(GtkWidget* inner)
+{
+    return GTK_IS_SCROLLED_WINDOW(inner) ? gtk_bin_get_child(GTK_BIN(inner)) : inner;
+}
+
+float AlignOf(DWORD style)
+{
+    DWORD align = style & 0x3;  // ES_ and SS_ share their values here
+    return align == ES_CENTER ? 0.5f : align == ES_RIGHT ? 1.0f : 0.0f;
+}
+
+GtkWidget* MakeWidget(const Control& c)
+{
+    switch (c.kind) {
+    case ControlKind::Button:
+        switch (c.style & 0x0F) {
+        case BS_AUTOCHECKBOX: return gtk_check_button_new_with_label("");
+        case BS_AUTORADIOBUTTON: return gtk_radio_button_new_with_label(nullptr, "");
+        case BS_GROUPBOX: return gtk_frame_new("");
+        default: return gtk_button_new_with_label("");
+        }
+    case ControlKind::Edit:
+        if (c.style & ES_MULTILINE) {
+            GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+            gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
+                                           (c.style & WS_VSCROLL) ? GTK_POLICY_ALWAYS : GTK_POLICY_EXTERNAL);
+            GtkWidget* view = gtk_text_view_new();
+            gtk_text_view_set_wrap_mode(GTK_TEXT_VIEW(view), (c.style & ES_AUTOHSCROLL) ? GTK_WRAP_NONE : GTK_WRAP_WORD);
+            gtk_text_view_set_justification(GTK_TEXT_VIEW(view), (c.style & 0x3) == ES_CENTER  ? GTK_JUSTIFY_CENTER
+                                                                 : (c.style & 0x3) == ES_RIGHT ? GTK_JUSTIFY_RIGHT
+                                                                                               : GTK_JUSTIFY_LEFT);
+            gtk_container_add(GTK_CONTAINER(scrolled), view);
+            return scrolled;
+        } else {
+            GtkWidget* entry = gtk_entry_new();
+            gtk_entry_set_has_frame(GTK_ENTRY(entry), (c.style & WS_BORDER) != 0);
+            gtk_entry_set_alignment(GTK_ENTRY(entry), AlignOf(c.style));
+            gtk_entry_set_width_chars(GTK_ENTRY(entry), 1);
+            if (c.style & ES_PASSWORD) {
+                gtk_entry_set_visibility(GTK_ENTRY(entry), FALSE);
+                gtk_entry_set_invisible_char(GTK_ENTRY(entry), '*');
+            }
+            return entry;
+        }
+    case ControlKind::Static: {
+        GtkWidget* label = gtk_label_new("");
+        gtk_label_set_xalign(GTK_LABEL(label), AlignOf(c.style));
+        gtk_label_set_yalign(GTK_LABEL(label), 0);
+        gtk_label_set_line_wrap(GTK_LABEL(label), TRUE);
+        return label;
+    }
+    }
+    return nullptr;
+}
+
+// A radio button is shown unchecked by checking a hidden partner of its
+// own group: GTK keeps one radio button of a group checked.
+GtkWidget* PartnerOf(GtkWidget* radio)
+{
+    GtkWidget* partner = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(radio), kPartnerKey));
+    if (partner == nullptr) {
+        partner = gtk_radio_button_new_from_widget(GTK_RADIO_BUTTON(radio));
+        g_object_ref_sink(partner);
+        g_object_set_data_full(G_OBJECT(radio), kPartnerKey, partner, g_object_unref);
+    }
+    return partner;
+}
+
+void ShowText(GtkWidget* inner, const Control& c)
+{
+    std::string text = Utf8FromAnsi(c.text);
+    if (c.kind == ControlKind::Static) {
+        gtk_label_set_text(GTK_LABEL(inner), text.c_str());
+    } else if (GTK_IS_FRAME(inner)) {
+        gtk_frame_set_label(GTK_FRAME(inner), text.c_str());
+    } else if (GTK_IS_BUTTON(inner)) {
+        gtk_button_set_label(GTK_BUTTON(inner), text.c_str());
+    }
+}
+
+// An edit's text and selection (Windows-1252 bytes are one character each, as GTK counts them).
+void ShowEdit(GtkWidget* inner, const Control& c)
+{
+    std::string text = Utf8FromAnsi(c.text);
+    GtkWidget* editable = Editable(inner);
+    if (GTK_IS_ENTRY(editable)) {
+        if (text != gtk_entry_get_text(GTK_ENTRY(editable))) gtk_entry_set_text(GTK_ENTRY(editable), text.c_str());
+        gtk_editable_set_editable(GTK_EDITABLE(editable), (c.style & ES_READONLY) == 0);
+        gtk_editable_select_region(GTK_EDITABLE(editable), static_cast<gint>(c.selStart), static_cast<gint>(c.selEnd));
+        return;
+    }
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(editable));
+    gtk_text_buffer_set_text(buffer, text.c_str(), -1);
+    gtk_text_view_set_editable(GTK_TEXT_VIEW(editable), (c.style & ES_READONLY) == 0);
+    GtkTextIter start, end;
+    gtk_text_buffer_get_iter_at_offset(buffer, &start, static_cast<gint>(c.selStart));
+    gtk_text_buffer_get_iter_at_offset(buffer, &end, static_cast<gint>(c.selEnd));
+    gtk_text_buffer_select_range(buffer, &end, &start);
+    gtk_text_view_scroll_mark_onscreen(GTK_TEXT_VIEW(editable), gtk_text_buffer_get_insert(buffer));
+}
+
+void ShowState(GtkWidget* box, const Control& c)
+{
+    GtkWidget* inner = Inner(box);
+    GtkStyleContext* style = gtk_widget_get_style_context(inner);
+    gtk_style_context_remove_class(style, c.font == 1 ? "win32-system" : "win32-gui");
+    gtk_style_context_add_class(style, c.font == 1 ? "win32-gui" : "win32-system");
+    gtk_widget_set_sensitive(inner, (c.style & WS_DISABLED) == 0);
+    gtk_widget_set_visible(box, (c.style & WS_VISIBLE) != 0);
+    gtk_widget_queue_resize(box);  // the overlay asks for its place again
+    if (c.kind == ControlKind::Edit) {
+        ShowEdit(inner, c);
+        return;
+    }
+    ShowText(inner, c);
+    if (GTK_IS_RADIO_BUTTON(inner)) {
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c.check == BST_CHECKED ? inner : PartnerOf(inner)), TRUE);
+    } else if (GTK_IS_CHECK_BUTTON(inner)) {
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(inner), c.check == BST_CHECKED);
+    }
+}
+
+// The mouse over a control, reported to its window in client coordinates:
+// the layer finds the control under it, as Windows does.
+gboolean OnControlButton(GtkWidget* box, GdkEventButton* event, gpointer)
+{
+    const Control* c = FindControl(HandleOf(box));
+    if (c == nullptr || event->button != 1 || event->type == GDK_2BUTTON_PRESS || event->type == GDK_3BUTTON_PRESS) {
+        return TRUE;
+    }
+    LPARAM at = MAKELPARAM(c->place.left + static_cast<int>(event->x), c->place.top + static_cast<int>(event->y));
+    bool down = event->type == GDK_BUTTON_PRESS;
+    GtkBackend::Post(AsData(c->parent), down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0, at);
+    return TRUE;
+}
+
+gboolean OnChildPosition(GtkOverlay*, GtkWidget* widget, GdkRectangle* allocation, gpointer)
+{
+    const Control* c = FindControl(HandleOf(widget));
+    if (c == nullptr) return FALSE;
+    *allocation = {c->place.left, c->place.top, std::max<LONG>(1, c->place.right - c->place.left),
+                   std::max<LONG>(1, c->place.bottom - c->place.top)};
+    return TRUE;
+}
+
+}  // namespace
+
+void ConnectOverlaySignals(Native& n)
+{
+    g_signal_connect(n.overlay, "get-child-position", G_CALLBACK(OnChildPosition), nullptr);
+}
+
+void GtkBackend::createControl(const Control& c)
+{
+    auto found = natives_.find(c.parent);
+    if (found == natives_.end()) return;
+    AddStyle();
+    GtkWidget* inner = MakeWidget(c);
+    gtk_style_context_add_class(gtk_widget_get_style_context(inner), "win32");
+    gtk_widget_set_can_focus(inner, TRUE);
+    GtkWidget* box = gtk_event_box_new();
+    gtk_event_box_set_above_child(GTK_EVENT_BOX(box), TRUE);
+    gtk_event_box_set_visible_window(GTK_EVENT_BOX(box), FALSE);
+    gtk_container_add(GTK_CONTAINER(box), inner);
+    g_object_set_data(G_OBJECT(box), kHandleKey, reinterpret_cast<gpointer>(c.handle));
+    gtk_widget_add_events(box, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+    g_signal_connect(box, "button-press-event", G_CALLBACK(OnControlButton), nullptr);
+    g_signal_connect(box, "button-release-event", G_CALLBACK(OnControlButton), nullptr);
+    gtk_overlay_add_overlay(GTK_OVERLAY(found->second.overlay), box);
+    gtk_widget_show_all(box);
+    controls_[c.handle] = box;
+    ShowState(box, c);
+}
+
+void GtkBackend::updateControl(const Control& c)
+{
+    auto found = controls_.find(c.handle);
+    if (found != controls_.end()) ShowState(found->second, c);
+}
+
+// The keyboard's widget follows the layer's focus; GTK's selection of an
+// entry's text as it takes the focus gives way to the layer's.
+void GtkBackend::focusControl(HWND parent, const Control* c)
+{
+    auto native = natives_.find(parent);
+    if (native == natives_.end()) return;
+    // All of it drawn again: the focus mark of the widget that had the keyboard goes.
+    gtk_widget_queue_draw(native->second.overlay);
+    auto found = c != nullptr ? controls_.find(c->handle) : controls_.end();
+    if (found == controls_.end()) {
+        gtk_window_set_focus(GTK_WINDOW(native->second.top), nullptr);
+        return;
+    }
+    gtk_widget_grab_focus(Editable(Inner(found->second)));
+    ShowState(found->second, *c);
+}
+
+void GtkBackend::destroyControl(const Control& c)
+{
+    auto found = controls_.find(c.handle);
+    if (found == controls_.end()) return;
+    GtkWidget* box = found->second;
+    controls_.erase(found);
+    gtk_widget_destroy(box);
+}
+
+}  // namespace win32
