@@ -12,8 +12,8 @@ namespace {
 const size_t kWsprintfLimit = 1024;
 
 // One conversion of wsprintfA's format (flags, width and precision already
-// in `spec`), read from the arguments with Windows' sizes: `l` is 32 bits.
-std::string Convert(std::string spec, char conversion, bool wide, va_list& arguments)
+// in `directive`), read from the arguments with Windows' sizes: `l` is 32 bits.
+std::string Convert(std::string directive, char conversion, bool wide, va_list& arguments)
 {
     char buffer[kWsprintfLimit];
     switch (conversion) {
@@ -22,20 +22,20 @@ std::string Convert(std::string spec, char conversion, bool wide, va_list& argum
     case 'u':
     case 'x':
     case 'X':
-        spec += conversion;
-        std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(arguments, int));
+        directive += conversion;
+        std::snprintf(buffer, sizeof buffer, directive.c_str(), va_arg(arguments, int));
         return buffer;
     case 'c':
     case 'C':
-        spec += 'c';
-        std::snprintf(buffer, sizeof buffer, spec.c_str(), static_cast<char>(va_arg(arguments, int)));
+        directive += 'c';
+        std::snprintf(buffer, sizeof buffer, directive.c_str(), static_cast<char>(va_arg(arguments, int)));
         return buffer;
     case 's':
     case 'S': {
         const char* text = va_arg(arguments, const char*);
         if (wide) return "";  // wide strings are outside the layer
-        spec += 's';
-        std::snprintf(buffer, sizeof buffer, spec.c_str(), text != nullptr ? text : "(null)");
+        directive += 's';
+        std::snprintf(buffer, sizeof buffer, directive.c_str(), text != nullptr ? text : "(null)");
         return buffer;
     }
     }
@@ -58,16 +58,16 @@ int WINAPIV wsprintfA(LPSTR unnamedParam1, LPCSTR unnamedParam2, ...)
             out += *f;
             continue;
         }
-        std::string spec = "%";
-        for (f++; *f != '\0' && std::strchr("-#0 +", *f) != nullptr; f++) spec += *f;
-        for (; *f >= '0' && *f <= '9'; f++) spec += *f;
+        std::string directive = "%";
+        for (f++; *f != '\0' && std::strchr("-#0 +", *f) != nullptr; f++) directive += *f;
+        for (; *f >= '0' && *f <= '9'; f++) directive += *f;
         if (*f == '.') {
-            for (spec += *f++; *f >= '0' && *f <= '9'; f++) spec += *f;
+            for (directive += *f++; *f >= '0' && *f <= '9'; f++) directive += *f;
         }
         bool wide = false;
         for (; *f == 'l' || *f == 'h'; f++) wide = *f == 'l';
         if (*f == '\0') break;
-        out += Convert(spec, *f, wide && (*f == 's' || *f == 'c'), arguments);
+        out += Convert(directive, *f, wide && (*f == 's' || *f == 'c'), arguments);
     }
     va_end(arguments);
     if (out.size() > kWsprintfLimit - 1) out.resize(kWsprintfLimit - 1);
