@@ -3,6 +3,8 @@
 // back line by line; the program's own output must come through untouched.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,7 +26,7 @@ Lines SplitLines(const std::string& text)
 // Runs `program` under the spy, with `options` before it, and the user
 // actions of `script`, without a display.
 RunResult Spy(Sandbox& box, const std::string& program, const std::string& script, const Lines& options = {},
-              const Lines& args = {})
+              const Lines& args = {}, double timeoutSeconds = 20)
 {
     box.write("script.txt", script);
     box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
@@ -35,7 +37,7 @@ RunResult Spy(Sandbox& box, const std::string& program, const std::string& scrip
     launcher.insert(launcher.end(), options.begin(), options.end());
     launcher.push_back("--");
     box.setLauncher(launcher);
-    return box.run(program, "", args);
+    return box.run(program, "", args, timeoutSeconds);
 }
 
 // Whether `wanted` appear in `lines` in this order (other lines between them).
@@ -144,6 +146,63 @@ TEST(Spy, ShowsUnknownCallsAndMessagesPlainlyAndLeavesTheProgramOutputAlone)
               "not a call=\n"
               "    GetTickCount  -> 99\n",
               run.err);
+}
+
+// A raw trace the spy could not read back as it grows: a FIFO would hold the
+// start forever, a device never ends or reads nothing. Refused, the program not run.
+struct NotAFileCase {
+    const char* title;
+    std::string path;  // "" : a FIFO of the test's folder
+};
+
+const NotAFileCase kNotAFileCases[] = {
+    {"a FIFO", ""},
+    {"a device that reads zeros forever", "/dev/full"},
+    {"a device that reads nothing", "/dev/null"},
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os)
+{
+    *os << c.title;
+}
+
+class SpyTrace : public testing::TestWithParam<NotAFileCase> {};
+
+TEST_P(SpyTrace, RefusesWhatIsNotARegularFile)
+{
+    Sandbox box;
+    std::string path = GetParam().path;
+    if (path.empty()) {
+        path = box.path("tube");
+        ASSERT_EQ(0, ::mkfifo(path.c_str(), 0644));
+    }
+    box.write("program.sh", "echo lance > \"$0.lance\"\n");
+    RunResult run = Spy(box, "/bin/sh", "", {"--trace", path}, {box.path("program.sh")}, 10);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(2, run.status);
+    EXPECT_EQ(path + " n'est pas un fichier ordinaire (un tube, un périphérique...) : --trace attend le nom d'un "
+                     "fichier.\n",
+              run.err);
+    EXPECT_FALSE(box.exists("program.sh.lance"));
+}
+
+INSTANTIATE_TEST_SUITE_P(NotAFile, SpyTrace, testing::ValuesIn(kNotAFileCases), TitleName());
+
+// The temporary trace does not keep what is shown: 8 MB of calls, hidden,
+// then the program waits (10 s at most) for the disk space of its trace to
+// fall under 2 MB, and says what it holds. Every line still comes through.
+TEST(Spy, FreesTheShownPartOfItsTemporaryTrace)
+{
+    Sandbox box;
+    box.write("program.sh",
+              "yes 'GetTickCount -> 99' | head -n 400000 >>\"$WIN32_TRACE\"\n"
+              "for i in $(seq 200); do [ $(stat -c %b \"$WIN32_TRACE\") -le 4096 ] && break; sleep 0.05; done\n"
+              "stat -c %b \"$WIN32_TRACE\"\n"
+              "echo 'WndProc hwnd=3 uMsg=2 wParam=0 lParam=0' >>\"$WIN32_TRACE\"\n");
+    RunResult run = Spy(box, "/bin/sh", "", {"--sans", "GetTickCount"}, {box.path("program.sh")});
+    EXPECT_EQ(0, run.status);
+    EXPECT_LE(std::stol(run.out), 4096) << "blocks of 512 bytes kept";
+    EXPECT_EQ("WM_DESTROY\n", run.err);
 }
 
 TEST(Spy, RefusesAnUnknownMessageName)

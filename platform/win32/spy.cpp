@@ -18,11 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <set>
 #include <sched.h>
 #include <string>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -382,6 +385,94 @@ void ShowLines(View& view, std::string& pending)
     if (!out.empty() && ::write(2, out.data(), out.size()) < 0) std::exit(1);
 }
 
+bool IsRegular(int fd)
+{
+    struct stat info;
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int NotAFile(const std::string& path)
+{
+    std::fprintf(stderr, "%s n'est pas un fichier ordinaire (un tube, un périphérique...) : "
+                         "--trace attend le nom d'un fichier.\n", path.c_str());
+    return -1;
+}
+
+// The file the program writes its trace into, open for reading (and for
+// freeing what is shown); -1 once the reason is said. A raw trace asked for
+// is emptied first; anything but a regular file (a FIFO would block the
+// start, a device may never end) is refused before the program starts.
+int OpenTrace(std::string& path, bool keep)
+{
+    if (!keep) {
+        char name[] = "/tmp/win32-spy-XXXXXX";
+        int fd = ::mkostemp(name, O_CLOEXEC);
+        if (fd < 0) std::perror("win32_spy");
+        path = name;
+        return fd;
+    }
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return NotAFile(path);
+    // O_NONBLOCK: should a FIFO take the name meanwhile, its opening does not wait.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd >= 0 && !IsRegular(fd)) {
+        ::close(fd);
+        return NotAFile(path);
+    }
+    if (fd < 0 || ::ftruncate(fd, 0) != 0) {
+        std::fprintf(stderr, "%s : %s\n", path.c_str(), std::strerror(errno));
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Frees the disk space of the part of the temporary trace already shown,
+// once it reaches a mebibyte: the file keeps its size, its start reads as
+// zeros, and what the program appends is not touched.
+void DropShown(int trace, off_t shown, off_t& dropped)
+{
+    const off_t step = 1 << 20;
+    off_t upTo = shown - shown % step;
+    if (upTo > dropped && ::fallocate(trace, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, dropped, upTo - dropped) == 0) {
+        dropped = upTo;
+    }
+}
+
+// Shows the trace as the program writes it, until the program has ended and
+// every line is shown; returns its exit status. Between writes the spy
+// sleeps until the file changes (inotify) or the program ends (its pidfd).
+int Follow(int trace, const std::string& path, bool dropShown, pid_t child, View& view)
+{
+    int changes = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    int ended = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+    // Without them (an old kernel, no inotify left), a look every 10 ms.
+    bool woken = changes >= 0 && ended >= 0 && ::inotify_add_watch(changes, path.c_str(), IN_MODIFY) >= 0;
+    std::string pending;
+    off_t shown = 0, dropped = 0;
+    int status = 0;
+    for (bool running = true;;) {
+        char buffer[65536];
+        ssize_t got = ::read(trace, buffer, sizeof buffer);
+        if (got > 0) {
+            pending.append(buffer, static_cast<size_t>(got));
+            ShowLines(view, pending);
+            shown += got;
+            if (dropShown) DropShown(trace, shown, dropped);
+            continue;
+        }
+        if (!running) break;
+        struct pollfd ready[2] = {{changes, POLLIN, 0}, {ended, POLLIN, 0}};
+        ::poll(ready, 2, woken ? -1 : 10);
+        // Each change since the events were read wakes the next poll.
+        while (::read(changes, buffer, sizeof buffer) > 0) {
+        }
+        // One last reading once the program has ended.
+        running = ::waitpid(child, &status, WNOHANG) == 0;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -408,20 +499,8 @@ int main(int argc, char** argv)
     if (i + 1 >= argc || std::strcmp(argv[i], "--") != 0) return Usage();
     char** program = argv + i + 1;
 
-    if (!keep) {
-        char path[] = "/tmp/win32-spy-XXXXXX";
-        int fd = ::mkstemp(path);
-        if (fd < 0) return std::perror("win32_spy"), 1;
-        ::close(fd);
-        tracePath = path;
-    } else if (int fd = ::open(tracePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); fd >= 0) {
-        ::close(fd);
-    } else {
-        std::fprintf(stderr, "%s : %s\n", tracePath.c_str(), std::strerror(errno));
-        return 1;
-    }
-    int trace = ::open(tracePath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (trace < 0) return std::perror("win32_spy"), 1;
+    int trace = OpenTrace(tracePath, keep);
+    if (trace < 0) return 2;
 
     pid_t child = ::fork();
     if (child == 0) {
@@ -438,25 +517,7 @@ int main(int argc, char** argv)
     ::sched_setscheduler(0, SCHED_IDLE, &idle);
 
     View view(hidden);
-    std::string pending;
-    int status = 0;
-    for (bool running = true;;) {
-        char buffer[65536];
-        ssize_t got = ::read(trace, buffer, sizeof buffer);
-        if (got > 0) {
-            pending.append(buffer, static_cast<size_t>(got));
-            ShowLines(view, pending);
-            continue;
-        }
-        if (!running) break;
-        // At the end of what is written so far: look again in 10 ms, or one
-        // last time once the program has ended.
-        running = ::waitpid(child, &status, WNOHANG) == 0;
-        if (running) {
-            struct timespec pause = {0, 10 * 1000 * 1000};
-            ::nanosleep(&pause, nullptr);
-        }
-    }
+    int status = Follow(trace, tracePath, !keep, child, view);
     if (!keep) ::unlink(tracePath.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return status;
 }
