@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -74,6 +75,21 @@ bool Exists(const std::string& path)
 bool OwnMountNamespace()
 {
     return ::unshare(CLONE_NEWNS) == 0 && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// The names of the items of a trash, in order; nothing when it cannot be read.
+std::optional<std::vector<std::string>> ItemNames(const trash::Folder& folder)
+{
+    std::optional<std::vector<trash::Item>> items = trash::Items(folder);
+    if (!items) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const trash::Item& item : *items) {
+        names.push_back(item.name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // The trash folders the engine keeps for a mount table, a uid and a home.
@@ -223,17 +239,46 @@ TEST_F(Volume, AUserFolderInTheSharedTrashOwnedBySomeoneElseIsLeftAlone)
     EXPECT_TRUE(Found(Mounts(), stranger).empty());
 }
 
-// Others could rename a folder of their choice to .Trash-$uid there.
-TEST_F(Volume, APrivateTrashUnderATopOthersMayWriteIsLeftAloneUnlessItIsSticky)
+// Others, or a group, could rename a folder of their choice to .Trash-$uid
+// (or .Trash) in a top folder they may write, unless it is sticky.
+struct TopCase {
+    const char* title;
+    mode_t mode;
+    bool kept;
+};
+
+const TopCase kTopCases[] = {
+    {"a top only its owner may write", 0755, true},
+    {"a top others may write", 0777, false},
+    {"a top a group may write", 0775, false},
+    {"a top others may write but not read", 0753, false},
+    {"a sticky top others may write", 01777, true},
+    {"a sticky top a group may write", 01775, true},
+};
+
+void PrintTo(const TopCase& c, std::ostream* os)
 {
-    MakeDir(At(".Trash-" + std::to_string(me)), 0700);
-    ASSERT_EQ(0, ::chmod(top.c_str(), 0777));
-    EXPECT_TRUE(Found(Mounts(), me).empty());
-    ASSERT_EQ(0, ::chmod(top.c_str(), 0775));
-    EXPECT_EQ(std::vector<std::string>{At(".Trash-" + std::to_string(me))}, Found(Mounts(), me));
-    ASSERT_EQ(0, ::chmod(top.c_str(), 01777));
-    EXPECT_EQ(std::vector<std::string>{At(".Trash-" + std::to_string(me))}, Found(Mounts(), me));
+    *os << c.title;
 }
+
+class Top : public Volume, public testing::WithParamInterface<TopCase> {
+protected:
+    void TearDown() override { ::chmod(top.c_str(), 0755); }
+};
+
+TEST_P(Top, HoldsATrashOnlyWhenOthersCannotRenameIntoIt)
+{
+    const std::string privateTrash = At(".Trash-" + std::to_string(me));
+    const std::string sharedTrash = At(".Trash/" + std::to_string(me));
+    MakeDir(privateTrash, 0700);
+    MakeDir(At(".Trash"), 01777);
+    MakeDir(sharedTrash, 0700);
+    ASSERT_EQ(0, ::chmod(top.c_str(), GetParam().mode));
+    const std::vector<std::string> both = {sharedTrash, privateTrash};
+    EXPECT_EQ(GetParam().kept ? both : std::vector<std::string>(), Found(Mounts(), me));
+}
+
+INSTANTIATE_TEST_SUITE_P(Volume, Top, testing::ValuesIn(kTopCases), TitleName());
 
 TEST_F(Volume, BothTrashesOfAVolumeAreFound)
 {
@@ -310,7 +355,7 @@ protected:
     bool EmptyAll(const std::function<void()>& itemDone = {})
     {
         trash::Folder folder = Open();
-        return trash::Empty(folder, trash::Items(folder).value_or(std::vector<std::string>()), itemDone);
+        return trash::Empty(folder, trash::Items(folder).value_or(std::vector<trash::Item>()), itemDone);
     }
 
     trash::Folder Open()
@@ -347,9 +392,7 @@ protected:
 
 TEST_F(FullTrash, CountsTheItemsOfItsFilesFolder)
 {
-    std::vector<std::string> items = trash::Items(Open()).value_or(std::vector<std::string>());
-    std::sort(items.begin(), items.end());
-    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), items);
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), ItemNames(Open()));
 }
 
 TEST_F(FullTrash, EmptyingRemovesEverythingInsideAndKeepsTheFolders)
@@ -359,13 +402,13 @@ TEST_F(FullTrash, EmptyingRemovesEverythingInsideAndKeepsTheFolders)
     EXPECT_EQ(2, items);
     EXPECT_TRUE(Left("files").empty());
     ExpectEmptiedButKept();
-    EXPECT_EQ(std::vector<std::string>(), trash::Items(Open()));
+    EXPECT_EQ(std::vector<std::string>(), ItemNames(Open()));
 }
 
 TEST_F(FullTrash, AnEmptyTrashHasNoItemAndEmptiesWithoutFault)
 {
     ASSERT_TRUE(EmptyAll());
-    EXPECT_EQ(std::vector<std::string>(), trash::Items(Open()));
+    EXPECT_EQ(std::vector<std::string>(), ItemNames(Open()));
     EXPECT_TRUE(EmptyAll());
 }
 
@@ -375,7 +418,7 @@ TEST(BareTrash, WithoutFilesOrInfoHasNoItemAndNothingToEmpty)
     MakeDir(box.path("Trash"), 0700);
     std::vector<trash::Folder> folders = trash::Open({{trash::Kind::Home, "", box.path("Trash")}}, ::getuid());
     ASSERT_EQ(1u, folders.size());
-    EXPECT_EQ(std::vector<std::string>(), trash::Items(folders[0]));
+    EXPECT_EQ(std::vector<std::string>(), ItemNames(folders[0]));
     EXPECT_TRUE(trash::Empty(folders[0], {}));
 }
 
@@ -422,7 +465,7 @@ TEST_F(UnreadableFiles, AMountPointIsNotReadNorEmptied)
         GTEST_SKIP() << "cannot mount a file system here (needs root)";
     }
     EXPECT_EQ(std::nullopt, trash::Items(Open()));
-    EXPECT_FALSE(trash::Empty(Open(), {"lettre.txt"}));
+    EXPECT_FALSE(trash::Empty(Open(), {trash::Item{"lettre.txt"}}));
     EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
 }
 
@@ -436,10 +479,11 @@ TEST_F(UnreadableFiles, AFolderThatCannotBeListedIsNotEmpty)
 // Only the items counted go, each with its info file; what came since stays.
 TEST_F(FullTrash, OnlyTheItemsNamedAreRemoved)
 {
+    std::vector<trash::Item> counted = trash::Items(Open()).value_or(std::vector<trash::Item>());
     box.write("Trash/files/nouveau.txt", "arrivé après");
     box.write("Trash/info/nouveau.txt.trashinfo", "[Trash Info]\nPath=/home/ana/nouveau.txt\n");
     int items = 0;
-    EXPECT_TRUE(trash::Empty(Open(), {"lettre.txt", "photos"}, [&] { items++; }));
+    EXPECT_TRUE(trash::Empty(Open(), counted, [&] { items++; }));
     EXPECT_EQ(2, items);
     EXPECT_EQ("arrivé après", box.read("Trash/files/nouveau.txt"));
     EXPECT_TRUE(box.exists("Trash/info/nouveau.txt.trashinfo"));
@@ -740,6 +784,106 @@ TEST_F(VolumeTrash, ATopFolderOthersMayWriteKeepsItsTrash)
     EXPECT_EQ("cle", box.read("volume/.Trash-" + std::to_string(::getuid()) + "/files/cle.txt"));
     EXPECT_TRUE(Left("files").empty());
 }
+
+// A trash folder of the user that the user cannot open (mode 000) is not an
+// empty one: the call fails and its items stay. Root opens any folder, so
+// as root the call is made by a child process that has dropped to a uid of
+// no one's, owner of the trash; the per-volume cases mount a file system of
+// their own, and so need root.
+enum class Shut { Home, PrivateTop, SharedTop };
+
+struct ShutCase {
+    const char* title;
+    Shut where;
+};
+
+const ShutCase kShutCases[] = {
+    {"the home trash", Shut::Home},
+    {"a private trash of a volume", Shut::PrivateTop},
+    {"a trash in the shared trash of a volume", Shut::SharedTop},
+};
+
+void PrintTo(const ShutCase& c, std::ostream* os)
+{
+    *os << c.title;
+}
+
+class ShutTrash : public testing::TestWithParam<ShutCase> {
+protected:
+    Sandbox box;
+    const bool root = ::geteuid() == 0;
+    const uid_t user = root ? 4242 : ::getuid();
+    std::string volume = box.path("volume");
+    std::string shut;
+
+    void SetUp() override
+    {
+        std::ifstream file("/proc/self/mountinfo");
+        std::ostringstream mounts;
+        mounts << file.rdbuf();
+        if (!trash::Open(trash::Candidates(mounts.str(), user, "", ""), user).empty()) {
+            GTEST_SKIP() << "this machine has a trash of uid " << user << ", which the call would empty";
+        }
+        const std::string uid = std::to_string(user);
+        std::string at = box.dir();
+        if (GetParam().where != Shut::Home) {
+            MakeDir(volume);
+            if (!OwnMountNamespace() || ::mount("premiers-pas", volume.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
+                GTEST_SKIP() << "cannot mount a file system here (needs root)";
+            }
+            at = volume;
+        }
+        const std::string name = GetParam().where == Shut::Home ? "Trash" : GetParam().where == Shut::PrivateTop ? ".Trash-" + uid : ".Trash/" + uid;
+        if (GetParam().where == Shut::SharedTop) MakeDir(at + "/.Trash", 01777);
+        shut = at + "/" + name;
+        MakeDir(shut, 0700);
+        MakeDir(shut + "/files", 0700);
+        std::ofstream(shut + "/files/lettre.txt") << "Chère Ana";
+        ASSERT_EQ(0, std::system(("chown -R " + uid + " '" + shut + "'").c_str()));
+        ASSERT_EQ(0, ::chmod(box.dir().c_str(), 0711));  // the user passes through, to its trash
+        ASSERT_EQ(0, ::chmod(shut.c_str(), 0));
+    }
+
+    void TearDown() override
+    {
+        ::chmod(shut.c_str(), 0700);
+        ::umount2(volume.c_str(), MNT_DETACH);
+    }
+
+    // SHEmptyRecycleBinA without question, as `user`, in a session whose
+    // home and data folders are in the box.
+    HRESULT EmptyAsUser()
+    {
+        int result[2];
+        if (::pipe(result) != 0) return S_OK;  // not the failure looked for
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setenv("HOME", box.path("home").c_str(), 1);
+            ::setenv("XDG_DATA_HOME", box.dir().c_str(), 1);
+            ::unsetenv("WIN32_TRACE");
+            if (root && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)) ::_exit(1);
+            HRESULT hr = SHEmptyRecycleBinA(NULL, NULL, kQuiet);
+            ::_exit(::write(result[1], &hr, sizeof hr) == sizeof hr ? 0 : 1);
+        }
+        ::close(result[1]);
+        HRESULT hr = S_OK;
+        bool read = ::read(result[0], &hr, sizeof hr) == sizeof hr;
+        ::close(result[0]);
+        int status = -1;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(read && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return hr;
+    }
+};
+
+TEST_P(ShutTrash, FailsTheCallAndKeepsItsItems)
+{
+    EXPECT_EQ(E_FAIL, EmptyAsUser());
+    ASSERT_EQ(0, ::chmod(shut.c_str(), 0700));
+    EXPECT_TRUE(Exists(shut + "/files/lettre.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Purge, ShutTrash, testing::ValuesIn(kShutCases), TitleName());
 
 // HOME as the program finds it, with a password database of this test
 // process alone (bound over /etc/passwd in its own mount namespace) whose
@@ -1114,24 +1258,75 @@ TEST_F(NoDesktop, CtrlCOnARawTerminalEndsTheProgramAndLeavesTheTerminalRaw)
     EXPECT_EQ(0u, session.after.c_lflag & (ICANON | ECHO | ISIG));
 }
 
-// What is put in the trash while the question waits is not what was counted: it stays.
-TEST_F(NoDesktop, AnItemTrashedWhileTheQuestionWaitsStays)
+// What is put in the trash while the question waits is not what was
+// counted, even under the name of an item counted: it stays with its info
+// file, and the items counted go.
+struct ArrivalCase {
+    const char* title;
+    std::function<void(const Sandbox&)> meanwhile;
+};
+
+void Restore(const Sandbox& box, const std::string& name)
+{
+    ASSERT_EQ(0, ::rename(box.path("Trash/files/" + name).c_str(), box.path("outside/" + name).c_str()));
+    ASSERT_EQ(0, ::unlink(box.path("Trash/info/" + name + ".trashinfo").c_str()));
+}
+
+void TrashAgain(const Sandbox& box, const std::string& name)
+{
+    box.write("Trash/info/" + name + ".trashinfo", "[Trash Info]\nPath=/home/ana/" + name + "\n");
+    ASSERT_EQ(0, ::rename(box.path("outside/" + name).c_str(), box.path("Trash/files/" + name).c_str()));
+}
+
+const ArrivalCase kArrivalCases[] = {
+    {"an item of a new name",
+     [](const Sandbox& box) {
+         box.write("Trash/info/nouveau.txt.trashinfo", "[Trash Info]\nPath=/home/ana/nouveau.txt\n");
+         box.write("Trash/files/nouveau.txt", "arrivé après");
+     }},
+    {"another file under the name of one restored",
+     [](const Sandbox& box) {
+         Restore(box, "lettre.txt");
+         box.write("outside/lettre.txt", "arrivé après");
+         TrashAgain(box, "lettre.txt");
+     }},
+    {"the same file restored and trashed again",
+     [](const Sandbox& box) {
+         Restore(box, "lettre.txt");
+         TrashAgain(box, "lettre.txt");
+     }},
+};
+
+void PrintTo(const ArrivalCase& c, std::ostream* os)
+{
+    *os << c.title;
+}
+
+class Arrival : public NoDesktop, public testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(Arrival, WhileTheQuestionWaitsStays)
 {
     SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
     Session session;
-    session.whileAsked = [&] {
-        box.write("Trash/info/nouveau.txt.trashinfo", "[Trash Info]\nPath=/home/ana/nouveau.txt\n");
-        box.write("Trash/files/nouveau.txt", "arrivé après");
-    };
+    session.whileAsked = [&] { GetParam().meanwhile(box); };
     session.reply = "o\n";
     int status = -1;
     RunOnTerminal(session, status);
     EXPECT_EQ(0, status);
-    EXPECT_EQ("arrivé après", box.read("Trash/files/nouveau.txt"));
-    EXPECT_TRUE(box.exists("Trash/info/nouveau.txt.trashinfo"));
-    EXPECT_TRUE(Left("files").empty());
-    ExpectEmptiedButKept();
+    std::vector<std::string> kept;
+    for (const char* name : {"lettre.txt", "nouveau.txt", "photos"}) {
+        if (box.exists("Trash/files/" + std::string(name))) {
+            kept.push_back(name);
+            EXPECT_TRUE(box.exists("Trash/info/" + std::string(name) + ".trashinfo")) << name;
+        }
+    }
+    EXPECT_EQ(1u, kept.size()) << "the newcomer alone stays";
+    EXPECT_FALSE(box.exists("Trash/files/photos"));
+    EXPECT_FALSE(box.exists("Trash/info/photos.trashinfo"));
+    EXPECT_FALSE(box.exists("Trash/directorysizes"));
 }
+
+INSTANTIATE_TEST_SUITE_P(NoDesktop, Arrival, testing::ValuesIn(kArrivalCases), TitleName());
 
 TEST_F(NoDesktop, WithoutATerminalTheAnswerIsNon)
 {

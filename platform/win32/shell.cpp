@@ -141,12 +141,12 @@ HRESULT EmptyBins(HWND owner, LPCSTR rootPath, DWORD flags, Trace& trace)
     // the question waits. A trash that cannot be read, or volumes that cannot
     // be listed, make the call fail once the rest is emptied.
     bool seenAll = mounts.has_value();
-    std::vector<std::vector<std::string>> contents;
+    std::vector<std::vector<trash::Item>> contents;
     std::size_t items = 0;
     for (const trash::Folder& bin : bins) {
-        std::optional<std::vector<std::string>> found = trash::Items(bin);
+        std::optional<std::vector<trash::Item>> found = trash::Items(bin);
         seenAll = found.has_value() && seenAll;
-        contents.push_back(found.value_or(std::vector<std::string>()));
+        contents.push_back(found.value_or(std::vector<trash::Item>()));
         items += contents.back().size();
     }
     if (items == 0) {

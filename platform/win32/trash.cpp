@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -224,34 +225,69 @@ Sub OpenSub(const Folder& folder, const char* name, Fd& sub)
     return OnDevice(sub.get(), folder.device) ? Sub::Open : Sub::Refused;
 }
 
+// Others, or a group, could rename a folder of their choice into a top
+// folder they may write, unless it is sticky (as a shared .Trash must be).
+bool OthersMayRenameInto(const struct stat& top)
+{
+    return (top.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (top.st_mode & S_ISVTX) == 0;
+}
+
+// The folder `name` of the open folder `at`, opened without following a
+// link. When it is there but cannot be opened (no permission), `shut`
+// holds what it is, to be told apart from no folder at all.
+Fd OpenTrashFolder(int at, const char* name, std::optional<struct stat>& shut)
+{
+    Fd dir(OpenFolder(at, name));
+    struct stat info;
+    if (!dir.valid() && errno == EACCES && ::fstatat(at, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)) {
+        shut = info;
+    }
+    return dir;
+}
+
 // The trash folder a candidate names, opened without following a link at
-// any step below the mount point; invalid when a rule is broken.
-Fd OpenCandidate(const Candidate& candidate, uid_t uid)
+// any step below the mount point; invalid when a rule is broken or when it
+// cannot be opened (then `shut` says what is there).
+Fd OpenCandidate(const Candidate& candidate, uid_t uid, std::optional<struct stat>& shut)
 {
     if (candidate.kind == Kind::Home) {
-        return Fd(OpenFolder(AT_FDCWD, candidate.path.c_str()));
+        return OpenTrashFolder(AT_FDCWD, candidate.path.c_str(), shut);
     }
     Fd top(::open(candidate.topdir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat topInfo;
-    if (!top.valid() || ::fstat(top.get(), &topInfo) != 0) {
+    if (!top.valid() || ::fstat(top.get(), &topInfo) != 0 || OthersMayRenameInto(topInfo)) {
         return Fd();
     }
+    Fd dir;
     if (candidate.kind == Kind::PrivateTop) {
-        // Others could rename a folder of their choice to .Trash-$uid there.
-        if ((topInfo.st_mode & S_IWOTH) != 0 && (topInfo.st_mode & S_ISVTX) == 0) {
+        dir = OpenTrashFolder(top.get(), (".Trash-" + std::to_string(uid)).c_str(), shut);
+    } else {
+        Fd shared(OpenFolder(top.get(), ".Trash"));
+        struct stat sharedInfo;
+        if (!shared.valid() || ::fstat(shared.get(), &sharedInfo) != 0 || (sharedInfo.st_mode & S_ISVTX) == 0 ||
+            !OnDevice(shared.get(), topInfo.st_dev)) {
             return Fd();
         }
-        Fd dir(OpenFolder(top.get(), (".Trash-" + std::to_string(uid)).c_str()));
-        return dir.valid() && OnDevice(dir.get(), topInfo.st_dev) ? std::move(dir) : Fd();
+        dir = OpenTrashFolder(shared.get(), std::to_string(uid).c_str(), shut);
     }
-    Fd shared(OpenFolder(top.get(), ".Trash"));
-    struct stat sharedInfo;
-    if (!shared.valid() || ::fstat(shared.get(), &sharedInfo) != 0 || (sharedInfo.st_mode & S_ISVTX) == 0 ||
-        !OnDevice(shared.get(), topInfo.st_dev)) {
-        return Fd();
+    if (shut && shut->st_dev != topInfo.st_dev) {
+        shut.reset();
     }
-    Fd dir(OpenFolder(shared.get(), std::to_string(uid).c_str()));
     return dir.valid() && OnDevice(dir.get(), topInfo.st_dev) ? std::move(dir) : Fd();
+}
+
+std::string InfoName(const std::string& item)
+{
+    return item + ".trashinfo";
+}
+
+Stamp StampOf(int dir, const std::string& name)
+{
+    struct stat info;
+    if (::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) {
+        return Stamp();
+    }
+    return {info.st_ino, info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec};
 }
 
 }  // namespace
@@ -297,12 +333,17 @@ std::vector<Folder> Open(const std::vector<Candidate>& candidates, uid_t uid, st
     std::vector<Folder> folders;
     std::set<std::pair<dev_t, ino_t>> seen;
     for (const Candidate& candidate : candidates) {
-        Fd dir = OpenCandidate(candidate, uid);
+        std::optional<struct stat> shut;
+        Fd dir = OpenCandidate(candidate, uid, shut);
         struct stat info;
-        if (!dir.valid() || ::fstat(dir.get(), &info) != 0 || info.st_uid != uid) {
+        if (dir.valid() ? ::fstat(dir.get(), &info) != 0 : !shut) {
             continue;
         }
-        if ((onlyDevice && info.st_dev != *onlyDevice) || !seen.insert({info.st_dev, info.st_ino}).second) {
+        if (!dir.valid()) {
+            info = *shut;
+        }
+        if (info.st_uid != uid || (onlyDevice && info.st_dev != *onlyDevice) ||
+            !seen.insert({info.st_dev, info.st_ino}).second) {
             continue;
         }
         folders.push_back({candidate.path, std::move(dir), info.st_dev, info.st_ino});
@@ -310,30 +351,43 @@ std::vector<Folder> Open(const std::vector<Candidate>& candidates, uid_t uid, st
     return folders;
 }
 
-std::optional<std::vector<std::string>> Items(const Folder& folder)
+std::optional<std::vector<Item>> Items(const Folder& folder)
 {
-    Fd files;
+    Fd files, info;
     switch (OpenSub(folder, "files", files)) {
     case Sub::Missing:
-        return std::vector<std::string>{};
+        return std::vector<Item>{};
     case Sub::Refused:
         return std::nullopt;
     case Sub::Open:
         break;
     }
-    return Names(files.get());
+    std::optional<std::vector<std::string>> names = Names(files.get());
+    if (!names) {
+        return std::nullopt;
+    }
+    const bool withInfo = OpenSub(folder, "info", info) == Sub::Open;
+    std::vector<Item> items;
+    for (const std::string& name : *names) {
+        items.push_back({name, StampOf(files.get(), name), withInfo ? StampOf(info.get(), InfoName(name)) : Stamp()});
+    }
+    return items;
 }
 
-bool Empty(const Folder& folder, const std::vector<std::string>& items, const std::function<void()>& itemDone)
+bool Empty(const Folder& folder, const std::vector<Item>& items, const std::function<void()>& itemDone)
 {
     Fd files, info;
     const Sub filesFound = OpenSub(folder, "files", files);
     const Sub infoFound = OpenSub(folder, "info", info);
     bool removedAll = filesFound != Sub::Refused && infoFound != Sub::Refused;
-    for (const std::string& name : items) {
-        bool gone = filesFound == Sub::Open ? RemoveEntry(files.get(), name, folder.device) : filesFound == Sub::Missing;
+    for (const Item& item : items) {
+        // Another item under the same name came in since the count: it stays.
+        const bool same = (filesFound != Sub::Open || StampOf(files.get(), item.name) == item.entry) &&
+                          (infoFound != Sub::Open || StampOf(info.get(), InfoName(item.name)) == item.info);
+        bool gone = !same || (filesFound == Sub::Open ? RemoveEntry(files.get(), item.name, folder.device)
+                                                       : filesFound == Sub::Missing);
         // An item left keeps its info file, and can still be restored.
-        if (gone && infoFound == Sub::Open && ::unlinkat(info.get(), (name + ".trashinfo").c_str(), 0) != 0 &&
+        if (same && gone && infoFound == Sub::Open && ::unlinkat(info.get(), InfoName(item.name).c_str(), 0) != 0 &&
             errno != ENOENT) {
             gone = false;
         }

@@ -62,26 +62,45 @@ struct Folder {
 
 // The candidates that really are trash folders of `uid`: existing real
 // directories (never symbolic links) owned by `uid`, a per-volume one on the
-// file system of its mount point and, for $topdir/.Trash/$uid, under a
-// .Trash that is a real directory with the sticky bit, for $topdir/.Trash-$uid
-// under a $topdir that others cannot write unless it has the sticky bit. A folder reached twice
-// (bind mounts) is kept once. With `onlyDevice`, only the folders on that
-// file system are kept.
+// file system of its mount point, under a mount point that neither a group
+// nor others may write unless it has the sticky bit and, for
+// $topdir/.Trash/$uid, under a .Trash that is a real directory with the
+// sticky bit. A folder that is there but cannot be opened is kept without
+// a descriptor: nothing can be read from it. A folder reached twice (bind
+// mounts) is kept once. With `onlyDevice`, only the folders on that file
+// system are kept.
 std::vector<Folder> Open(const std::vector<Candidate>& candidates, uid_t uid,
                          std::optional<dev_t> onlyDevice = std::nullopt);
 
-// The items the trash holds: the names in its files/ folder, none when there
-// is no files/; nothing (nullopt) when files/ is there but cannot be read: a
-// link, a mount point, a folder that cannot be listed.
-std::optional<std::vector<std::string>> Items(const Folder& folder);
+// What tells an entry from another of the same name made later: its inode
+// and the time it last changed (a rename into the trash changes it); all
+// zero when there is no entry.
+struct Stamp {
+    ino_t inode = 0;
+    long long changed = 0;  // nanoseconds
+    bool operator==(const Stamp& other) const { return inode == other.inode && changed == other.changed; }
+};
 
-// Removes the items named in `items` from files/, each with its info file
-// (info/NAME.trashinfo), and the directorysizes file, keeping the folders
-// themselves; anything else (an item trashed since the count) stays. Symbolic
-// links are removed, never followed; nothing on another mounted file system
-// is entered; the depth of a folder does not matter. An item that cannot be
-// removed is left with its info file and the rest goes on. `itemDone` is
-// called after each item. True when every item went.
-bool Empty(const Folder& folder, const std::vector<std::string>& items, const std::function<void()>& itemDone = {});
+// An item as it was counted: its name in files/, the stamps of that entry
+// and of its info file (info/NAME.trashinfo).
+struct Item {
+    std::string name;
+    Stamp entry, info;
+};
+
+// The items the trash holds: the entries of its files/ folder, none when
+// there is no files/; nothing (nullopt) when files/ is there but cannot be
+// read: a link, a mount point, a folder that cannot be listed.
+std::optional<std::vector<Item>> Items(const Folder& folder);
+
+// Removes the items of `items` from files/, each with its info file, and the
+// directorysizes file, keeping the folders themselves; anything else stays:
+// an item trashed since the count, even under the name of one counted (its
+// stamps differ). Symbolic links are removed, never followed; nothing on
+// another mounted file system is entered; the depth of a folder does not
+// matter. An item that cannot be removed is left with its info file and the
+// rest goes on. `itemDone` is called after each item. True when every item
+// went.
+bool Empty(const Folder& folder, const std::vector<Item>& items, const std::function<void()>& itemDone = {});
 
 }  // namespace trash
