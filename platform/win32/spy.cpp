@@ -6,9 +6,10 @@
 // indented below it (`TextOutA (0, 20) « 123, 45 (souris)   »`). A message
 // or call named by --sans is not shown, nor the calls made in answer to a
 // message not shown. The program's standard output is left alone. The trace
-// is written to FILE and kept (--trace), else to a temporary file.
-// The program only ever appends to a file, which never waits for the reader:
-// the spy cannot slow it down, however fast the messages come.
+// is written to FILE and kept (--trace), else to a temporary file whose
+// part already shown is freed as it goes. The program only ever appends to
+// a file, which never waits for the reader: the spy cannot slow it down,
+// however fast the messages come.
 #include "backend.h"
 
 #include <algorithm>
