@@ -22,6 +22,7 @@
 #include <poll.h>
 #include <set>
 #include <sched.h>
+#include <spawn.h>
 #include <string>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -448,11 +449,11 @@ int Follow(int trace, const std::string& path, bool dropShown, pid_t child, View
     int changes = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     int ended = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
     // Without them (an old kernel, no inotify left), a look every 10 ms.
-    bool woken = changes >= 0 && ended >= 0 && ::inotify_add_watch(changes, path.c_str(), IN_MODIFY) >= 0;
+    bool woken = changes >= 0 && ended >= 0;
     std::string pending;
     off_t shown = 0, dropped = 0;
     int status = 0;
-    for (bool running = true;;) {
+    for (bool running = true, watching = false;;) {
         char buffer[65536];
         ssize_t got = ::read(trace, buffer, sizeof buffer);
         if (got > 0) {
@@ -463,10 +464,17 @@ int Follow(int trace, const std::string& path, bool dropShown, pid_t child, View
             continue;
         }
         if (!running) break;
+        // The watch ends with its first event, so that a burst of lines costs
+        // the program one wake-up of the spy; set anew, it takes one more
+        // look for what came before it.
+        if (woken && !watching) {
+            woken = watching = ::inotify_add_watch(changes, path.c_str(), IN_MODIFY | IN_ONESHOT) >= 0;
+            continue;
+        }
         struct pollfd ready[2] = {{changes, POLLIN, 0}, {ended, POLLIN, 0}};
         ::poll(ready, 2, woken ? -1 : 10);
-        // Each change since the events were read wakes the next poll.
         while (::read(changes, buffer, sizeof buffer) > 0) {
+            watching = false;
         }
         // One last reading once the program has ended.
         running = ::waitpid(child, &status, WNOHANG) == 0;
@@ -503,12 +511,13 @@ int main(int argc, char** argv)
     int trace = OpenTrace(tracePath, keep);
     if (trace < 0) return 2;
 
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::setenv("WIN32_TRACE", tracePath.c_str(), 1);
-        ::execv(program[0], program);
-        std::fprintf(stderr, "%s : %s\n", program[0], std::strerror(errno));
-        ::_exit(127);
+    // posix_spawn, not fork: the program starts as soon as if it were alone.
+    ::setenv("WIN32_TRACE", tracePath.c_str(), 1);
+    pid_t child;
+    if (int failed = ::posix_spawn(&child, program[0], nullptr, nullptr, program, environ)) {
+        std::fprintf(stderr, "%s : %s\n", program[0], std::strerror(failed));
+        if (!keep) ::unlink(tracePath.c_str());
+        return 127;
     }
     // Ctrl+C reaches the program, which ends; the spy shows its last lines.
     std::signal(SIGINT, SIG_IGN);
