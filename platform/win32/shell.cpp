@@ -180,8 +180,8 @@ HRESULT EmptyBins(HWND owner, LPCSTR rootPath, DWORD flags, Trace& trace)
 // with its progress display and sound unless SHERB_NOPROGRESSUI and
 // SHERB_NOSOUND. Here the bins are the desktop trash folders of the user; a
 // refusal returns HRESULT_FROM_WIN32(ERROR_CANCELLED); an entry that could not
-// be removed, a trash whose files cannot be read or a mount table that cannot
-// be read E_FAIL, once everything else is emptied.
+// be removed, a trash (or its files/) that cannot be read or a mount table
+// that cannot be read E_FAIL, once everything else is emptied.
 HRESULT WINAPI SHEmptyRecycleBinA(HWND hwnd, LPCSTR pszRootPath, DWORD dwFlags)
 {
     Trace trace("SHEmptyRecycleBinA");
