@@ -822,14 +822,14 @@ protected:
         std::ostringstream mounts;
         mounts << file.rdbuf();
         if (!trash::Open(trash::Candidates(mounts.str(), user, "", ""), user).empty()) {
-            GTEST_SKIP() << "this machine has a trash of uid " << user << ", which the call would empty";
+            GTEST_SKIP() << "cette machine a une corbeille de l'uid " << user << ", que l'appel viderait";
         }
         const std::string uid = std::to_string(user);
         std::string at = box.dir();
         if (GetParam().where != Shut::Home) {
             MakeDir(volume);
             if (!OwnMountNamespace() || ::mount("premiers-pas", volume.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
-                GTEST_SKIP() << "cannot mount a file system here (needs root)";
+                GTEST_SKIP() << "impossible de monter un disque ici (il faut être root)";
             }
             at = volume;
         }
