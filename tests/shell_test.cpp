@@ -808,6 +808,17 @@ void PrintTo(const ShutCase& c, std::ostream* os)
     *os << c.title;
 }
 
+// The trash folder of `uid` in the home folder or on the volume `at`.
+std::string ShutFolder(Shut where, const std::string& at, const std::string& uid)
+{
+    switch (where) {
+    case Shut::Home: return at + "/Trash";
+    case Shut::PrivateTop: return at + "/.Trash-" + uid;
+    case Shut::SharedTop: return at + "/.Trash/" + uid;
+    }
+    return "";
+}
+
 class ShutTrash : public testing::TestWithParam<ShutCase> {
 protected:
     Sandbox box;
@@ -833,13 +844,14 @@ protected:
             }
             at = volume;
         }
-        const std::string name = GetParam().where == Shut::Home ? "Trash" : GetParam().where == Shut::PrivateTop ? ".Trash-" + uid : ".Trash/" + uid;
         if (GetParam().where == Shut::SharedTop) MakeDir(at + "/.Trash", 01777);
-        shut = at + "/" + name;
+        shut = ShutFolder(GetParam().where, at, uid);
         MakeDir(shut, 0700);
         MakeDir(shut + "/files", 0700);
         std::ofstream(shut + "/files/lettre.txt") << "Chère Ana";
-        ASSERT_EQ(0, std::system(("chown -R " + uid + " '" + shut + "'").c_str()));
+        for (const std::string& path : {shut, shut + "/files", shut + "/files/lettre.txt"}) {
+            ASSERT_EQ(0, ::chown(path.c_str(), user, static_cast<gid_t>(-1))) << path;
+        }
         ASSERT_EQ(0, ::chmod(box.dir().c_str(), 0711));  // the user passes through, to its trash
         ASSERT_EQ(0, ::chmod(shut.c_str(), 0));
     }
