@@ -195,7 +195,7 @@ TEST(Spy, FreesTheShownPartOfItsTemporaryTrace)
 {
     Sandbox box;
     box.write("program.sh",
-              "yes 'GetTickCount -> 99' | head -n 400000 >>\"$WIN32_TRACE\"\n"
+              "awk 'BEGIN { for (i = 0; i < 400000; i++) print \"GetTickCount -> 99\" }' >>\"$WIN32_TRACE\"\n"
               "for i in $(seq 200); do [ $(stat -c %b \"$WIN32_TRACE\") -le 4096 ] && break; sleep 0.05; done\n"
               "stat -c %b \"$WIN32_TRACE\"\n"
               "echo 'WndProc hwnd=3 uMsg=2 wParam=0 lParam=0' >>\"$WIN32_TRACE\"\n");
