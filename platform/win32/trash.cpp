@@ -369,7 +369,7 @@ std::optional<std::vector<Item>> Items(const Folder& folder)
     const bool withInfo = OpenSub(folder, "info", info) == Sub::Open;
     std::vector<Item> items;
     for (const std::string& name : *names) {
-        items.push_back({name, StampOf(files.get(), name), withInfo ? StampOf(info.get(), InfoName(name)) : Stamp()});
+        items.push_back({name, StampOf(files.get(), name).inode, withInfo ? StampOf(info.get(), InfoName(name)) : Stamp()});
     }
     return items;
 }
@@ -382,7 +382,7 @@ bool Empty(const Folder& folder, const std::vector<Item>& items, const std::func
     bool removedAll = filesFound != Sub::Refused && infoFound != Sub::Refused;
     for (const Item& item : items) {
         // Another item under the same name came in since the count: it stays.
-        const bool same = (filesFound != Sub::Open || StampOf(files.get(), item.name) == item.entry) &&
+        const bool same = (filesFound != Sub::Open || StampOf(files.get(), item.name).inode == item.entry) &&
                           (infoFound != Sub::Open || StampOf(info.get(), InfoName(item.name)) == item.info);
         bool gone = !same || (filesFound == Sub::Open ? RemoveEntry(files.get(), item.name, folder.device)
                                                        : filesFound == Sub::Missing);

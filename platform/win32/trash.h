@@ -72,20 +72,23 @@ struct Folder {
 std::vector<Folder> Open(const std::vector<Candidate>& candidates, uid_t uid,
                          std::optional<dev_t> onlyDevice = std::nullopt);
 
-// What tells an entry from another of the same name made later: its inode
-// and the time it last changed (a rename into the trash changes it); all
-// zero when there is no entry.
+// What tells an info file from another of the same name written later: its
+// inode and the time it last changed; all zero when there is none.
 struct Stamp {
     ino_t inode = 0;
     long long changed = 0;  // nanoseconds
     bool operator==(const Stamp& other) const { return inode == other.inode && changed == other.changed; }
 };
 
-// An item as it was counted: its name in files/, the stamps of that entry
-// and of its info file (info/NAME.trashinfo).
+// An item as it was counted: its name in files/, the inode of that entry
+// (0 when gone) and the stamp of its info file (info/NAME.trashinfo), which
+// a trash writes anew with each item it takes, the same file restored and
+// trashed again included. The entry's own change time is left out: it
+// changes when another hard link to it is removed.
 struct Item {
     std::string name;
-    Stamp entry, info;
+    ino_t entry = 0;
+    Stamp info;
 };
 
 // The items the trash holds: the entries of its files/ folder, none when
@@ -96,7 +99,7 @@ std::optional<std::vector<Item>> Items(const Folder& folder);
 // Removes the items of `items` from files/, each with its info file, and the
 // directorysizes file, keeping the folders themselves; anything else stays:
 // an item trashed since the count, even under the name of one counted (its
-// stamps differ). Symbolic links are removed, never followed; nothing on
+// entry or its info file differs). Symbolic links are removed, never followed; nothing on
 // another mounted file system is entered; the depth of a folder does not
 // matter. An item that cannot be removed is left with its info file and the
 // rest goes on. `itemDone` is called after each item. True when every item
