@@ -29,6 +29,9 @@ struct GdiObject {
 
 std::map<HGDIOBJ, GdiObject> objects;
 std::map<HDC, DeviceContext> openDcs;
+// A window's further contexts, handed out while its own is open (GetDC
+// within WM_PAINT), each with its own state; reused once released.
+std::map<HWND, std::vector<HDC>> spareDcs;
 std::uintptr_t lastObject = 0;
 
 // GDI objects are numbered apart from the other handles, above the values
@@ -217,6 +220,28 @@ void CloseDc(HDC dc)
     openDcs.erase(dc);
 }
 
+HDC UnusedDc(HWND hwnd)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr) return nullptr;
+    if (openDcs.count(window->dc) == 0) return window->dc;
+    std::vector<HDC>& spares = spareDcs[hwnd];
+    for (HDC dc : spares) {
+        if (openDcs.count(dc) == 0) return dc;
+    }
+    spares.push_back(reinterpret_cast<HDC>(NewHandle()));
+    return spares.back();
+}
+
+bool IsDcOf(HWND hwnd, HDC dc)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr || dc == nullptr) return false;
+    auto spares = spareDcs.find(hwnd);
+    return dc == window->dc ||
+           (spares != spareDcs.end() && std::find(spares->second.begin(), spares->second.end(), dc) != spares->second.end());
+}
+
 void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32_t pixel)
 {
     if (InClip(dc, x, y)) PixelAt(window, x, y) = pixel;
@@ -256,14 +281,15 @@ void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush)
 
 using namespace win32;
 
-// GetDC: the window's device context with its default state, drawing
-// anywhere in the client area. No screen context: GetDC(NULL) gives NULL.
+// GetDC: a device context of the window with its default state, drawing
+// anywhere in the client area; one of its own while another is open (in
+// WM_PAINT, say). No screen context: GetDC(NULL) gives NULL.
 HDC WINAPI GetDC(HWND hWnd)
 {
     Trace trace("GetDC");
     trace.handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
-    HDC dc = window != nullptr ? window->dc : nullptr;
+    HDC dc = UnusedDc(hWnd);
     if (dc != nullptr) {
         SIZE size = ClientSize(*window);
         OpenDc(dc, hWnd, {{0, 0, size.cx, size.cy}});
@@ -272,13 +298,12 @@ HDC WINAPI GetDC(HWND hWnd)
     return dc;
 }
 
-// ReleaseDC: returns 1 when hDC is the window's context, else 0; its state
-// goes back to the defaults.
+// ReleaseDC: returns 1 when hDC is a context of the window, else 0; its
+// state goes back to the defaults, the window's other contexts keep theirs.
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC)
 {
     Trace("ReleaseDC").handle("hWnd", hWnd).handle("hDC", hDC);
-    const Window* window = FindWindow(hWnd);
-    if (window == nullptr || window->dc != hDC) return 0;
+    if (!IsDcOf(hWnd, hDC)) return 0;
     CloseDc(hDC);
     return 1;
 }

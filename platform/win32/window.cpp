@@ -99,9 +99,10 @@ void EraseNow(HWND hwnd)
     Window* window = EditWindow(hwnd);
     if (window == nullptr || !window->eraseUpdate || window->update.empty()) return;
     window->eraseUpdate = false;
-    OpenDc(window->dc, hwnd, window->update);
-    LRESULT erased = Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(window->dc), 0);
-    CloseDc(window->dc);
+    HDC dc = UnusedDc(hwnd);
+    OpenDc(dc, hwnd, window->update);
+    LRESULT erased = Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    CloseDc(dc);
     window = EditWindow(hwnd);
     if (window != nullptr) window->eraseRefused = erased == 0;
 }
@@ -252,14 +253,6 @@ Window* EditWindow(HWND handle)
 {
     auto found = windows.find(handle);
     return found == windows.end() ? nullptr : &found->second;
-}
-
-const Window* FindWindowOfDc(HDC dc)
-{
-    for (const auto& entry : windows) {
-        if (entry.second.dc == dc) return &entry.second;
-    }
-    return nullptr;
 }
 
 std::vector<HWND> LiveWindows()
