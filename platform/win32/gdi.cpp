@@ -50,11 +50,27 @@ const COLORREF kSystemColors[] = {
 };
 const int kSystemColorCount = sizeof kSystemColors / sizeof kSystemColors[0];
 
+// Windows' default quota of GDI objects per process: past it, creation fails.
+const size_t kObjectQuota = 10000;
+size_t created = 0;  // the pens and brushes made and not deleted
+
 HGDIOBJ NewObject(const GdiObject& object)
 {
     HGDIOBJ handle = reinterpret_cast<HGDIOBJ>(kObjectBase + ++lastObject);
     objects[handle] = object;
     return handle;
+}
+
+// A created pen or brush, or null with the reason in the trace once the
+// program holds as many as the quota allows (a leak, most often).
+HGDIOBJ NewCreatedObject(Trace& trace, const GdiObject& object)
+{
+    if (created == kObjectQuota) {
+        trace.number("quota", kObjectQuota);
+        return nullptr;
+    }
+    created++;
+    return NewObject(object);
 }
 
 // The stock objects, made at their first use, the same handle every time.
@@ -318,25 +334,27 @@ HGDIOBJ WINAPI GetStockObject(int i)
     return object;
 }
 
-// CreateSolidBrush: a brush of one colour.
+// CreateSolidBrush: a brush of one colour; NULL past Windows' default quota
+// of 10,000 GDI objects (the trace says so with quota=10000).
 HBRUSH WINAPI CreateSolidBrush(COLORREF color)
 {
     Trace trace("CreateSolidBrush");
     trace.number("color", color);
-    HBRUSH brush = static_cast<HBRUSH>(NewObject({Kind::Brush, color & 0xFFFFFF, 0, 0, 0, false}));
+    HBRUSH brush = static_cast<HBRUSH>(NewCreatedObject(trace, {Kind::Brush, color & 0xFFFFFF, 0, 0, 0, false}));
     trace.resultHandle(brush);
     return brush;
 }
 
 // CreatePen: PS_SOLID, PS_DASH or PS_DOT (dashes and dots at width 0 or 1
-// only, solid wider, as Windows draws them); NULL for other styles.
+// only, solid wider, as Windows draws them); NULL for other styles, and
+// past the quota of 10,000 GDI objects as CreateSolidBrush.
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color)
 {
     Trace trace("CreatePen");
     trace.number("iStyle", iStyle).number("cWidth", cWidth).number("color", color);
     HPEN pen = nullptr;
     if (iStyle == PS_SOLID || iStyle == PS_DASH || iStyle == PS_DOT) {
-        pen = static_cast<HPEN>(NewObject({Kind::Pen, color & 0xFFFFFF, iStyle, std::max(1, cWidth), 0, false}));
+        pen = static_cast<HPEN>(NewCreatedObject(trace, {Kind::Pen, color & 0xFFFFFF, iStyle, std::max(1, cWidth), 0, false}));
     }
     trace.resultHandle(pen);
     return pen;
@@ -372,7 +390,10 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho)
     for (const auto& entry : openDcs) {
         if (entry.second.pen == ho || entry.second.brush == ho || entry.second.font == ho) deleted = FALSE;
     }
-    if (deleted && !object->stock) objects.erase(ho);
+    if (deleted && !object->stock) {
+        objects.erase(ho);
+        created--;
+    }
     trace.result(deleted);
     return deleted;
 }
