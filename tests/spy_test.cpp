@@ -146,6 +146,20 @@ TEST(Spy, ShowsUnknownCallsAndMessagesPlainlyAndLeavesTheProgramOutputAlone)
               run.err);
 }
 
+// A brush refused past the quota of GDI objects (the fixture leaks 10,000):
+// the trace says why, and the spy says it in French.
+TEST(Spy, SaysWhyABrushIsRefusedPastTheQuota)
+{
+    Sandbox box;
+    RunResult run = Spy(box, "careless_calls", "", {"--trace", box.path("brut.txt")});
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(1, Count(box.read("brut.txt"), "\nCreateSolidBrush color=16711680 quota=10000 -> 0\n"));
+    EXPECT_EQ(1, Count(run.err, "\n    CreateSolidBrush color=16711680  -> 0  (refusé : le programme a déjà 10000 objets "
+                                "GDI, le maximum de Windows ; chaque pinceau ou stylo créé doit être détruit par "
+                                "DeleteObject)\n"))
+        << run.err.substr(0, 2000);
+}
+
 TEST(Spy, RefusesAnUnknownMessageName)
 {
     Sandbox box;
