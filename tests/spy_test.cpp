@@ -146,18 +146,17 @@ TEST(Spy, ShowsUnknownCallsAndMessagesPlainlyAndLeavesTheProgramOutputAlone)
               run.err);
 }
 
-// A brush refused past the quota of GDI objects (the fixture leaks 10,000):
-// the trace says why, and the spy says it in French.
+// A brush refused past the quota of GDI objects: the trace line says so
+// with quota= (tests/windows_test.cpp), and the spy says why in French.
 TEST(Spy, SaysWhyABrushIsRefusedPastTheQuota)
 {
     Sandbox box;
-    RunResult run = Spy(box, "careless_calls", "", {"--trace", box.path("brut.txt")});
+    box.write("program.sh", "echo 'CreateSolidBrush color=255 quota=10000 -> 0' >>\"$WIN32_TRACE\"\n");
+    RunResult run = Spy(box, "/bin/sh", "", {}, {box.path("program.sh")});
     EXPECT_EQ(0, run.status);
-    EXPECT_EQ(1, Count(box.read("brut.txt"), "\nCreateSolidBrush color=16711680 quota=10000 -> 0\n"));
-    EXPECT_EQ(1, Count(run.err, "\n    CreateSolidBrush color=16711680  -> 0  (refusé : le programme a déjà 10000 objets "
-                                "GDI, le maximum de Windows ; chaque pinceau ou stylo créé doit être détruit par "
-                                "DeleteObject)\n"))
-        << run.err.substr(0, 2000);
+    EXPECT_EQ("    CreateSolidBrush color=255  -> 0  (refusé : le programme a déjà 10000 objets GDI, le maximum de "
+              "Windows ; chaque pinceau ou stylo créé doit être détruit par DeleteObject)\n",
+              run.err);
 }
 
 TEST(Spy, RefusesAnUnknownMessageName)

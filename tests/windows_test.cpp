@@ -760,6 +760,17 @@ TEST(Script, ALongCommentIsOneLine)
 
 // ------------------------------------------------------------- the trace file
 
+// The fixture leaks brushes until one is refused: its trace line says why.
+TEST(Trace, ABrushRefusedPastTheQuotaSaysWhy)
+{
+    WindowRun run = RunScript("careless_calls", "");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines brushes = Calls(run.trace, {"CreateSolidBrush"});
+    ASSERT_EQ(10002u, brushes.size());  // 10,000 made, one refused, one made once they are deleted
+    EXPECT_EQ("CreateSolidBrush color=16711680 quota=10000 -> 0", brushes[10000]);
+    EXPECT_EQ(std::string::npos, brushes[9999].find("quota=")) << brushes[9999];
+}
+
 // A folder where nothing can be written: a read-only bind mount of itself,
 // in a mount namespace of this test process alone, or without root a folder
 // without write permission.
