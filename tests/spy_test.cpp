@@ -205,6 +205,19 @@ TEST(Spy, FreesTheShownPartOfItsTemporaryTrace)
     EXPECT_EQ("WM_DESTROY\n", run.err);
 }
 
+// A brush refused past the quota of GDI objects: the trace line says so
+// with quota= (tests/windows_test.cpp), and the spy says why in French.
+TEST(Spy, SaysWhyABrushIsRefusedPastTheQuota)
+{
+    Sandbox box;
+    box.write("program.sh", "echo 'CreateSolidBrush color=255 quota=10000 -> 0' >>\"$WIN32_TRACE\"\n");
+    RunResult run = Spy(box, "/bin/sh", "", {}, {box.path("program.sh")});
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ("    CreateSolidBrush color=255  -> 0  (refusé : le programme a déjà 10000 objets GDI, le maximum de "
+              "Windows ; chaque pinceau ou stylo créé doit être détruit par DeleteObject)\n",
+              run.err);
+}
+
 TEST(Spy, RefusesAnUnknownMessageName)
 {
     Sandbox box;

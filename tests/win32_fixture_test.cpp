@@ -142,6 +142,14 @@ const std::vector<Fixture>& Fixtures()
           Click(1, 170, 23), Click(1, 170, 58), Click(1, 60, 21), Type("9"), Click(1, 170, 23), Close()},
          // GetDlgItemInt: with bSigned FALSE a minus sign is not looked for, so "-7" is no number.
          {{"\"-7\" unsigned: GetDlgItemInt 4294967289, a number: yes", "\"-7\" unsigned: GetDlgItemInt 0, a number: no"}}},
+        {"careless_calls", "", {},
+         // PostMessageA: at most 10,000 posted messages in a queue, as its documentation says.
+         {{"PostMessageA: 10001 posted before FALSE", "PostMessageA: 10000 posted before FALSE"},
+          {"after 10001 posted commands", "after 10000 posted commands"},
+          // GDI objects: Windows' default quota is 10,000 per process.
+          {"CreateSolidBrush: NULL after 9,900 to 10,000 brushes: no",
+           "CreateSolidBrush: NULL after 9,900 to 10,000 brushes: yes"}}},
+        {"careless_form", "^Formulaire fragile$", {Type("abcdefg"), Strokes("Tab"), Click(1, 60, 100), Strokes("Tab")}, {}},
     };
     return fixtures;
 }

@@ -35,11 +35,10 @@ Lines SplitLines(const std::string& text)
     return lines;
 }
 
-// Runs `program` in `box` with the user actions of `script` and no display.
-WindowRun RunScript(Sandbox& box, const std::string& program, const std::string& script)
+// Runs `program` in `box` with the user actions of the script file `path` and no display.
+WindowRun RunScriptFile(Sandbox& box, const std::string& program, const std::string& path)
 {
-    box.write("script.txt", script);
-    box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
+    box.setEnv("WIN32_SCRIPT", path);
     box.setEnv("WIN32_TRACE", box.path("trace.txt"));
     box.unsetEnv("DISPLAY");
     box.unsetEnv("WAYLAND_DISPLAY");
@@ -47,6 +46,13 @@ WindowRun RunScript(Sandbox& box, const std::string& program, const std::string&
     run.result = box.run(program);
     if (box.exists("trace.txt")) run.trace = SplitLines(box.read("trace.txt"));
     return run;
+}
+
+// The same with the user actions of `script`.
+WindowRun RunScript(Sandbox& box, const std::string& program, const std::string& script)
+{
+    box.write("script.txt", script);
+    return RunScriptFile(box, program, box.path("script.txt"));
 }
 
 WindowRun RunScript(const std::string& program, const std::string& script)
@@ -664,7 +670,8 @@ TEST(MenuWindow, APathLongerThanTheBufferIsCut)
 struct ScriptCase {
     const char* title;
     std::string script;
-    std::string where;  // the line number the report gives
+    std::string where;        // the line number the report gives
+    std::string device = "";  // a file read as the script in place of `script`
 };
 
 const ScriptCase kBadScripts[] = {
@@ -690,6 +697,11 @@ const ScriptCase kBadScripts[] = {
     // A NUL byte must not cut a line short and glue the next one on.
     {"a NUL byte in a comment", std::string("# x\0\nclose\n", 11), ":1:"},
     {"a NUL byte after an action", std::string("move 1 2\nclose\0 menu 3\n", 23), ":2:"},
+    // Read up to its first NUL byte, not to the end of its endless first line.
+    {"zero bytes without end", "", ":1:", "/dev/zero"},
+    // A line is at most 4 MiB long, its line break left out.
+    {"a comment line past 4 MiB", "# " + std::string(4 << 20, 'x') + "\nclose\n", ":1:"},
+    {"a last comment past 4 MiB", "close\n# " + std::string(4 << 20, 'y'), ":2:"},
 };
 
 class BadScript : public testing::TestWithParam<ScriptCase> {};
@@ -697,9 +709,11 @@ class BadScript : public testing::TestWithParam<ScriptCase> {};
 TEST_P(BadScript, IsReportedWithItsLineAndStatusTwo)
 {
     const ScriptCase& c = GetParam();
-    WindowRun run = RunScript("mouse_coords", c.script);
+    Sandbox box;
+    WindowRun run = c.device.empty() ? RunScript(box, "mouse_coords", c.script) : RunScriptFile(box, "mouse_coords", c.device);
     EXPECT_EQ(2, run.result.status);
-    EXPECT_NE(std::string::npos, run.result.err.find("script.txt" + c.where)) << run.result.err;
+    std::string name = c.device.empty() ? "script.txt" : c.device;
+    EXPECT_NE(std::string::npos, run.result.err.find(name + c.where)) << run.result.err;
     EXPECT_TRUE(run.trace.empty()) << "the program ran";
 }
 
@@ -745,6 +759,17 @@ TEST(Script, ALongCommentIsOneLine)
 }
 
 // ------------------------------------------------------------- the trace file
+
+// The fixture leaks brushes until one is refused: its trace line says why.
+TEST(Trace, ABrushRefusedPastTheQuotaSaysWhy)
+{
+    WindowRun run = RunScript("careless_calls", "");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines brushes = Calls(run.trace, {"CreateSolidBrush"});
+    ASSERT_EQ(10002u, brushes.size());  // 10,000 made, one refused, one made once they are deleted
+    EXPECT_EQ("CreateSolidBrush color=16711680 quota=10000 -> 0", brushes[10000]);
+    EXPECT_EQ(std::string::npos, brushes[9999].find("quota=")) << brushes[9999];
+}
 
 // A folder where nothing can be written: a read-only bind mount of itself,
 // in a mount namespace of this test process alone, or without root a folder

@@ -56,7 +56,7 @@ enum class Placement { Normal, Minimized, Maximized };
 
 struct Window {
     HWND handle;
-    HDC dc;  // one device context per window, handed out by GetDC and BeginPaint
+    HDC dc;  // the window's device context, handed out by GetDC and BeginPaint (gdi.cpp has more)
     WNDPROC proc;
     UINT classStyle;
     HBRUSH background;  // the class brush: a COLOR_ value + 1, a brush, or NULL
@@ -206,7 +206,6 @@ bool SavePng(const Image& image, const std::string& path);
 
 // Lookups for the backends and the areas; null for a handle that is not (or no longer) valid.
 const Window* FindWindow(HWND handle);
-const Window* FindWindowOfDc(HDC dc);
 const Menu* FindMenu(HMENU handle);
 // A control, and the controls of a window in their creation order.
 const Control* FindControl(HWND handle);

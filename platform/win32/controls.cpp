@@ -135,25 +135,32 @@ void Changed(HWND hwnd)
     Notify(hwnd, EN_CHANGE);
 }
 
+// What the user may still type into the edit in place of its selection.
+size_t Room(const Control& c)
+{
+    size_t kept = c.text.size() - (Upper(c) - Lower(c));
+    return kept >= c.limit ? 0 : c.limit - kept;
+}
+
 // The selection replaced by `text`, the caret after it. A user's typing
 // stops at the limit, and the parent is told with EN_MAXTEXT.
 void ReplaceSelection(HWND hwnd, std::string text, bool byUser)
 {
     Control* c = Edit(hwnd);
-    DWORD from = Lower(*c), to = Upper(*c);
     if (!IsMultiline(*c)) text = text.substr(0, text.find_first_of("\r\n"));
-    DWORD room = c->text.size() - (to - from) >= c->limit ? 0 : c->limit - (c->text.size() - (to - from));
-    bool cut = byUser && text.size() > room;
-    if (cut) {
+    if (byUser && text.size() > Room(*c)) {
         // Told first; the text then changes by what fits, if anything, and
-        // the parent hears of a change all the same, as under Wine.
-        text.resize(room);
+        // the parent hears of a change all the same, as under Wine. What
+        // fits goes into the text as the parent left it, which may be another.
+        text.resize(Room(*c));
         Notify(hwnd, EN_MAXTEXT);
         if ((c = Edit(hwnd)) == nullptr) return;
-    } else if (text.empty() && from == to) {
+        text.resize(std::min(text.size(), Room(*c)));
+    } else if (text.empty() && c->selStart == c->selEnd) {
         return;
     }
-    c->text.replace(from, to - from, text);
+    DWORD from = Lower(*c);
+    c->text.replace(from, Upper(*c) - from, text);
     c->selStart = c->selEnd = from + static_cast<DWORD>(text.size());
     Changed(hwnd);
 }
@@ -728,10 +735,10 @@ BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg)
         switch (lpMsg->wParam) {
         case VK_TAB: {
             HWND next = NextTabStop(hDlg, focused, KeyHeld(VK_SHIFT));
-            if (next != nullptr) {
-                SetFocus(next);
-                if (FindControl(next)->kind == ControlKind::Edit) SendMessageA(next, EM_SETSEL, 0, -1);
-            }
+            if (next != nullptr) SetFocus(next);
+            // The control (or the whole window) may have been destroyed on the way.
+            const Control* reached = FindControl(next);
+            if (reached != nullptr && reached->kind == ControlKind::Edit) SendMessageA(next, EM_SETSEL, 0, -1);
             return TRUE;
         }
         case VK_RETURN: PressDefault(hDlg); return TRUE;

@@ -29,6 +29,9 @@ struct GdiObject {
 
 std::map<HGDIOBJ, GdiObject> objects;
 std::map<HDC, DeviceContext> openDcs;
+// A window's further contexts, handed out while its own is open (GetDC
+// within WM_PAINT), each with its own state; reused once released.
+std::map<HWND, std::vector<HDC>> spareDcs;
 std::uintptr_t lastObject = 0;
 
 // GDI objects are numbered apart from the other handles, above the values
@@ -47,11 +50,27 @@ const COLORREF kSystemColors[] = {
 };
 const int kSystemColorCount = sizeof kSystemColors / sizeof kSystemColors[0];
 
+// Windows' default quota of GDI objects per process: past it, creation fails.
+const size_t kObjectQuota = 10000;
+size_t created = 0;  // the pens and brushes made and not deleted
+
 HGDIOBJ NewObject(const GdiObject& object)
 {
     HGDIOBJ handle = reinterpret_cast<HGDIOBJ>(kObjectBase + ++lastObject);
     objects[handle] = object;
     return handle;
+}
+
+// A created pen or brush, or null with the reason in the trace once the
+// program holds as many as the quota allows (a leak, most often).
+HGDIOBJ NewCreatedObject(Trace& trace, const GdiObject& object)
+{
+    if (created == kObjectQuota) {
+        trace.number("quota", kObjectQuota);
+        return nullptr;
+    }
+    created++;
+    return NewObject(object);
 }
 
 // The stock objects, made at their first use, the same handle every time.
@@ -217,6 +236,28 @@ void CloseDc(HDC dc)
     openDcs.erase(dc);
 }
 
+HDC UnusedDc(HWND hwnd)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr) return nullptr;
+    if (openDcs.count(window->dc) == 0) return window->dc;
+    std::vector<HDC>& spares = spareDcs[hwnd];
+    for (HDC dc : spares) {
+        if (openDcs.count(dc) == 0) return dc;
+    }
+    spares.push_back(reinterpret_cast<HDC>(NewHandle()));
+    return spares.back();
+}
+
+bool IsDcOf(HWND hwnd, HDC dc)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr || dc == nullptr) return false;
+    auto spares = spareDcs.find(hwnd);
+    return dc == window->dc ||
+           (spares != spareDcs.end() && std::find(spares->second.begin(), spares->second.end(), dc) != spares->second.end());
+}
+
 void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32_t pixel)
 {
     if (InClip(dc, x, y)) PixelAt(window, x, y) = pixel;
@@ -256,14 +297,15 @@ void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush)
 
 using namespace win32;
 
-// GetDC: the window's device context with its default state, drawing
-// anywhere in the client area. No screen context: GetDC(NULL) gives NULL.
+// GetDC: a device context of the window with its default state, drawing
+// anywhere in the client area; one of its own while another is open (in
+// WM_PAINT, say). No screen context: GetDC(NULL) gives NULL.
 HDC WINAPI GetDC(HWND hWnd)
 {
     Trace trace("GetDC");
     trace.handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
-    HDC dc = window != nullptr ? window->dc : nullptr;
+    HDC dc = UnusedDc(hWnd);
     if (dc != nullptr) {
         SIZE size = ClientSize(*window);
         OpenDc(dc, hWnd, {{0, 0, size.cx, size.cy}});
@@ -272,13 +314,12 @@ HDC WINAPI GetDC(HWND hWnd)
     return dc;
 }
 
-// ReleaseDC: returns 1 when hDC is the window's context, else 0; its state
-// goes back to the defaults.
+// ReleaseDC: returns 1 when hDC is a context of the window, else 0; its
+// state goes back to the defaults, the window's other contexts keep theirs.
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC)
 {
     Trace("ReleaseDC").handle("hWnd", hWnd).handle("hDC", hDC);
-    const Window* window = FindWindow(hWnd);
-    if (window == nullptr || window->dc != hDC) return 0;
+    if (!IsDcOf(hWnd, hDC)) return 0;
     CloseDc(hDC);
     return 1;
 }
@@ -293,25 +334,27 @@ HGDIOBJ WINAPI GetStockObject(int i)
     return object;
 }
 
-// CreateSolidBrush: a brush of one colour.
+// CreateSolidBrush: a brush of one colour; NULL past Windows' default quota
+// of 10,000 GDI objects (the trace says so with quota=10000).
 HBRUSH WINAPI CreateSolidBrush(COLORREF color)
 {
     Trace trace("CreateSolidBrush");
     trace.number("color", color);
-    HBRUSH brush = static_cast<HBRUSH>(NewObject({Kind::Brush, color & 0xFFFFFF, 0, 0, 0, false}));
+    HBRUSH brush = static_cast<HBRUSH>(NewCreatedObject(trace, {Kind::Brush, color & 0xFFFFFF, 0, 0, 0, false}));
     trace.resultHandle(brush);
     return brush;
 }
 
 // CreatePen: PS_SOLID, PS_DASH or PS_DOT (dashes and dots at width 0 or 1
-// only, solid wider, as Windows draws them); NULL for other styles.
+// only, solid wider, as Windows draws them); NULL for other styles, and
+// past the quota of 10,000 GDI objects as CreateSolidBrush.
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color)
 {
     Trace trace("CreatePen");
     trace.number("iStyle", iStyle).number("cWidth", cWidth).number("color", color);
     HPEN pen = nullptr;
     if (iStyle == PS_SOLID || iStyle == PS_DASH || iStyle == PS_DOT) {
-        pen = static_cast<HPEN>(NewObject({Kind::Pen, color & 0xFFFFFF, iStyle, std::max(1, cWidth), 0, false}));
+        pen = static_cast<HPEN>(NewCreatedObject(trace, {Kind::Pen, color & 0xFFFFFF, iStyle, std::max(1, cWidth), 0, false}));
     }
     trace.resultHandle(pen);
     return pen;
@@ -347,7 +390,10 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho)
     for (const auto& entry : openDcs) {
         if (entry.second.pen == ho || entry.second.brush == ho || entry.second.font == ho) deleted = FALSE;
     }
-    if (deleted && !object->stock) objects.erase(ho);
+    if (deleted && !object->stock) {
+        objects.erase(ho);
+        created--;
+    }
     trace.result(deleted);
     return deleted;
 }

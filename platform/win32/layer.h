@@ -82,6 +82,10 @@ void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32
 // to `clip` (client coordinates), and ends.
 void OpenDc(HDC dc, HWND hwnd, const std::vector<RECT>& clip);
 void CloseDc(HDC dc);
+// A context of the window that is not open: its own, else one more of its
+// own; and whether `dc` is one of the window's.
+HDC UnusedDc(HWND hwnd);
+bool IsDcOf(HWND hwnd, HDC dc);
 // Fills `area` of the window's image with a brush (a COLOR_ value + 1 too),
 // clipped to the device context's clip when dc is not null.
 void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush);

@@ -127,7 +127,8 @@ HMENU WINAPI CreatePopupMenu(void)
 // AppendMenuA: adds a text item (MF_STRING, `&` before its mnemonic, `&&` for
 // a literal ampersand), a drop-down (MF_POPUP, uIDNewItem its handle) or a
 // separator (MF_SEPARATOR), checked, grayed or disabled as uFlags says.
-// Other flags (bitmaps, owner-drawn items, breaks) are refused with FALSE.
+// Other flags (bitmaps, owner-drawn items, breaks) are refused with FALSE,
+// as is a drop-down that is hMenu or holds it.
 BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem)
 {
     Trace("AppendMenuA")
@@ -138,8 +139,10 @@ BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lp
     auto found = menus.find(hMenu);
     bool separator = (uFlags & MF_SEPARATOR) != 0;
     bool text = lpNewItem != nullptr && !IS_INTRESOURCE(lpNewItem);
-    bool popupKnown = !(uFlags & MF_POPUP) || FindMenu(reinterpret_cast<HMENU>(uIDNewItem)) != nullptr;
-    if (found == menus.end() || (uFlags & ~kKnownFlags) != 0 || !popupKnown || (!separator && !text)) return FALSE;
+    HMENU popup = reinterpret_cast<HMENU>(uIDNewItem);
+    // A drop-down must be a menu, and not one that holds hMenu: no loop of menus.
+    bool popupSound = !(uFlags & MF_POPUP) || (FindMenu(popup) != nullptr && !Contains(popup, hMenu));
+    if (found == menus.end() || (uFlags & ~kKnownFlags) != 0 || !popupSound || (!separator && !text)) return FALSE;
     found->second.items.push_back({uFlags, uIDNewItem, separator ? "" : lpNewItem});
     Redraw(hMenu);
     return TRUE;

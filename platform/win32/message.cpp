@@ -18,6 +18,10 @@ struct Queued {
 
 std::deque<Queued> posted;
 std::deque<Queued> input;
+// Windows' documented limit of posted messages in a queue, past which
+// PostMessageA fails.
+const size_t kPostedLimit = 10000;
+
 bool quitPosted = false;
 int quitCode = 0;
 POINT cursor = {0, 0};  // on the screen, where the last mouse message put it
@@ -282,11 +286,13 @@ void WINAPI PostQuitMessage(int nExitCode)
 }
 
 // PostMessageA: queues the message for GetMessageA and returns at once
-// (a null hWnd queues it for no window); FALSE for an unknown window.
+// (a null hWnd queues it for no window); FALSE for an unknown window, and
+// for a queue that holds 10,000 posted messages already, as Windows does.
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     Trace("PostMessageA").handle("hWnd", hWnd).number("Msg", Msg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
     if (hWnd != nullptr && FindWindow(hWnd) == nullptr && !IsControl(hWnd)) return FALSE;
+    if (posted.size() >= kPostedLimit) return FALSE;
     Post(hWnd, Msg, wParam, lParam);
     return TRUE;
 }

@@ -29,7 +29,7 @@ HDC StartPainting(HWND hwnd, PAINTSTRUCT* paint)
     if (window == nullptr || paint == nullptr) return nullptr;
     std::vector<RECT> region = window->update;
     bool erase = window->eraseUpdate, refused = window->eraseRefused;
-    HDC dc = window->dc;
+    HDC dc = UnusedDc(hwnd);
     window->update.clear();  // BeginPaint validates the whole update region
     window->validations++;
     window->eraseUpdate = false;
@@ -175,7 +175,7 @@ void DefaultPaint(HWND hwnd)
 LRESULT DefaultErase(HWND hwnd, HDC dc)
 {
     Window* window = EditWindow(hwnd);
-    if (window == nullptr || window->background == nullptr || FindWindowOfDc(dc) != window) return 0;
+    if (window == nullptr || window->background == nullptr || !IsDcOf(hwnd, dc)) return 0;
     FillWithBrush(*window, dc, ClientRect(*window), window->background);
     return 1;
 }
@@ -238,8 +238,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
 BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint)
 {
     Trace("EndPaint").handle("hWnd", hWnd).paint("lpPaint", lpPaint);
-    const Window* window = FindWindow(hWnd);
-    if (window == nullptr || lpPaint == nullptr || lpPaint->hdc != window->dc) return FALSE;
+    if (lpPaint == nullptr || !IsDcOf(hWnd, lpPaint->hdc)) return FALSE;
     CloseDc(lpPaint->hdc);
     return TRUE;
 }

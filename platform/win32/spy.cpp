@@ -321,7 +321,14 @@ std::string CallLine(const Line& line)
         return shown + " " + Text(f, "lpCaption") + " : " + Text(f, "lpText") + "  " +
                BoxStyles(Number(Get(f, "uType"))) + "  -> " + NameOf(kAnswers, Number(line.result));
     }
-    for (const Field& field : f) shown += " " + Shown(field.name, field.value);
+    std::string quota = Get(f, "quota");
+    for (const Field& field : f) {
+        if (field.name != "quota") shown += " " + Shown(field.name, field.value);
+    }
+    if (!quota.empty()) {
+        return shown + result + "  (refusé : le programme a déjà " + quota +
+               " objets GDI, le maximum de Windows ; chaque pinceau ou stylo créé doit être détruit par DeleteObject)";
+    }
     return shown + result;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 #include <strings.h>
 
 namespace win32 {
@@ -25,6 +26,7 @@ struct WindowClass {
 
 std::vector<WindowClass> classes;
 std::map<HWND, Window> windows;
+std::set<HWND> destroying;  // the windows whose destruction has begun
 std::uintptr_t lastHandle = 0;
 
 // Where Windows keeps a minimised window, off the screen.
@@ -97,9 +99,10 @@ void EraseNow(HWND hwnd)
     Window* window = EditWindow(hwnd);
     if (window == nullptr || !window->eraseUpdate || window->update.empty()) return;
     window->eraseUpdate = false;
-    OpenDc(window->dc, hwnd, window->update);
-    LRESULT erased = Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(window->dc), 0);
-    CloseDc(window->dc);
+    HDC dc = UnusedDc(hwnd);
+    OpenDc(dc, hwnd, window->update);
+    LRESULT erased = Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    CloseDc(dc);
     window = EditWindow(hwnd);
     if (window != nullptr) window->eraseRefused = erased == 0;
 }
@@ -206,15 +209,15 @@ void RepositionSequence(HWND hwnd, int x, int y, int width, int height, bool rep
 }
 
 // Destroying: the keyboard goes, then WM_DESTROY; the window's timers,
-// queued messages and state go with it.
+// queued messages and state go with it. Once begun, it is not begun again.
 void DestroySequence(HWND hwnd)
 {
-    if (FindWindow(hwnd) == nullptr) return;
+    if (FindWindow(hwnd) == nullptr || !destroying.insert(hwnd).second) return;
     UserFocus(hwnd, false);
     Deliver(hwnd, WM_DESTROY, 0, 0);
     DestroyControlsOf(hwnd);
     auto found = windows.find(hwnd);
-    if (found == windows.end()) return;  // destroyed again from its own WM_DESTROY
+    destroying.erase(hwnd);
     TheBackend().destroyWindow(found->second);
     windows.erase(found);
     DropMessagesOf(hwnd);
@@ -250,14 +253,6 @@ Window* EditWindow(HWND handle)
 {
     auto found = windows.find(handle);
     return found == windows.end() ? nullptr : &found->second;
-}
-
-const Window* FindWindowOfDc(HDC dc)
-{
-    for (const auto& entry : windows) {
-        if (entry.second.dc == dc) return &entry.second;
-    }
-    return nullptr;
 }
 
 std::vector<HWND> LiveWindows()
@@ -462,7 +457,8 @@ BOOL WINAPI UpdateWindow(HWND hWnd)
 }
 
 // DestroyWindow: WM_KILLFOCUS if the window (or control) has the keyboard,
-// then WM_DESTROY; a window's controls go with it.
+// then WM_DESTROY; a window's controls go with it. A window being destroyed
+// (DestroyWindow from its WM_DESTROY) is not destroyed again.
 BOOL WINAPI DestroyWindow(HWND hWnd)
 {
     Trace("DestroyWindow").handle("hWnd", hWnd);

@@ -193,10 +193,11 @@ private:
         std::string line;
         for (int number = 1; ReadLine(file, line); number++) {
             // Blank: only the white space that also separates words, \v and \f included.
-            bool nul = line.find('\0') != std::string::npos;
-            if (!nul && (line.find_first_not_of(" \t\n\v\f\r") == std::string::npos || line[0] == '#')) continue;
+            bool nul = line.back() == '\0';
+            bool tooLong = line.size() > kLongestLine && line.back() != '\n';
+            if (!nul && !tooLong && (line.find_first_not_of(" \t\n\v\f\r") == std::string::npos || line[0] == '#')) continue;
             Action action;
-            std::string problem = nul ? "a NUL byte" : Parse(line, action);
+            std::string problem = nul ? "a NUL byte" : tooLong ? "a line longer than 4 MiB" : Parse(line, action);
             if (!problem.empty()) {
                 std::fprintf(stderr, "WIN32_SCRIPT %s:%d: %s\n", path, number, problem.c_str());
                 std::exit(2);

@@ -140,7 +140,7 @@ bool ReadLine(std::FILE* file, std::string& line)
     line.clear();
     for (int c; (c = std::getc(file)) != EOF;) {
         line += static_cast<char>(c);
-        if (c == '\n') return true;
+        if (c == '\n' || c == '\0' || line.size() > kLongestLine) return true;  // a bad line ends here
     }
     return !line.empty() && !std::ferror(file);
 }

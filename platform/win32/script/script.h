@@ -2,6 +2,7 @@
 // played by the script backend (backend.cpp).
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -17,8 +18,11 @@ struct Action {
 
 // Reads one line into an action; returns what is wrong with it, or "".
 std::string Parse(const std::string& line, Action& action);
-// Reads one whole line, however long, with its line break and any NUL byte
-// in it; false at the end of the file or on a read error (see ferror).
+// The longest line a script may have, its line break left out.
+const size_t kLongestLine = 4 << 20;
+// Reads one line with its line break; a line that holds a NUL byte stops
+// there, one longer than kLongestLine one byte past it (both bad lines);
+// false at the end of the file or on a read error (see ferror).
 bool ReadLine(std::FILE* file, std::string& line);
 
 struct Window;
