@@ -142,6 +142,20 @@ const std::vector<Fixture>& Fixtures()
           Click(1, 170, 23), Click(1, 170, 58), Click(1, 60, 21), Type("9"), Click(1, 170, 23), Close()},
          // GetDlgItemInt: with bSigned FALSE a minus sign is not looked for, so "-7" is no number.
          {{"\"-7\" unsigned: GetDlgItemInt 4294967289, a number: yes", "\"-7\" unsigned: GetDlgItemInt 0, a number: no"}}},
+        {"child_windows", "filles$",
+         {Click(1, 50, 50), Click(1, 250, 50), Click(1, 50, 50), Click(1, 50, 130), Click(3, 350, 150),
+          Click(1, 250, 50), Close()},
+         {}},
+        {"control_geometry", "om.*trie$", {Click(1, 60, 60), Click(1, 60, 60), Click(1, 60, 60), Close()}, {}},
+        {"move_sizes", "placements$",
+         {Click(1, 200, 100), Click(1, 200, 100), Click(1, 200, 100), Click(1, 200, 100), Close()},
+         {}},
+        {"system_colours", "", {}, {}},
+        {"box_timer", "^Minuteur et", {Click(1, 200, 100), Box("^Minuteur$", "Return"), Close()}, {}},
+        {"radio_tab", "^Tabulation$",
+         {Click(1, 40, 76), Strokes("Tab"), Strokes("Tab"), Strokes("Tab"), Click(1, 40, 101), Strokes("Tab"), Close()},
+         {}},
+        {"border_frames", "^Cadres$", {Click(1, 300, 180), Close()}, {}},
     };
     return fixtures;
 }
