@@ -49,7 +49,7 @@ static void Created(HWND hwnd, const CREATESTRUCTA* cs)
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(piece));
     Journal("%s WM_CREATE: class \"%s\", the parent given %s, at %d,%d, %d x %d, id %d, WS_CHILD %s", piece->name,
             cs->lpszClass, YesNo(cs->hwndParent == GetParent(hwnd)), cs->x, cs->y, cs->cx, cs->cy,
-            static_cast<int>(reinterpret_cast<INT_PTR>(cs->hMenu)), YesNo((cs->style & WS_CHILD) != 0));
+            static_cast<int>(reinterpret_cast<UINT_PTR>(cs->hMenu)), YesNo((cs->style & WS_CHILD) != 0));
 }
 
 static void PaintPiece(HWND hwnd)
@@ -103,7 +103,7 @@ static LRESULT CALLBACK PieceProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lP
 static HWND MakePiece(HWND parent, Piece* piece, int x, int id)
 {
     return CreateWindowExA(0, "PIECE", piece->name, WS_CHILD | WS_VISIBLE, x, 20, 100, 60, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(NULL), piece);
+                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleA(NULL), piece);
 }
 
 static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

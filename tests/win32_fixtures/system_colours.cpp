@@ -68,7 +68,7 @@ static void Check(HDC hdc, const Named& c, int x)
     COLORREF colour = GetSysColor(c.index);
     HBRUSH brush = GetSysColorBrush(c.index);
     bool byBrush = Painted(hdc, x, 10, brush) == colour;
-    bool byIndex = Painted(hdc, x, 30, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(c.index + 1))) == colour;
+    bool byIndex = Painted(hdc, x, 30, reinterpret_cast<HBRUSH>(static_cast<UINT_PTR>(c.index + 1))) == colour;
     bool same = GetSysColorBrush(c.index) == brush;
     DeleteObject(brush);
     bool kept = Painted(hdc, x, 50, brush) == colour;
