@@ -205,6 +205,7 @@ typedef struct tagMSG {
 #define WM_MBUTTONUP 0x0208
 #define WM_MBUTTONDBLCLK 0x0209
 #define WM_MOUSEWHEEL 0x020A
+#define WM_APP 0x8000  // the first of the messages a program defines for its own use
 
 #define SIZE_RESTORED 0
 #define SIZE_MINIMIZED 1
