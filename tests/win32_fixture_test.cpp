@@ -32,14 +32,14 @@ using namespace std::chrono_literals;
 
 enum class Act {
     Keys, Type, Click, DoubleClick, Press, Release, Hold, Let, Wheel, Size, Minimize, Restore, Maximize,
-    Unmaximize, Box, Menu, GrayedMenu, Close
+    Unmaximize, Box, Menu, GrayedMenu, Close, Wait
 };
 
 struct Step {
     Act act;
     std::string keys = "";     // xdotool key names; the text typed
     int x = 0, y = 0;          // a point of the client area; for Size, how much larger
-    int value = 0;             // a mouse button (1 to 3), wheel notches, a menu command
+    int value = 0;             // a mouse button (1 to 3), wheel notches, a menu command, milliseconds
     std::string caption = "";  // for Box, how xdotool finds the box (a pattern)
 };
 
@@ -66,6 +66,8 @@ Step Box(const std::string& caption, const std::string& keys) { return {Act::Box
 Step Menu(const std::string& keys, int command) { return {Act::Menu, keys, 0, 0, command}; }
 Step GrayedMenu(const std::string& keys, int command) { return {Act::GrayedMenu, keys, 0, 0, command}; }
 Step Close() { return {Act::Close}; }
+// Time passes on the program's clock (headless) or the display's, the user doing nothing.
+Step Wait(int milliseconds) { return {Act::Wait, "", 0, 0, milliseconds}; }
 
 // Where Wine departs from Windows' documentation: every occurrence of `wine`
 // in its journal reads `documented` instead. Each must occur at least once.
@@ -150,6 +152,20 @@ const std::vector<Fixture>& Fixtures()
           {"CreateSolidBrush: NULL after 9,900 to 10,000 brushes: no",
            "CreateSolidBrush: NULL after 9,900 to 10,000 brushes: yes"}}},
         {"careless_form", "^Formulaire fragile$", {Type("abcdefg"), Strokes("Tab"), Click(1, 60, 100), Strokes("Tab")}, {}},
+        {"child_windows", "filles$",
+         {Click(1, 50, 50), Click(1, 250, 50), Click(1, 50, 50), Click(1, 50, 130), Click(3, 350, 150),
+          Click(1, 250, 50), Close()},
+         {}},
+        {"control_geometry", "om.*trie$", {Click(1, 60, 60), Click(1, 60, 60), Click(1, 60, 60), Close()}, {}},
+        {"move_sizes", "placements$",
+         {Click(1, 200, 100), Click(1, 200, 100), Click(1, 200, 100), Click(1, 200, 100), Close()},
+         {}},
+        {"system_colours", "", {}, {}},
+        {"box_timer", "^Minuteur et", {Click(1, 200, 100), Wait(400), Box("^Minuteur$", "Return"), Close()}, {}},
+        {"radio_tab", "^Tabulation$",
+         {Click(1, 40, 76), Strokes("Tab"), Strokes("Tab"), Strokes("Tab"), Click(1, 40, 101), Strokes("Tab"), Close()},
+         {}},
+        {"border_frames", "^Cadres$", {Click(1, 300, 180), Close()}, {}},
     };
     return fixtures;
 }
@@ -240,6 +256,7 @@ std::string Script(const std::vector<Step>& steps)
         case Act::Box: script += KeyLines(s.keys); break;
         case Act::Menu: case Act::GrayedMenu: script += "menu " + std::to_string(s.value) + "\n"; break;
         case Act::Close: script += "close\n"; break;
+        case Act::Wait: script += "wait " + std::to_string(s.value) + "\n"; break;
         }
     }
     return script;
@@ -297,6 +314,7 @@ void Perform(const Running& program, const std::string& window, const Step& s)
     case Act::Keys: case Act::Menu: Keys(window, s.keys); break;
     case Act::GrayedMenu: Keys(window, s.keys + " Escape Escape"); break;
     case Act::Close: Keys(window, "alt+F4"); break;
+    case Act::Wait: std::this_thread::sleep_for(std::chrono::milliseconds(s.value)); break;
     case Act::Type:
         Keys(window, "");
         Shell("xdotool type --delay 100 '" + s.keys + "'");

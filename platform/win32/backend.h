@@ -161,6 +161,10 @@ std::unique_ptr<Backend> MakeGtkBackend();
 std::unique_ptr<Backend> MakeGtkBackendIfDisplay();
 std::unique_ptr<Backend> MakeScriptBackend(const char* path);
 
+// The colour of a display element (COLOR_ index), as GetSysColor gives it,
+// for the backends' pictures of the controls (untraced).
+COLORREF SystemColor(int index);
+
 // A Windows-1252 text in UTF-8, as GTK and terminals take it, and back
 // (a character Windows-1252 lacks becomes "?").
 std::string Utf8FromAnsi(const std::string& ansi);

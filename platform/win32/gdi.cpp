@@ -73,12 +73,19 @@ HGDIOBJ NewCreatedObject(Trace& trace, const GdiObject& object)
     return NewObject(object);
 }
 
-// The stock objects, made at their first use, the same handle every time.
-HGDIOBJ Stock(int index)
+// A stock object or a system colour's brush, made at its first use, the
+// same handle every time: `key` is the stock index, or -1 - the COLOR_ index.
+HGDIOBJ Kept(int key, const GdiObject& object)
 {
     static std::map<int, HGDIOBJ> made;
-    auto found = made.find(index);
+    auto found = made.find(key);
     if (found != made.end()) return found->second;
+    return made[key] = NewObject(object);
+}
+
+// The stock objects.
+HGDIOBJ Stock(int index)
+{
     GdiObject object;
     switch (index) {
     case WHITE_BRUSH: object = {Kind::Brush, RGB(255, 255, 255), 0, 0, 0, true}; break;
@@ -94,7 +101,13 @@ HGDIOBJ Stock(int index)
     case DEFAULT_GUI_FONT: object = {Kind::Font, 0, 0, 0, 1, true}; break;
     default: return nullptr;
     }
-    return made[index] = NewObject(object);
+    return Kept(index, object);
+}
+
+// The COLOR_ indexes Windows defines: 0 to COLOR_MENUBAR, but for 25.
+bool IsSystemColor(int index)
+{
+    return index >= 0 && index < kSystemColorCount && index != 25;
 }
 
 const GdiObject* FindObject(HGDIOBJ handle)
@@ -190,6 +203,11 @@ bool Drawing(HDC hdc, DeviceContext*& dc, Window*& window)
 }
 
 }  // namespace
+
+COLORREF SystemColor(int index)
+{
+    return IsSystemColor(index) ? kSystemColors[index] : 0;
+}
 
 std::uint32_t PixelOf(COLORREF color)
 {
@@ -332,6 +350,32 @@ HGDIOBJ WINAPI GetStockObject(int i)
     HGDIOBJ object = Stock(i);
     trace.resultHandle(object);
     return object;
+}
+
+// GetSysColor: the colour of a display element, from Windows 10's default
+// scheme (no other scheme is chosen); 0 for an index Windows does not define.
+DWORD WINAPI GetSysColor(int nIndex)
+{
+    Trace trace("GetSysColor");
+    trace.number("nIndex", nIndex);
+    DWORD color = SystemColor(nIndex);
+    trace.result(color);
+    return color;
+}
+
+// GetSysColorBrush: the system's brush of that colour, the same handle every
+// time, which DeleteObject leaves as it is; NULL for an index Windows does
+// not define.
+HBRUSH WINAPI GetSysColorBrush(int nIndex)
+{
+    Trace trace("GetSysColorBrush");
+    trace.number("nIndex", nIndex);
+    HBRUSH brush = nullptr;
+    if (IsSystemColor(nIndex)) {
+        brush = static_cast<HBRUSH>(Kept(-1 - nIndex, {Kind::Brush, kSystemColors[nIndex], 0, 0, 0, true}));
+    }
+    trace.resultHandle(brush);
+    return brush;
 }
 
 // CreateSolidBrush: a brush of one colour; NULL past Windows' default quota

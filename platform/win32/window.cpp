@@ -163,11 +163,13 @@ void MinimizeSequence(HWND hwnd)
 // Restoring, maximising or sizing: the client area comes back (all of it to
 // be painted after a minimise, the new strips otherwise) and is erased, then
 // WM_MOVE if it moved (always after a minimise: it comes back from off the
-// screen) and WM_SIZE; a window restored from the task bar gets the keyboard.
+// screen) and WM_SIZE if its size or placement changed (a window only moved
+// hears no WM_SIZE); a window restored from the task bar gets the keyboard.
 void PlaceSequence(HWND hwnd, Placement placement, POINT origin, SIZE client)
 {
     Window* window = EditWindow(hwnd);
     bool wasMinimized = window->placement == Placement::Minimized;
+    bool newPlacement = window->placement != placement;
     SIZE before = ClientSize(*window);
     POINT originBefore = ClientOrigin(*window);
     window->placement = placement;
@@ -181,7 +183,9 @@ void PlaceSequence(HWND hwnd, Placement placement, POINT origin, SIZE client)
     if (window != nullptr && (wasMinimized || moved)) SendMove(*window);
     window = EditWindow(hwnd);
     if (window == nullptr) return;
-    SendSize(*window, placement == Placement::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
+    if (newPlacement || client.cx != before.cx || client.cy != before.cy) {
+        SendSize(*window, placement == Placement::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
+    }
     if (wasMinimized) UserFocus(hwnd, true);
 }
 

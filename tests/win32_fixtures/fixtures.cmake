@@ -1,11 +1,14 @@
 # The Win32 test fixtures, read by their own CMakeLists.txt and by the
 # suite's (tests/CMakeLists.txt), which runs them.
 set(WIN32_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_input mouse_input timer_ticks
-  menu_states box_answers paint_heavy control_form note_pad number_field careless_calls careless_form)
+  menu_states box_answers paint_heavy control_form note_pad number_field careless_calls careless_form
+  child_windows control_geometry move_sizes system_colours box_timer radio_tab border_frames)
 # Those that pass on the layer so far, headless and on the display; the
 # others run through Wine only, their differences reported to the layer.
-set(WIN32_HEADLESS_FIXTURES ${WIN32_FIXTURES})
-set(WIN32_DESKTOP_FIXTURES ${WIN32_FIXTURES})
+set(WIN32_HEADLESS_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_input mouse_input timer_ticks
+  menu_states box_answers paint_heavy control_form note_pad number_field careless_calls careless_form move_sizes
+  system_colours)
+set(WIN32_DESKTOP_FIXTURES ${WIN32_HEADLESS_FIXTURES})
 # Built on the layer: those of either list.
 set(WIN32_LAYER_FIXTURES ${WIN32_HEADLESS_FIXTURES} ${WIN32_DESKTOP_FIXTURES})
 list(REMOVE_DUPLICATES WIN32_LAYER_FIXTURES)

@@ -219,6 +219,20 @@ void SizeFrame(const Window& window, const Native& n)
     gtk_window_resize(GTK_WINDOW(n.top), std::max<LONG>(1, client.cx), std::max<LONG>(1, client.cy + bar));
 }
 
+// Where the client area lies from the corner of the desktop's frame, once
+// the window manager has framed the window; `unframed` before.
+POINT ClientOffset(const Native& n, POINT unframed)
+{
+    GdkWindow* top = gtk_widget_get_window(n.top);
+    GdkWindow* client = gtk_widget_get_window(n.client);
+    if (!n.onScreen || top == nullptr || client == nullptr) return unframed;
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(top, &frame);
+    int x = 0, y = 0;
+    gdk_window_get_origin(client, &x, &y);
+    return {x - frame.x, y - frame.y};
+}
+
 }  // namespace
 
 void ConnectWindowSignals(Native& n, gpointer data)
@@ -288,10 +302,15 @@ void GtkBackend::placeWindow(const Window& window, Placement wanted)
     }
 }
 
+// The program places Windows' frame, whose borders are the layer's: the
+// desktop's frame goes where the client area then lands at the layer's
+// ClientOrigin, so that the window manager's confirmation moves nothing.
 void GtkBackend::moveWindow(const Window& window)
 {
     Native& n = natives_[window.handle];
-    gtk_window_move(GTK_WINDOW(n.top), window.x, window.y);
+    POINT wanted = ClientOrigin(window);
+    POINT offset = ClientOffset(n, {wanted.x - window.x, wanted.y - window.y});
+    gtk_window_move(GTK_WINDOW(n.top), wanted.x - offset.x, wanted.y - offset.y);
     SizeFrame(window, n);
 }
 

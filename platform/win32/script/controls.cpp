@@ -22,7 +22,12 @@ Colour Rgb(int r, int g, int b)
     return {r / 255.0, g / 255.0, b / 255.0};
 }
 
-const Colour kFace = Rgb(240, 240, 240);
+Colour Rgb(COLORREF c)
+{
+    return Rgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+const Colour kFace = Rgb(SystemColor(COLOR_BTNFACE));
 const Colour kButton = Rgb(225, 225, 225);
 const Colour kEdge = Rgb(122, 122, 122);
 const Colour kDefaultEdge = Rgb(0, 120, 215);
