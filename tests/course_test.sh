@@ -197,7 +197,9 @@ mes-programmes/mon jeu.cpp est ignoré : « mon jeu » n'est pas un nom de progr
 mes-programmes/Test.cpp est ignoré : « Test » est déjà le nom d'un programme de la collection, ou d'une commande de CMake
 mes-programmes/lien.cpp est ignoré : ce n'est pas un fichier
 mes-programmes/zero.cpp est ignoré : ce n'est pas un fichier" report
-  for arguments in "run essai" "run essai" list "new autre"; do
+  # (The second run configures again, through ninja, for the new file: none
+  # of CMake's lines shows.)
+  for arguments in "run essai" "new autre" "run essai" list; do
     timeout 120 ./course $arguments <<<"" >"$scratch/out" 2>"$scratch/err"
     status=$?
     out=$(<"$scratch/out")
@@ -206,6 +208,8 @@ mes-programmes/zero.cpp est ignoré : ce n'est pas un fichier" report
     while IFS= read -r report; do
       expect_in "$err" "$report" "./course $arguments"
     done <<<"$reports"
+    expect_absent "$err" "CMake Warning" "./course $arguments"
+    expect_absent "$err" $'\n-- ' "./course $arguments"
   done
   course run essai
   [[ $out == "Bonjour !" ]] || fail "./course run essai printed: $out"
