@@ -248,6 +248,21 @@ mes-programmes/zero.cpp est ignoré : ce n'est pas un fichier" report
       fail "two runs at once printed: $(<"$scratch/first") / $(<"$scratch/second")"
   done
 
+  # What a run spares ninja's check for: a header of one's own changed, the
+  # program deleted, both rebuilt.
+  printf '#define MESSAGE "un"\n' >mes-programmes/outil.h
+  printf '#include <cstdio>\n#include "outil.h"\nint main()\n{\n    std::puts(MESSAGE);\n}\n' >mes-programmes/essai.cpp
+  # (Twice: the first configures again, for the new file.)
+  course run essai
+  course run essai
+  [[ $out == un ]] || fail "./course run essai (with outil.h) printed: $out"
+  printf '#define MESSAGE "deux"\n' >mes-programmes/outil.h
+  course run essai
+  [[ $out == deux ]] || fail "./course run essai after outil.h changed printed: $out"
+  rm build/default/bin/essai
+  course run essai
+  [[ $out == deux ]] || fail "./course run essai after the program was deleted printed: $out; $err"
+
   # A program that does not compile: the compiler's message with its file,
   # none of ninja's lines, and the collection's build does not include it.
   printf 'int main()\n{\n    return x;\n}\n' >mes-programmes/casse.cpp
