@@ -213,6 +213,10 @@ mes-programmes/zero.cpp est ignoré : ce n'est pas un fichier" report
   done
   course run essai
   [[ $out == "Bonjour !" ]] || fail "./course run essai printed: $out"
+  # A file left out, asked for by its name: why it is not a program.
+  course run Test
+  expect_status 2 "run Test (left out)"
+  expect_in "$err" "mes-programmes/Test.cpp est ignoré : « Test » est déjà le nom" "./course run Test"
   course run array_sort
   expect_status 0 "run array_sort (with a copy in mes-programmes/)"
   expect_in "$out" "$(build/default/bin/array_sort </dev/null)" "./course run array_sort runs the example"
