@@ -84,6 +84,29 @@ neww new"
     expect_in "$err" "Programme inconnu : inconnu" "./course $command inconnu"
   done
 
+  # A misspelt program: the nearest name alone, not the catalogue.
+  local arguments expected
+  while IFS='|' read -r arguments expected; do
+    course $arguments
+    expect_status 2 "$arguments"
+    expect_in "$err" "$expected" "./course $arguments"
+    expect_absent "$err" "Les exemples :" "./course $arguments"
+  done <<<"run record_stor|Vouliez-vous dire : ./course run record_store ?
+debug sum_reslt|Vouliez-vous dire : ./course debug sum_result ?
+spy mouse_coord|Vouliez-vous dire : ./course spy mouse_coords ?"
+
+  # Each command's own help, whatever the command would build.
+  for command in run list new spy debug test fuzz bench journals; do
+    for arguments in "$command --help" "$command aide"; do
+      course $arguments
+      expect_status 0 "$arguments"
+      [[ $out == "Utilisation de ./course $command :"$'\n'"  ./course $command"* ]] ||
+        fail "./course $arguments printed: $out"
+    done
+  done
+
+  test_install_command
+
   course spy record_store
   expect_status 2 "spy record_store"
   expect_in "$err" "record_store n'ouvre pas de fenêtre" "./course spy record_store"
@@ -93,23 +116,69 @@ neww new"
   [[ ! -e build ]] || fail "a refused command built something"
 }
 
+# Without root, the command to type, as the driver would run it: with sudo
+# when there is one, else su. PATH leads to no tool at all, so that every
+# package is missing; as root, the driver runs as nobody.
+test_install_command() {
+  local as_user=() with_sudo="$scratch/with-sudo" without_sudo="$scratch/without-sudo"
+  if ((EUID == 0)); then
+    as_user=("$(command -v setpriv)" --reuid=65534 --regid=65534 --clear-groups)
+    chmod a+rx "$scratch"
+  fi
+  mkdir -p "$with_sudo" "$without_sudo"
+  printf '#!/bin/sh\nexit 1\n' >"$with_sudo/sudo"
+  chmod a+rx "$with_sudo/sudo"
+  local packages="cmake ninja-build g++ pkg-config"
+  status=0
+  env PATH="$with_sudo" "${as_user[@]}" ./course run record_store >"$scratch/out" 2>"$scratch/err" || status=$?
+  err=$(<"$scratch/err")
+  expect_status 1 "run record_store (not root, sudo)"
+  expect_in "$err" $'Installez-les avec :\n  sudo apt-get install --no-install-recommends '"$packages" "./course run (not root, sudo)"
+  status=0
+  env PATH="$without_sudo" "${as_user[@]}" ./course run record_store >"$scratch/out" 2>"$scratch/err" || status=$?
+  err=$(<"$scratch/err")
+  expect_status 1 "run record_store (not root, no sudo)"
+  expect_in "$err" $'Installez-les avec :\n  su -c \'apt-get install --no-install-recommends '"$packages'" "./course run (not root, no sudo)"
+}
+
 # ------------------------------------------------------------ new, run, spy
 test_new() {
   local name why
+  # Names are checked byte by byte whatever the locale: in a French one, a
+  # range such as A-Z holds é.
+  local french=()
+  locale -a 2>/dev/null | grep -qix 'fr_FR.utf-\?8' && french=(env LC_ALL=fr_FR.UTF-8)
   while IFS='|' read -r name why; do
-    course new "$name"
+    "${french[@]}" ./course new "$name" >"$scratch/out" 2>"$scratch/err"
+    status=$?
+    err=$(<"$scratch/err")
     expect_status 2 "new $name"
     expect_in "$err" "$why" "./course new $name"
   done <<<"record_store|« record_store » est déjà le nom d'un exemple (files/record_store.cpp)
 mouse_coords|« mouse_coords » est déjà le nom d'un exemple (windows/mouse_coords.cpp)
 mon jeu|Nom refusé : « mon jeu »
 été|Nom refusé : « été »
+Été|Nom refusé : « Été »
 2048|Nom refusé : « 2048 »
 ../dehors|Nom refusé : « ../dehors »
 con|Nom refusé : « con »
-test|« test » est déjà le nom d'un programme de la collection, ou d'une commande de CMake
 |Quel nom ?"
+  # Every name CMake or the collection gives a target, in a tree not built.
+  for name in test ALL_BUILD ZERO_CHECK RUN_TESTS preinstall install clean help all package \
+    edit_cache NightlyMemoryCheck paint_heavy Paint_Heavy win32_spy sandbox files_test template_console; do
+    course new "$name"
+    expect_status 2 "new $name"
+    expect_in "$err" "« $name » est déjà le nom d'un programme de la collection, ou d'une commande de CMake" "./course new $name"
+  done
   [[ -z $(ls mes-programmes) || $(ls mes-programmes) == README.md ]] || fail "a refused name left a file"
+  [[ ! -e build ]] || fail "./course new built or configured something"
+
+  # A dangling link is a name taken: nothing is written through it.
+  ln -s "$scratch/dehors.cpp" mes-programmes/lien.cpp
+  course new lien
+  expect_status 2 "new lien (a dangling link)"
+  expect_in "$err" "mes-programmes/lien.cpp existe déjà" "./course new lien"
+  [[ ! -e $scratch/dehors.cpp ]] || fail "./course new lien wrote through the link"
 
   course new essai
   expect_status 0 "new essai"
@@ -117,28 +186,110 @@ test|« test » est déjà le nom d'un programme de la collection, ou d'une comm
   course new essai.cpp
   expect_status 2 "new essai.cpp (again)"
   expect_in "$err" "mes-programmes/essai.cpp existe déjà" "./course new essai.cpp"
-  # Files whose names cannot be programs are left out, with a word, and the
-  # rest builds.
-  touch mes-programmes/record_store.cpp "mes-programmes/mon jeu.cpp"
+  # Files that cannot be programs are left out, reported each time with
+  # what to do, and the rest builds: a copy of an example, a name that is no
+  # program's, the dangling link, a link to a device that never ends.
+  cp arrays/array_sort.cpp mes-programmes/
+  touch "mes-programmes/mon jeu.cpp" mes-programmes/Test.cpp
+  ln -s /dev/zero mes-programmes/zero.cpp
+  local reports="mes-programmes/array_sort.cpp est ignoré : array_sort est déjà le nom d'un exemple (arrays/array_sort.cpp)
+mes-programmes/mon jeu.cpp est ignoré : « mon jeu » n'est pas un nom de programme
+mes-programmes/Test.cpp est ignoré : « Test » est déjà le nom d'un programme de la collection, ou d'une commande de CMake
+mes-programmes/lien.cpp est ignoré : ce n'est pas un fichier
+mes-programmes/zero.cpp est ignoré : ce n'est pas un fichier" report
+  # (The second run configures again, through ninja, for the new file: none
+  # of CMake's lines shows.)
+  for arguments in "run essai" "new autre" "run essai" list; do
+    timeout 120 ./course $arguments <<<"" >"$scratch/out" 2>"$scratch/err"
+    status=$?
+    out=$(<"$scratch/out")
+    err=$(<"$scratch/err")
+    expect_status 0 "$arguments (with files left out)"
+    while IFS= read -r report; do
+      expect_in "$err" "$report" "./course $arguments"
+    done <<<"$reports"
+    expect_absent "$err" "CMake Warning" "./course $arguments"
+    expect_absent "$err" $'\n-- ' "./course $arguments"
+  done
   course run essai
-  expect_status 0 "run essai"
   [[ $out == "Bonjour !" ]] || fail "./course run essai printed: $out"
-  expect_in "$err" "mes-programmes/record_store.cpp : ce nom est déjà pris" "./course run essai"
-  expect_in "$err" "mes-programmes/mon jeu.cpp : ce nom est déjà pris" "./course run essai"
-  rm mes-programmes/record_store.cpp "mes-programmes/mon jeu.cpp"
-  [[ -d run ]] || fail "./course run essai: no run/ folder"
+  # A file left out, asked for by its name: why it is not a program.
+  course run Test
+  expect_status 2 "run Test (left out)"
+  expect_in "$err" "mes-programmes/Test.cpp est ignoré : « Test » est déjà le nom" "./course run Test"
+  course run array_sort
+  expect_status 0 "run array_sort (with a copy in mes-programmes/)"
+  expect_in "$out" "$(build/default/bin/array_sort </dev/null)" "./course run array_sort runs the example"
+  expect_in "$err" "./course run array_sort lance" "./course run array_sort"
   course list
-  expect_in "$out" $'Mes programmes (mes-programmes/)\n  essai' "./course list"
+  expect_in "$out" $'Mes programmes (mes-programmes/)\n  autre\n  essai' "./course list"
+  expect_absent "$out" "  array_sort"$'\n' "./course list (the copy is not listed as a program)"
+  rm mes-programmes/array_sort.cpp "mes-programmes/mon jeu.cpp" mes-programmes/Test.cpp mes-programmes/zero.cpp \
+    mes-programmes/lien.cpp mes-programmes/autre.cpp
+  [[ -d run ]] || fail "./course run essai: no run/ folder"
+
+  # A lost cache: configured again with the preset, every time it is lost.
+  rm build/default/CMakeCache.txt
+  for arguments in "run essai" "run essai"; do
+    course $arguments
+    expect_status 0 "$arguments (cache lost)"
+    [[ $out == "Bonjour !" ]] || fail "./course $arguments (cache lost) printed: $out"
+  done
+  grep -q '^CMAKE_BUILD_TYPE:STRING=RelWithDebInfo$' build/default/CMakeCache.txt ||
+    fail "the cache was not made again with the preset"
+
+  # Two runs at once after the source changed: both build and run.
+  local round first second
+  for round in 1 2 3; do
+    printf '#include <cstdio>\nint main()\n{\n    std::puts("Tour %s");\n}\n' "$round" >mes-programmes/essai.cpp
+    ./course run essai >"$scratch/first" 2>&1 &
+    first=$!
+    ./course run essai >"$scratch/second" 2>&1 &
+    second=$!
+    wait "$first" || fail "run essai, first of two at once: status $?: $(<"$scratch/first")"
+    wait "$second" || fail "run essai, second of two at once: status $?: $(<"$scratch/second")"
+    [[ $(<"$scratch/first") == "Tour $round" && $(<"$scratch/second") == "Tour $round" ]] ||
+      fail "two runs at once printed: $(<"$scratch/first") / $(<"$scratch/second")"
+  done
+
+  # What a run spares ninja's check for: a header of one's own changed, the
+  # program deleted, both rebuilt.
+  printf '#define MESSAGE "un"\n' >mes-programmes/outil.h
+  printf '#include <cstdio>\n#include "outil.h"\nint main()\n{\n    std::puts(MESSAGE);\n}\n' >mes-programmes/essai.cpp
+  # (Twice: the first configures again, for the new file.)
+  course run essai
+  course run essai
+  [[ $out == un ]] || fail "./course run essai (with outil.h) printed: $out"
+  printf '#define MESSAGE "deux"\n' >mes-programmes/outil.h
+  course run essai
+  [[ $out == deux ]] || fail "./course run essai after outil.h changed printed: $out"
+  rm build/default/bin/essai
+  course run essai
+  [[ $out == deux ]] || fail "./course run essai after the program was deleted printed: $out; $err"
 
   # A program that does not compile: the compiler's message with its file,
-  # and the collection's build does not include it.
+  # none of ninja's lines, and the collection's build does not include it.
   printf 'int main()\n{\n    return x;\n}\n' >mes-programmes/casse.cpp
   course run casse
   expect_status 1 "run casse"
   expect_in "$err" "mes-programmes/casse.cpp:3:" "./course run casse"
   expect_in "$err" "mes-programmes/casse.cpp ne compile pas" "./course run casse"
+  expect_absent "$err" "FAILED:" "./course run casse"
+  expect_absent "$err" "ninja" "./course run casse"
+  expect_absent "$err" " -o " "./course run casse (a compiler command)"
   if ninja -C build/default -n all | grep -q casse; then fail "the collection's build includes casse.cpp"; fi
   ninja -C build/default -n all >/dev/null || fail "the collection's build does not plan with casse.cpp there"
+  # An example changed so that it no longer compiles: the same, and how to
+  # get it back.
+  cp functions/sum_result.cpp "$scratch/sum_result.cpp"
+  printf 'int x = ;\n' >>functions/sum_result.cpp
+  course run sum_result
+  expect_status 1 "run sum_result (changed)"
+  expect_in "$err" "functions/sum_result.cpp:" "./course run sum_result (changed)"
+  expect_in "$err" "functions/sum_result.cpp ne compile plus" "./course run sum_result (changed)"
+  expect_in "$err" "git checkout -- functions/sum_result.cpp" "./course run sum_result (changed)"
+  expect_absent "$err" "FAILED:" "./course run sum_result (changed)"
+  cp "$scratch/sum_result.cpp" functions/sum_result.cpp
 
   # A windowed program of one's own, run from a script and spied on.
   course new fenetre --fenetre
@@ -146,7 +297,8 @@ test|« test » est déjà le nom d'un programme de la collection, ou d'une comm
   printf 'ldown 10 20\nclose\n' >"$scratch/script.txt"
   WIN32_SCRIPT="$scratch/script.txt" course spy fenetre --sans GetMessageA --trace brut.txt
   expect_status 0 "spy fenetre"
-  expect_in "$(<brut.txt)" $'\nWndProc hwnd=3 uMsg=513 wParam=1 lParam=1310730\n' "./course spy fenetre --trace brut.txt"
+  [[ ! -e brut.txt ]] || fail "./course spy --trace brut.txt wrote beside ./course, not in run/"
+  expect_in "$(<run/brut.txt)" $'\nWndProc hwnd=3 uMsg=513 wParam=1 lParam=1310730\n' "./course spy fenetre --trace brut.txt"
   expect_in "$err" $'WM_LBUTTONDOWN  x=10 y=20  boutons: gauche\n    GetDC' "./course spy fenetre"
   expect_in "$err" "    TextOutA (0, 0) « Clic en (10, 20)    »" "./course spy fenetre"
   expect_absent "$err" "GetMessageA" "./course spy fenetre --sans GetMessageA"
@@ -162,11 +314,16 @@ test_debug() {
     echo "gdb is not installed (./course test installs it)"
     exit 77
   fi
-  input=$'set width 0\nbreak LaMatheuse\ncontinue\nprint a + b\nfinish\nkill\nquit'
+  # quit while the program runs: gdb asks nothing.
+  input=$'set width 0\nbreak LaMatheuse\ncontinue\nprint a + b\nfinish\nquit'
   course debug sum_result
   expect_status 0 "debug sum_result"
   expect_in "$out" "Temporary breakpoint 1, main ()" "./course debug sum_result"
-  expect_in "$out" $'20\t    int resultat = LaMatheuse(16384, 16384);' "./course debug sum_result"
+  local stop=$'\n20\t    int resultat = LaMatheuse(16384, 16384);\n'
+  expect_in "$out" "$stop" "./course debug sum_result"
+  local before_prompt=${out%%"(gdb)"*}
+  [[ ${before_prompt#*"$stop"} != *"$stop"* ]] || fail "./course debug sum_result shows its stop line twice: $out"
+  expect_absent "$out$err" "A debugging session is active" "./course debug sum_result, quit"
   expect_in "$out" "Breakpoint 2, LaMatheuse (a=16384, b=16384)" "./course debug sum_result"
   expect_in "$out" "(gdb) \$1 = 32768" "./course debug sum_result"
   expect_in "$out" "Value returned is \$2 = -32768" "./course debug sum_result"
