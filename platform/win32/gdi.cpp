@@ -8,6 +8,7 @@
 #include "trace.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -220,6 +221,31 @@ void CloseDc(HDC dc)
 void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32_t pixel)
 {
     if (InClip(dc, x, y)) PixelAt(window, x, y) = pixel;
+}
+
+void FillSpan(Window& window, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel)
+{
+    const RECT& bounds = dc.clipBounds;
+    if (y < bounds.top || y >= bounds.bottom) return;
+    left = std::max<long long>(left, bounds.left);
+    right = std::min<long long>(right, bounds.right);
+    if (left >= right) return;
+    std::uint32_t* row = window.image.row(static_cast<int>(y));
+    if (dc.clip.size() == 1) {
+        std::fill(row + left, row + right, pixel);
+        return;
+    }
+    for (const RECT& part : dc.clip) {
+        if (y < part.top || y >= part.bottom) continue;
+        long long from = std::max<long long>(left, part.left), to = std::min<long long>(right, part.right);
+        if (from < to) std::fill(row + from, row + to, pixel);
+    }
+}
+
+RECT ClampedRect(long long left, long long top, long long right, long long bottom)
+{
+    auto clamp = [](long long value) { return static_cast<LONG>(std::clamp<long long>(value, INT_MIN, INT_MAX)); };
+    return {clamp(left), clamp(top), clamp(right), clamp(bottom)};
 }
 
 void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::uint32_t pixel)
