@@ -121,9 +121,21 @@ bool BrushColor(HBRUSH brush, COLORREF& color)
     return true;
 }
 
+// The square of the pen's width at one point of a line, within the clip.
+void PenDot(Window& window, const DeviceContext& dc, long long x, long long y, int width, std::uint32_t pixel)
+{
+    long long half = width > 1 ? width / 2 : 0;
+    long long top = std::max<long long>(y - half, dc.clipBounds.top);
+    long long bottom = std::min<long long>(y - half + width, dc.clipBounds.bottom);
+    for (long long row = top; row < bottom; row++) FillSpan(window, dc, row, x - half, x - half + width, pixel);
+}
+
 // The pixels of a line with the pen of the context, from `from` to `to`, the
-// last point left out as Windows does. Dashes (18 on, 6 off) and dots (3 on,
-// 3 off) leave gaps in the background colour when the mode is OPAQUE.
+// last point left out as Windows does: Bresenham's points, where step n of
+// the longer axis moves the other by n * minor / major rounded half up. Only
+// the steps that can reach the clip are walked. Dashes (18 on, 6 off) and
+// dots (3 on, 3 off) leave gaps in the background colour when the mode is
+// OPAQUE.
 void DrawLine(Window& window, DeviceContext& dc, POINT from, POINT to)
 {
     const GdiObject* pen = FindObject(dc.pen);
@@ -131,31 +143,57 @@ void DrawLine(Window& window, DeviceContext& dc, POINT from, POINT to)
     std::uint32_t ink = PixelOf(pen->color), gap = PixelOf(dc.backColor);
     int on = pen->style == PS_DASH ? 18 : 3, period = pen->style == PS_DASH ? 24 : 6;
     bool styled = pen->style != PS_SOLID && pen->width <= 1;
-    int half = pen->width > 1 ? pen->width / 2 : 0;
-    int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
+    long long half = pen->width > 1 ? pen->width / 2 : 0;
+    long long dx = std::llabs(static_cast<long long>(to.x) - from.x), dy = std::llabs(static_cast<long long>(to.y) - from.y);
     int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
-    int error = dx + dy, x = from.x, y = from.y;
-    for (int step = 0; x != to.x || y != to.y; step++) {
-        bool inked = !styled || step % period < on;
-        if (inked || dc.backMode == OPAQUE) {
-            for (int py = y - half; py <= y - half + std::max(0, pen->width - 1); py++) {
-                for (int px = x - half; px <= x - half + std::max(0, pen->width - 1); px++) {
-                    PutPixel(window, dc, px, py, inked ? ink : gap);
-                }
-            }
-        }
-        int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += sy;
-        }
+    bool wide = dx >= dy;
+    long long major = wide ? dx : dy, minor = wide ? dy : dx;
+    // The steps whose point along the longer axis is within the clip, the pen around it.
+    const RECT& clip = dc.clipBounds;
+    long long low = wide ? clip.left : clip.top, high = wide ? clip.right : clip.bottom;
+    long long start = wide ? from.x : from.y, sign = wide ? sx : sy;
+    long long first = sign > 0 ? low - half - pen->width - start : start - high - pen->width;
+    long long last = sign > 0 ? high + half + pen->width - start : start - low + half + pen->width;
+    first = std::max<long long>(first, 0);
+    last = std::min<long long>(last, major - 1);
+    for (long long n = first; n <= last; n++) {
+        bool inked = !styled || n % period < on;
+        if (!inked && dc.backMode != OPAQUE) continue;
+        unsigned long long product = static_cast<unsigned long long>(minor) * static_cast<unsigned long long>(n);
+        unsigned long long whole = product / major, rest = product % major;  // no overflow: both below 2^32
+        long long moved = static_cast<long long>(whole + (2 * rest >= static_cast<unsigned long long>(major) ? 1 : 0));
+        long long x = from.x + (wide ? n : moved) * sx, y = from.y + (wide ? moved : n) * sy;
+        PenDot(window, dc, x, y, pen->width, inked ? ink : gap);
     }
-    MarkDrawn(window, {std::min(from.x, to.x) - half - 1, std::min(from.y, to.y) - half - 1,
-                       std::max(from.x, to.x) + half + 2, std::max(from.y, to.y) + half + 2});
+    MarkDrawn(window, ClampedRect(std::min(from.x, to.x) - half - 1, std::min(from.y, to.y) - half - 1,
+                                  std::max(from.x, to.x) + half + 2LL, std::max(from.y, to.y) + half + 2LL));
+}
+
+// An ellipse by its centre and radii, and the columns from, to - 1 of row y
+// whose pixel centres it holds (the same test, pixel by pixel, at both ends
+// of the row); false for none.
+struct Oval {
+    double cx, cy, ra, rb;
+};
+
+bool HoldsCentre(const Oval& oval, long long x, double dy)
+{
+    double dx = (static_cast<double>(x) + 0.5 - oval.cx) / oval.ra;
+    return dx * dx + dy * dy <= 1.0;
+}
+
+bool RowOf(const Oval& oval, long long y, long long& from, long long& to)
+{
+    if (oval.ra <= 0 || oval.rb <= 0) return false;
+    double dy = (static_cast<double>(y) + 0.5 - oval.cy) / oval.rb;
+    if (dy * dy > 1.0) return false;
+    long long middle = static_cast<long long>(std::floor(oval.cx - 0.5));  // the left of the centre's columns
+    from = static_cast<long long>(std::ceil(oval.cx - oval.ra * std::sqrt(1.0 - dy * dy) - 0.5));
+    while (from <= middle && !HoldsCentre(oval, from, dy)) from++;
+    if (from > middle) return false;
+    while (HoldsCentre(oval, from - 1, dy)) from--;
+    to = static_cast<long long>(2 * oval.cx) - from;  // the mirror of `from`, past the row's end
+    return true;
 }
 
 RECT Ordered(int left, int top, int right, int bottom)
@@ -254,7 +292,9 @@ void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::
     RECT whole = {0, 0, image.width, image.height};
     bool covered = dc.clip.size() == 1 && EqualRect(Intersection(dc.clip[0], area), whole);
     if (covered || (image.pixels.empty() && pixel == image.fill)) {
-        std::vector<std::uint32_t>().swap(image.pixels);  // all one colour again
+        // All one colour again; a picture drawn on keeps its memory, which
+        // the next frame would otherwise take anew.
+        std::fill(image.pixels.begin(), image.pixels.end(), pixel);
         image.fill = pixel;
         MarkDrawn(window, area);
         return;
@@ -467,8 +507,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
     bool outlined = pen != nullptr && pen->style >= 0;
     COLORREF fill = 0;
     if (BrushColor(static_cast<HBRUSH>(dc->brush), fill)) {
-        RECT inside = outlined ? RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}
-                               : RECT{r.left, r.top, r.right - 1, r.bottom - 1};
+        long long in = outlined ? 1 : 0;
+        RECT inside = ClampedRect(r.left + in, r.top + in, r.right - 1LL, r.bottom - 1LL);
         FillPixels(*window, *dc, inside, PixelOf(fill));
     }
     if (outlined && !IsEmpty(r)) {
@@ -479,7 +519,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
 }
 
 // Ellipse: the ellipse inside the rectangle (right and bottom excluded),
-// its outline the pen's width, its inside the brush.
+// its outline the pen's width, its inside the brush: a pixel is the
+// ellipse's when its centre is.
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
 {
     Trace("Ellipse").handle("hdc", hdc).number("left", left).number("top", top).number("right", right).number("bottom", bottom);
@@ -491,22 +532,28 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
     int border = pen != nullptr && pen->style >= 0 ? pen->width : 0;
     COLORREF fill = 0;
     bool filled = BrushColor(static_cast<HBRUSH>(dc->brush), fill);
-    double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
-    double a = (r.right - r.left) / 2.0, b = (r.bottom - r.top) / 2.0;
-    auto inside = [&](double px, double py, double ra, double rb) {
-        return ra > 0 && rb > 0 && ((px - cx) / ra) * ((px - cx) / ra) + ((py - cy) / rb) * ((py - cy) / rb) <= 1.0;
-    };
-    for (LONG y = r.top; y < r.bottom; y++) {
-        for (LONG x = r.left; x < r.right; x++) {
-            double px = x + 0.5, py = y + 0.5;
-            if (!inside(px, py, a, b)) continue;
-            bool core = inside(px, py, a - border, b - border);
-            if (!core && border > 0) {
-                PutPixel(*window, *dc, static_cast<int>(x), static_cast<int>(y), PixelOf(pen->color));
-            } else if (core && filled) {
-                PutPixel(*window, *dc, static_cast<int>(x), static_cast<int>(y), PixelOf(fill));
+    Oval outer = {(static_cast<double>(r.left) + r.right) / 2, (static_cast<double>(r.top) + r.bottom) / 2,
+                  (static_cast<double>(r.right) - r.left) / 2, (static_cast<double>(r.bottom) - r.top) / 2};
+    Oval core = {outer.cx, outer.cy, outer.ra - border, outer.rb - border};
+    long long firstRow = std::max(r.top, dc->clipBounds.top), endRow = std::min(r.bottom, dc->clipBounds.bottom);
+    for (long long y = firstRow; y < endRow; y++) {
+        long long from, to, coreFrom, coreTo;
+        if (!RowOf(outer, y, from, to)) continue;
+        bool hasCore = RowOf(core, y, coreFrom, coreTo);
+        if (hasCore) {
+            coreFrom = std::max(coreFrom, from);
+            coreTo = std::min(coreTo, to);
+        }
+        if (border > 0) {
+            std::uint32_t ink = PixelOf(pen->color);
+            if (!hasCore || coreFrom >= coreTo) {
+                FillSpan(*window, *dc, y, from, to, ink);
+            } else {
+                FillSpan(*window, *dc, y, from, coreFrom, ink);
+                FillSpan(*window, *dc, y, coreTo, to, ink);
             }
         }
+        if (filled && hasCore) FillSpan(*window, *dc, y, coreFrom, coreTo, PixelOf(fill));
     }
     MarkDrawn(*window, r);
     return TRUE;

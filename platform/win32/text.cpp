@@ -125,8 +125,10 @@ std::vector<Run> InkOf(const Face& face, const GlyphFont& font, int advance)
 
 const Glyph& GlyphOf(int index, unsigned char byte)
 {
+    static GlyphFont* found[2] = {};  // each face's cache, looked up once
     const Face& face = kFaces[index];
-    GlyphFont& font = FontFor(face);
+    if (found[index] == nullptr) found[index] = &FontFor(face);
+    GlyphFont& font = *found[index];
     Glyph& glyph = font.glyphs[byte];
     if (glyph.made) return glyph;
     std::string utf8 = Utf8FromAnsi(std::string(1, static_cast<char>(byte)));
