@@ -1,7 +1,7 @@
 # The Win32 test fixtures, read by their own CMakeLists.txt and by the
 # suite's (tests/CMakeLists.txt), which runs them.
 set(WIN32_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_input mouse_input timer_ticks
-  menu_states box_answers paint_heavy control_form note_pad number_field)
+  menu_states box_answers paint_heavy control_form note_pad number_field far_shapes)
 # Those that pass on the layer so far, headless and on the display; the
 # others run through Wine only, their differences reported to the layer.
 set(WIN32_HEADLESS_FIXTURES ${WIN32_FIXTURES})
