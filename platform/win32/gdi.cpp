@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 #include <map>
 
 namespace win32 {
@@ -100,6 +101,15 @@ bool InClip(const DeviceContext& dc, int x, int y)
         if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
     }
     return false;
+}
+
+// Sets `count` image words from `at`: the C library's wide-character fill,
+// which is vectorised where a plain loop is not at -O2 (a wchar_t is 32 bits
+// on Linux, as an image word).
+void FillWords(std::uint32_t* at, size_t count, std::uint32_t pixel)
+{
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "an image word is a wide character");
+    std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(pixel), count);
 }
 
 std::uint32_t& PixelAt(Window& window, int x, int y)
@@ -270,13 +280,13 @@ void FillSpan(Window& window, const DeviceContext& dc, long long y, long long le
     if (left >= right) return;
     std::uint32_t* row = window.image.row(static_cast<int>(y));
     if (dc.clip.size() == 1) {
-        std::fill(row + left, row + right, pixel);
+        FillWords(row + left, static_cast<size_t>(right - left), pixel);
         return;
     }
     for (const RECT& part : dc.clip) {
         if (y < part.top || y >= part.bottom) continue;
         long long from = std::max<long long>(left, part.left), to = std::min<long long>(right, part.right);
-        if (from < to) std::fill(row + from, row + to, pixel);
+        if (from < to) FillWords(row + from, static_cast<size_t>(to - from), pixel);
     }
 }
 
@@ -294,7 +304,7 @@ void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::
     if (covered || (image.pixels.empty() && pixel == image.fill)) {
         // All one colour again; a picture drawn on keeps its memory, which
         // the next frame would otherwise take anew.
-        std::fill(image.pixels.begin(), image.pixels.end(), pixel);
+        FillWords(image.pixels.data(), image.pixels.size(), pixel);
         image.fill = pixel;
         MarkDrawn(window, area);
         return;
@@ -303,7 +313,7 @@ void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::
         RECT r = Intersection(area, part);
         for (LONG y = r.top; y < r.bottom; y++) {
             std::uint32_t* row = &PixelAt(window, 0, static_cast<int>(y));
-            std::fill(row + r.left, row + r.right, pixel);
+            FillWords(row + r.left, static_cast<size_t>(r.right - r.left), pixel);
         }
     }
     MarkDrawn(window, area);
