@@ -140,20 +140,17 @@ void PenDot(Window& window, const DeviceContext& dc, long long x, long long y, i
     for (long long row = top; row < bottom; row++) FillSpan(window, dc, row, x - half, x - half + width, pixel);
 }
 
-// The pixels of a line with the pen of the context, from `from` to `to`, the
-// last point left out as Windows does: Bresenham's points, where step n of
-// the longer axis moves the other by n * minor / major rounded half up. Only
-// the steps that can reach the clip are walked. Dashes (18 on, 6 off) and
-// dots (3 on, 3 off) leave gaps in the background colour when the mode is
-// OPAQUE.
-void DrawLine(Window& window, DeviceContext& dc, POINT from, POINT to)
+// The points of a line but its last, each the pen's square: Bresenham's
+// points, where step n of the longer axis moves the other by n * minor /
+// major rounded half up; only the steps that can reach the clip are walked.
+// Dashes (18 on, 6 off) and dots (3 on, 3 off) leave gaps in the background
+// colour when the mode is OPAQUE.
+void DrawPoints(Window& window, const DeviceContext& dc, POINT from, POINT to, const GdiObject& pen, std::uint32_t ink,
+                std::uint32_t gap)
 {
-    const GdiObject* pen = FindObject(dc.pen);
-    if (pen == nullptr || pen->style < 0) return;
-    std::uint32_t ink = PixelOf(pen->color), gap = PixelOf(dc.backColor);
-    int on = pen->style == PS_DASH ? 18 : 3, period = pen->style == PS_DASH ? 24 : 6;
-    bool styled = pen->style != PS_SOLID && pen->width <= 1;
-    long long half = pen->width > 1 ? pen->width / 2 : 0;
+    int on = pen.style == PS_DASH ? 18 : 3, period = pen.style == PS_DASH ? 24 : 6;
+    bool styled = pen.style != PS_SOLID && pen.width <= 1;
+    long long half = pen.width > 1 ? pen.width / 2 : 0;
     long long dx = std::llabs(static_cast<long long>(to.x) - from.x), dy = std::llabs(static_cast<long long>(to.y) - from.y);
     int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
     bool wide = dx >= dy;
@@ -162,8 +159,8 @@ void DrawLine(Window& window, DeviceContext& dc, POINT from, POINT to)
     const RECT& clip = dc.clipBounds;
     long long low = wide ? clip.left : clip.top, high = wide ? clip.right : clip.bottom;
     long long start = wide ? from.x : from.y, sign = wide ? sx : sy;
-    long long first = sign > 0 ? low - half - pen->width - start : start - high - pen->width;
-    long long last = sign > 0 ? high + half + pen->width - start : start - low + half + pen->width;
+    long long first = sign > 0 ? low - half - pen.width - start : start - high - pen.width;
+    long long last = sign > 0 ? high + half + pen.width - start : start - low + half + pen.width;
     first = std::max<long long>(first, 0);
     last = std::min<long long>(last, major - 1);
     for (long long n = first; n <= last; n++) {
@@ -173,7 +170,26 @@ void DrawLine(Window& window, DeviceContext& dc, POINT from, POINT to)
         unsigned long long whole = product / major, rest = product % major;  // no overflow: both below 2^32
         long long moved = static_cast<long long>(whole + (2 * rest >= static_cast<unsigned long long>(major) ? 1 : 0));
         long long x = from.x + (wide ? n : moved) * sx, y = from.y + (wide ? moved : n) * sy;
-        PenDot(window, dc, x, y, pen->width, inked ? ink : gap);
+        PenDot(window, dc, x, y, pen.width, inked ? ink : gap);
+    }
+}
+
+// The pixels of a line with the pen of the context, from `from` to `to`, the
+// last point left out as Windows does.
+void DrawLine(Window& window, DeviceContext& dc, POINT from, POINT to)
+{
+    const GdiObject* pen = FindObject(dc.pen);
+    if (pen == nullptr || pen->style < 0) return;
+    std::uint32_t ink = PixelOf(pen->color);
+    long long half = pen->width > 1 ? pen->width / 2 : 0;
+    bool solid = pen->style == PS_SOLID || pen->width > 1;
+    if (solid && from.y == to.y && from.x != to.x) {  // a row of the pen's squares, side by side
+        long long left = from.x < to.x ? from.x : to.x + 1LL, right = from.x < to.x ? to.x - 1LL : from.x;
+        for (long long row = from.y - half; row < from.y - half + pen->width; row++) {
+            FillSpan(window, dc, row, left - half, right - half + pen->width, ink);
+        }
+    } else {
+        DrawPoints(window, dc, from, to, *pen, ink, PixelOf(dc.backColor));
     }
     MarkDrawn(window, ClampedRect(std::min(from.x, to.x) - half - 1, std::min(from.y, to.y) - half - 1,
                                   std::max(from.x, to.x) + half + 2LL, std::max(from.y, to.y) + half + 2LL));
