@@ -306,10 +306,14 @@ void FillSpan(Window& window, const DeviceContext& dc, long long y, long long le
     }
 }
 
+LONG Clamped(long long value)
+{
+    return static_cast<LONG>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
 RECT ClampedRect(long long left, long long top, long long right, long long bottom)
 {
-    auto clamp = [](long long value) { return static_cast<LONG>(std::clamp<long long>(value, INT_MIN, INT_MAX)); };
-    return {clamp(left), clamp(top), clamp(right), clamp(bottom)};
+    return {Clamped(left), Clamped(top), Clamped(right), Clamped(bottom)};
 }
 
 void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::uint32_t pixel)

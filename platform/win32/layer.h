@@ -80,7 +80,8 @@ void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32
 // Fills the pixels left to right - 1 of row y that the context's clip holds;
 // coordinates past the image's are simply outside it.
 void FillSpan(Window& window, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel);
-// The rectangle with each side brought within INT_MIN..INT_MAX.
+// The value, or the rectangle with each side, brought within INT_MIN..INT_MAX.
+LONG Clamped(long long value);
 RECT ClampedRect(long long left, long long top, long long right, long long bottom);
 
 // A device context's drawing starts, with its default state and clipped

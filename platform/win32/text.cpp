@@ -154,10 +154,11 @@ int LayOut(int index, const std::string& ansi)
 // x, y, within the context's clip and that box: the cell filled with the
 // background colour first in OPAQUE mode, then each glyph's runs in the
 // text colour.
-void DrawText(Window& window, const DeviceContext& dc, int index, const std::string& ansi, int x, int y, int width)
+void DrawText(Window& window, const DeviceContext& dc, int index, const std::string& ansi, long long x, long long y,
+              int width)
 {
     const Face& face = kFaces[index];
-    RECT box = ClampedRect(x, y, static_cast<long long>(x) + width, static_cast<long long>(y) + face.cell);
+    RECT box = ClampedRect(x, y, x + width, y + face.cell);
     if (dc.backMode == OPAQUE) FillPixels(window, dc, box, PixelOf(dc.backColor));
     RECT visible = Intersection(box, dc.clipBounds);
     if (IsEmpty(visible)) return;
@@ -169,7 +170,7 @@ void DrawText(Window& window, const DeviceContext& dc, int index, const std::str
         for (const Run& run : glyph.ink) {
             long long left = std::max<long long>(pen + run.left, visible.left);
             long long right = std::min<long long>(pen + run.right, visible.right);
-            FillSpan(window, dc, static_cast<long long>(y) + run.row, left, right, ink);
+            FillSpan(window, dc, y + run.row, left, right, ink);
         }
         pen += glyph.advance;
     }
@@ -286,20 +287,21 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     int font = FontIndex(dc->font);
     int cell = kFaces[font].cell;
     RECT box = *lprc;
-    std::vector<std::string> lines = Lines(font, WithoutPrefixes(Bytes(lpchText, cchText)), format, box.right - box.left);
-    int height = static_cast<int>(lines.size()) * cell;
-    int top = box.top;
+    long long boxWidth = static_cast<long long>(box.right) - box.left;
+    std::vector<std::string> lines = Lines(font, WithoutPrefixes(Bytes(lpchText, cchText)), format, Clamped(boxWidth));
+    long long height = static_cast<long long>(lines.size()) * cell;
+    long long top = box.top;
     if (format & DT_SINGLELINE) {
-        if (format & DT_VCENTER) top = box.top + (box.bottom - box.top - cell) / 2;
-        if (format & DT_BOTTOM) top = box.bottom - cell;
+        if (format & DT_VCENTER) top = box.top + (static_cast<long long>(box.bottom) - box.top - cell) / 2;
+        if (format & DT_BOTTOM) top = static_cast<long long>(box.bottom) - cell;
     }
     if (format & DT_CALCRECT) {
         int widest = 0;
         for (const std::string& line : lines) widest = std::max(widest, LayOut(font, line));
-        lprc->right = lprc->left + widest;
-        lprc->bottom = lprc->top + height;
-        trace.result(height);
-        return height;
+        lprc->right = Clamped(static_cast<long long>(lprc->left) + widest);
+        lprc->bottom = Clamped(lprc->top + height);
+        trace.result(Clamped(height));
+        return Clamped(height);
     }
     DeviceContext clipped = *dc;
     clipped.clip.clear();
@@ -310,12 +312,12 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     clipped.clipBounds = Bounds(clipped.clip);
     for (size_t i = 0; i < lines.size(); i++) {
         int width = LayOut(font, lines[i]);
-        int x = (format & DT_CENTER) ? box.left + (box.right - box.left - width) / 2
-                : (format & DT_RIGHT) ? box.right - width
-                                      : box.left;
-        DrawText(*window, clipped, font, lines[i], x, top + static_cast<int>(i) * cell, width);
+        long long x = (format & DT_CENTER) ? box.left + (boxWidth - width) / 2
+                      : (format & DT_RIGHT) ? static_cast<long long>(box.right) - width
+                                            : box.left;
+        DrawText(*window, clipped, font, lines[i], x, top + static_cast<long long>(i) * cell, width);
     }
-    int result = top - box.top + height;
+    int result = Clamped(top - box.top + height);
     trace.result(result);
     return result;
 }

@@ -1,6 +1,6 @@
-// far_shapes: shapes a slip sends far outside the window or to the ends of
-// an int, and lines of text wider than 32,767 pixels, in the first WM_PAINT;
-// then the window closes itself.
+// far_shapes: shapes and texts a slip sends far outside the window or to
+// the ends of an int, and lines of text wider than 32,767 pixels, in the
+// first WM_PAINT; then the window closes itself.
 // Actions: none.
 // Journal: each call's result, then a pixel of the window it leaves; each
 // call returns at once (a hang meets the harness's time limit).
@@ -48,6 +48,14 @@ static void Shapes(HDC hdc)
     Journal("Ellipse at INT_MIN -> %d, window %s", done, ColourText(GetPixel(hdc, 100, 100)));
     done = TextOutA(hdc, INT_MAX, INT_MAX, "Bonjour", 7);
     Journal("TextOutA at INT_MAX -> %d, window %s", done, ColourText(GetPixel(hdc, 100, 100)));
+    RECT everywhere = {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    int height = DrawTextA(hdc, "un deux trois", -1, &everywhere, DT_WORDBREAK);
+    Journal("DrawTextA DT_WORDBREAK from INT_MIN to INT_MAX -> %d", height);
+    height = DrawTextA(hdc, "Bonjour", -1, &everywhere, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    Journal("DrawTextA DT_VCENTER from INT_MIN to INT_MAX -> below the top %s", YesNo(height > 0));
+    RECT measured = {0, 0, INT_MAX, 0};
+    height = DrawTextA(hdc, "un deux trois", -1, &measured, DT_WORDBREAK | DT_CALCRECT);
+    Journal("DrawTextA DT_CALCRECT to INT_MAX -> %d", height);
     SelectObject(hdc, oldBrush);
     DeleteObject(grey);
 }
