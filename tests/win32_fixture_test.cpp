@@ -130,6 +130,7 @@ const std::vector<Fixture>& Fixtures()
          {{"box 2 (Escape) -> IDCANCEL", "box 2 (Escape) -> IDOK"},
           {"box 5 (Escape, then Return) -> IDCANCEL", "box 5 (Escape, then Return) -> IDYES"}}},
         {"paint_heavy", "", {}, {}},
+        {"far_shapes", "", {}, {}},
         {"control_form", "^Formulaire$",
          {Type("Marie"), Strokes("Tab"), Strokes("space"), Strokes("Tab"), Strokes("Tab"), Strokes("shift+Tab"),
           Click(1, 170, 85), Strokes("Return"), Click(1, 260, 21), Type("!"), Click(1, 50, 123), Strokes("Tab"),

@@ -8,8 +8,10 @@
 #include "trace.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 #include <map>
 
 namespace win32 {
@@ -133,6 +135,15 @@ bool InClip(const DeviceContext& dc, int x, int y)
     return false;
 }
 
+// Sets `count` image words from `at`: the C library's wide-character fill,
+// which is vectorised where a plain loop is not at -O2 (a wchar_t is 32 bits
+// on Linux, as an image word).
+void FillWords(std::uint32_t* at, size_t count, std::uint32_t pixel)
+{
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "an image word is a wide character");
+    std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(pixel), count);
+}
+
 std::uint32_t& PixelAt(Window& window, int x, int y)
 {
     return window.image.row(y)[x];
@@ -152,41 +163,95 @@ bool BrushColor(HBRUSH brush, COLORREF& color)
     return true;
 }
 
+// The square of the pen's width at one point of a line, within the clip.
+void PenDot(Window& window, const DeviceContext& dc, long long x, long long y, int width, std::uint32_t pixel)
+{
+    long long half = width > 1 ? width / 2 : 0;
+    long long top = std::max<long long>(y - half, dc.clipBounds.top);
+    long long bottom = std::min<long long>(y - half + width, dc.clipBounds.bottom);
+    for (long long row = top; row < bottom; row++) FillSpan(window, dc, row, x - half, x - half + width, pixel);
+}
+
+// The points of a line but its last, each the pen's square: Bresenham's
+// points, where step n of the longer axis moves the other by n * minor /
+// major rounded half up; only the steps that can reach the clip are walked.
+// Dashes (18 on, 6 off) and dots (3 on, 3 off) leave gaps in the background
+// colour when the mode is OPAQUE.
+void DrawPoints(Window& window, const DeviceContext& dc, POINT from, POINT to, const GdiObject& pen, std::uint32_t ink,
+                std::uint32_t gap)
+{
+    int on = pen.style == PS_DASH ? 18 : 3, period = pen.style == PS_DASH ? 24 : 6;
+    bool styled = pen.style != PS_SOLID && pen.width <= 1;
+    long long half = pen.width > 1 ? pen.width / 2 : 0;
+    long long dx = std::llabs(static_cast<long long>(to.x) - from.x), dy = std::llabs(static_cast<long long>(to.y) - from.y);
+    int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
+    bool wide = dx >= dy;
+    long long major = wide ? dx : dy, minor = wide ? dy : dx;
+    // The steps whose point along the longer axis is within the clip, the pen around it.
+    const RECT& clip = dc.clipBounds;
+    long long low = wide ? clip.left : clip.top, high = wide ? clip.right : clip.bottom;
+    long long start = wide ? from.x : from.y, sign = wide ? sx : sy;
+    long long first = sign > 0 ? low - half - pen.width - start : start - high - pen.width;
+    long long last = sign > 0 ? high + half + pen.width - start : start - low + half + pen.width;
+    first = std::max<long long>(first, 0);
+    last = std::min<long long>(last, major - 1);
+    for (long long n = first; n <= last; n++) {
+        bool inked = !styled || n % period < on;
+        if (!inked && dc.backMode != OPAQUE) continue;
+        unsigned long long product = static_cast<unsigned long long>(minor) * static_cast<unsigned long long>(n);
+        unsigned long long whole = product / major, rest = product % major;  // no overflow: both below 2^32
+        long long moved = static_cast<long long>(whole + (2 * rest >= static_cast<unsigned long long>(major) ? 1 : 0));
+        long long x = from.x + (wide ? n : moved) * sx, y = from.y + (wide ? moved : n) * sy;
+        PenDot(window, dc, x, y, pen.width, inked ? ink : gap);
+    }
+}
+
 // The pixels of a line with the pen of the context, from `from` to `to`, the
-// last point left out as Windows does. Dashes (18 on, 6 off) and dots (3 on,
-// 3 off) leave gaps in the background colour when the mode is OPAQUE.
+// last point left out as Windows does.
 void DrawLine(Window& window, DeviceContext& dc, POINT from, POINT to)
 {
     const GdiObject* pen = FindObject(dc.pen);
     if (pen == nullptr || pen->style < 0) return;
-    std::uint32_t ink = PixelOf(pen->color), gap = PixelOf(dc.backColor);
-    int on = pen->style == PS_DASH ? 18 : 3, period = pen->style == PS_DASH ? 24 : 6;
-    bool styled = pen->style != PS_SOLID && pen->width <= 1;
-    int half = pen->width > 1 ? pen->width / 2 : 0;
-    int dx = std::abs(to.x - from.x), dy = -std::abs(to.y - from.y);
-    int sx = from.x < to.x ? 1 : -1, sy = from.y < to.y ? 1 : -1;
-    int error = dx + dy, x = from.x, y = from.y;
-    for (int step = 0; x != to.x || y != to.y; step++) {
-        bool inked = !styled || step % period < on;
-        if (inked || dc.backMode == OPAQUE) {
-            for (int py = y - half; py <= y - half + std::max(0, pen->width - 1); py++) {
-                for (int px = x - half; px <= x - half + std::max(0, pen->width - 1); px++) {
-                    PutPixel(window, dc, px, py, inked ? ink : gap);
-                }
-            }
+    std::uint32_t ink = PixelOf(pen->color);
+    long long half = pen->width > 1 ? pen->width / 2 : 0;
+    bool solid = pen->style == PS_SOLID || pen->width > 1;
+    if (solid && from.y == to.y && from.x != to.x) {  // a row of the pen's squares, side by side
+        long long left = from.x < to.x ? from.x : to.x + 1LL, right = from.x < to.x ? to.x - 1LL : from.x;
+        for (long long row = from.y - half; row < from.y - half + pen->width; row++) {
+            FillSpan(window, dc, row, left - half, right - half + pen->width, ink);
         }
-        int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += sy;
-        }
+    } else {
+        DrawPoints(window, dc, from, to, *pen, ink, PixelOf(dc.backColor));
     }
-    MarkDrawn(window, {std::min(from.x, to.x) - half - 1, std::min(from.y, to.y) - half - 1,
-                       std::max(from.x, to.x) + half + 2, std::max(from.y, to.y) + half + 2});
+    MarkDrawn(window, ClampedRect(std::min(from.x, to.x) - half - 1, std::min(from.y, to.y) - half - 1,
+                                  std::max(from.x, to.x) + half + 2LL, std::max(from.y, to.y) + half + 2LL));
+}
+
+// An ellipse by its centre and radii, and the columns from, to - 1 of row y
+// whose pixel centres it holds (the same test, pixel by pixel, at both ends
+// of the row); false for none.
+struct Oval {
+    double cx, cy, ra, rb;
+};
+
+bool HoldsCentre(const Oval& oval, long long x, double dy)
+{
+    double dx = (static_cast<double>(x) + 0.5 - oval.cx) / oval.ra;
+    return dx * dx + dy * dy <= 1.0;
+}
+
+bool RowOf(const Oval& oval, long long y, long long& from, long long& to)
+{
+    if (oval.ra <= 0 || oval.rb <= 0) return false;
+    double dy = (static_cast<double>(y) + 0.5 - oval.cy) / oval.rb;
+    if (dy * dy > 1.0) return false;
+    long long middle = static_cast<long long>(std::floor(oval.cx - 0.5));  // the left of the centre's columns
+    from = static_cast<long long>(std::ceil(oval.cx - oval.ra * std::sqrt(1.0 - dy * dy) - 0.5));
+    while (from <= middle && !HoldsCentre(oval, from, dy)) from++;
+    if (from > middle) return false;
+    while (HoldsCentre(oval, from - 1, dy)) from--;
+    to = static_cast<long long>(2 * oval.cx) - from;  // the mirror of `from`, past the row's end
+    return true;
 }
 
 RECT Ordered(int left, int top, int right, int bottom)
@@ -281,13 +346,44 @@ void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32
     if (InClip(dc, x, y)) PixelAt(window, x, y) = pixel;
 }
 
+void FillSpan(Window& window, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel)
+{
+    const RECT& bounds = dc.clipBounds;
+    if (y < bounds.top || y >= bounds.bottom) return;
+    left = std::max<long long>(left, bounds.left);
+    right = std::min<long long>(right, bounds.right);
+    if (left >= right) return;
+    std::uint32_t* row = window.image.row(static_cast<int>(y));
+    if (dc.clip.size() == 1) {
+        FillWords(row + left, static_cast<size_t>(right - left), pixel);
+        return;
+    }
+    for (const RECT& part : dc.clip) {
+        if (y < part.top || y >= part.bottom) continue;
+        long long from = std::max<long long>(left, part.left), to = std::min<long long>(right, part.right);
+        if (from < to) FillWords(row + from, static_cast<size_t>(to - from), pixel);
+    }
+}
+
+LONG Clamped(long long value)
+{
+    return static_cast<LONG>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+RECT ClampedRect(long long left, long long top, long long right, long long bottom)
+{
+    return {Clamped(left), Clamped(top), Clamped(right), Clamped(bottom)};
+}
+
 void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::uint32_t pixel)
 {
     Image& image = window.image;
     RECT whole = {0, 0, image.width, image.height};
     bool covered = dc.clip.size() == 1 && EqualRect(Intersection(dc.clip[0], area), whole);
     if (covered || (image.pixels.empty() && pixel == image.fill)) {
-        std::vector<std::uint32_t>().swap(image.pixels);  // all one colour again
+        // All one colour again; a picture drawn on keeps its memory, which
+        // the next frame would otherwise take anew.
+        FillWords(image.pixels.data(), image.pixels.size(), pixel);
         image.fill = pixel;
         MarkDrawn(window, area);
         return;
@@ -296,7 +392,7 @@ void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::
         RECT r = Intersection(area, part);
         for (LONG y = r.top; y < r.bottom; y++) {
             std::uint32_t* row = &PixelAt(window, 0, static_cast<int>(y));
-            std::fill(row + r.left, row + r.right, pixel);
+            FillWords(row + r.left, static_cast<size_t>(r.right - r.left), pixel);
         }
     }
     MarkDrawn(window, area);
@@ -531,8 +627,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
     bool outlined = pen != nullptr && pen->style >= 0;
     COLORREF fill = 0;
     if (BrushColor(static_cast<HBRUSH>(dc->brush), fill)) {
-        RECT inside = outlined ? RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}
-                               : RECT{r.left, r.top, r.right - 1, r.bottom - 1};
+        long long in = outlined ? 1 : 0;
+        RECT inside = ClampedRect(r.left + in, r.top + in, r.right - 1LL, r.bottom - 1LL);
         FillPixels(*window, *dc, inside, PixelOf(fill));
     }
     if (outlined && !IsEmpty(r)) {
@@ -543,7 +639,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
 }
 
 // Ellipse: the ellipse inside the rectangle (right and bottom excluded),
-// its outline the pen's width, its inside the brush.
+// its outline the pen's width, its inside the brush: a pixel is the
+// ellipse's when its centre is.
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
 {
     Trace("Ellipse").handle("hdc", hdc).number("left", left).number("top", top).number("right", right).number("bottom", bottom);
@@ -555,22 +652,28 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
     int border = pen != nullptr && pen->style >= 0 ? pen->width : 0;
     COLORREF fill = 0;
     bool filled = BrushColor(static_cast<HBRUSH>(dc->brush), fill);
-    double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
-    double a = (r.right - r.left) / 2.0, b = (r.bottom - r.top) / 2.0;
-    auto inside = [&](double px, double py, double ra, double rb) {
-        return ra > 0 && rb > 0 && ((px - cx) / ra) * ((px - cx) / ra) + ((py - cy) / rb) * ((py - cy) / rb) <= 1.0;
-    };
-    for (LONG y = r.top; y < r.bottom; y++) {
-        for (LONG x = r.left; x < r.right; x++) {
-            double px = x + 0.5, py = y + 0.5;
-            if (!inside(px, py, a, b)) continue;
-            bool core = inside(px, py, a - border, b - border);
-            if (!core && border > 0) {
-                PutPixel(*window, *dc, static_cast<int>(x), static_cast<int>(y), PixelOf(pen->color));
-            } else if (core && filled) {
-                PutPixel(*window, *dc, static_cast<int>(x), static_cast<int>(y), PixelOf(fill));
+    Oval outer = {(static_cast<double>(r.left) + r.right) / 2, (static_cast<double>(r.top) + r.bottom) / 2,
+                  (static_cast<double>(r.right) - r.left) / 2, (static_cast<double>(r.bottom) - r.top) / 2};
+    Oval core = {outer.cx, outer.cy, outer.ra - border, outer.rb - border};
+    long long firstRow = std::max(r.top, dc->clipBounds.top), endRow = std::min(r.bottom, dc->clipBounds.bottom);
+    for (long long y = firstRow; y < endRow; y++) {
+        long long from, to, coreFrom, coreTo;
+        if (!RowOf(outer, y, from, to)) continue;
+        bool hasCore = RowOf(core, y, coreFrom, coreTo);
+        if (hasCore) {
+            coreFrom = std::max(coreFrom, from);
+            coreTo = std::min(coreTo, to);
+        }
+        if (border > 0) {
+            std::uint32_t ink = PixelOf(pen->color);
+            if (!hasCore || coreFrom >= coreTo) {
+                FillSpan(*window, *dc, y, from, to, ink);
+            } else {
+                FillSpan(*window, *dc, y, from, coreFrom, ink);
+                FillSpan(*window, *dc, y, coreTo, to, ink);
             }
         }
+        if (filled && hasCore) FillSpan(*window, *dc, y, coreFrom, coreTo, PixelOf(fill));
     }
     MarkDrawn(*window, r);
     return TRUE;

@@ -77,6 +77,12 @@ COLORREF ColorOf(std::uint32_t pixel);
 void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::uint32_t pixel);
 // Writes one pixel within the context's clip.
 void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32_t pixel);
+// Fills the pixels left to right - 1 of row y that the context's clip holds;
+// coordinates past the image's are simply outside it.
+void FillSpan(Window& window, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel);
+// The value, or the rectangle with each side, brought within INT_MIN..INT_MAX.
+LONG Clamped(long long value);
+RECT ClampedRect(long long left, long long top, long long right, long long bottom);
 
 // A device context's drawing starts, with its default state and clipped
 // to `clip` (client coordinates), and ends.

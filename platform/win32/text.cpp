@@ -1,5 +1,7 @@
 // Text: the two stock fonts, TextOutA, DrawTextA and GetTextExtentPoint32A,
-// on Windows-1252 text, drawn into the window's image with Pango.
+// on Windows-1252 text, drawn into the window's image glyph by glyph, as
+// GDI draws Latin text: whole-pixel advances, no kerning, no ligatures. Each
+// glyph of a font is laid out and drawn by Pango once, at its first use.
 //
 // The system font (SYSTEM_FONT, every context's default) is Windows' bold
 // "System": a cell 16 pixels high at 96 dpi, 13 above the baseline and 3
@@ -10,13 +12,16 @@
 // DejaVu Sans at 10 pixels (ascent 10, descent 3, average width 5.2) in a
 // 13-pixel cell with its baseline 11 below the top. Both are drawn without
 // antialiasing, as Windows draws its bitmap system font: a pixel is either
-// the text colour or left as it was. Widths come from the same layout as the
-// drawing, so that text placed by its own measures never overlaps.
+// the text colour or left as it was. Widths are the sums of the same
+// advances the drawing uses, so that text placed by its own measures never
+// overlaps.
 #include "layer.h"
 #include "trace.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <map>
 #include <pango/pangocairo.h>
 
 namespace win32 {
@@ -35,34 +40,52 @@ const Face kFaces[] = {
     {"DejaVu Sans", 10, 13, 11},       // DEFAULT_GUI_FONT
 };
 
-struct Font {
-    PangoLayout* layout = nullptr;
-    int baseline = 0;  // of the layout, in pixels from its top
-    std::string text;  // the Windows-1252 text laid out last, and its width
-    int width = 0;
+// A glyph of a font: its advance and its ink, as runs of pixels on the rows
+// of the cell, in columns from the pen's position.
+struct Run {
+    int row, left, right;
 };
 
-// One layout per font, made at its first use and kept: a text call only
-// sets the text.
-Font& FontFor(int index)
+struct Glyph {
+    bool made = false;
+    int advance = 0;
+    std::vector<Run> ink;
+};
+
+// The glyphs of one font, each laid out and drawn once, at its first use:
+// GDI draws Latin text glyph by glyph at whole-pixel advances (no kerning,
+// no ligatures), so a text is its glyphs side by side.
+struct GlyphFont {
+    PangoLayout* layout = nullptr;
+    int baseline = 0;  // of the layout, in pixels from its top
+    Glyph glyphs[256];  // by Windows-1252 byte
+};
+
+PangoContext* TextContext()
 {
-    static Font fonts[2];
     static PangoContext* context = nullptr;
-    Font& font = fonts[index];
+    if (context != nullptr) return context;
+    context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    pango_cairo_context_set_resolution(context, 96);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    return context;
+}
+
+// The glyph cache of a font, keyed by its description (family, style and
+// pixel size), made at its first use and kept.
+GlyphFont& FontFor(const Face& face)
+{
+    static std::map<std::pair<std::string, int>, GlyphFont> fonts;
+    GlyphFont& font = fonts[{face.description, face.pixels}];
     if (font.layout != nullptr) return font;
-    if (context == nullptr) {
-        context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        pango_cairo_context_set_resolution(context, 96);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
-    }
-    PangoFontDescription* description = pango_font_description_from_string(kFaces[index].description);
-    pango_font_description_set_absolute_size(description, kFaces[index].pixels * PANGO_SCALE);
-    font.layout = pango_layout_new(context);
+    PangoFontDescription* description = pango_font_description_from_string(face.description);
+    pango_font_description_set_absolute_size(description, face.pixels * PANGO_SCALE);
+    font.layout = pango_layout_new(TextContext());
     pango_layout_set_font_description(font.layout, description);
     pango_font_description_free(description);
     pango_layout_set_text(font.layout, "x", 1);
@@ -70,66 +93,88 @@ Font& FontFor(int index)
     return font;
 }
 
-// Lays the Windows-1252 text out in the font and returns its width in pixels.
-int LayOut(int index, const std::string& ansi)
+// The ink of the laid-out character within the cell's rows, as runs: drawn
+// without antialiasing into a mask wide enough for its ink on both sides.
+std::vector<Run> InkOf(const Face& face, const GlyphFont& font, int advance)
 {
-    Font& font = FontFor(index);
-    if (font.text == ansi) return font.width;  // the same text again: laid out already
-    std::string utf8 = Utf8FromAnsi(ansi);
-    pango_layout_set_text(font.layout, utf8.data(), static_cast<int>(utf8.size()));
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(font.layout, nullptr, &logical);
-    font.text = ansi;
-    font.width = logical.width;
-    return font.width;
-}
-
-// The glyphs of the text last laid out in the font, as a mask one byte a
-// pixel (0 or 255, no antialiasing); kept while the same text is drawn again.
-const unsigned char* Glyphs(int index, int width, int& stride)
-{
-    static cairo_surface_t* mask = nullptr;
-    static int maskFont = -1;
-    static std::string maskText;
-    const Font& font = FontFor(index);
-    if (mask == nullptr || cairo_image_surface_get_width(mask) < width) {
-        if (mask != nullptr) cairo_surface_destroy(mask);
-        mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, 256), 32);  // 32: both cells fit
-        maskFont = -1;
-    }
-    stride = cairo_image_surface_get_stride(mask);
-    if (maskFont == index && maskText == font.text) return cairo_image_surface_get_data(mask);
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(font.layout, &ink, nullptr);
+    int before = std::max(0, -ink.x) + 1;
+    int width = before + std::max(advance, ink.x + ink.width) + 1;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, face.cell);
     cairo_t* cr = cairo_create(mask);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    cairo_move_to(cr, 0, kFaces[index].ascent - font.baseline);
+    cairo_move_to(cr, before, face.ascent - font.baseline);
     pango_cairo_show_layout(cr, font.layout);
     cairo_destroy(cr);
     cairo_surface_flush(mask);
-    maskFont = index;
-    maskText = font.text;
-    return cairo_image_surface_get_data(mask);
-}
-
-// Draws the text last laid out, `width` pixels wide, with its cell's
-// upper-left corner at x, y, within the context's clip: the cell filled with
-// the background colour first in OPAQUE mode.
-void DrawLaidOut(Window& window, const DeviceContext& dc, int index, int x, int y, int width)
-{
-    const Face& face = kFaces[index];
-    if (dc.backMode == OPAQUE) FillPixels(window, dc, {x, y, x + width, y + face.cell}, PixelOf(dc.backColor));
-    if (width <= 0) return;
-    int stride = 0;
-    const unsigned char* bits = Glyphs(index, width, stride);
-    std::uint32_t ink = PixelOf(dc.textColor);
+    const unsigned char* bits = cairo_image_surface_get_data(mask);
+    int stride = cairo_image_surface_get_stride(mask);
+    std::vector<Run> runs;
     for (int row = 0; row < face.cell; row++) {
         for (int column = 0; column < width; column++) {
-            if (bits[row * stride + column] >= 128) PutPixel(window, dc, x + column, y + row, ink);
+            if (bits[row * stride + column] < 128) continue;
+            int end = column;
+            while (end < width && bits[row * stride + end] >= 128) end++;
+            runs.push_back({row, column - before, end - before});
+            column = end;
         }
     }
-    MarkDrawn(window, {x, y, x + width, y + face.cell});
+    cairo_surface_destroy(mask);
+    return runs;
+}
+
+const Glyph& GlyphOf(int index, unsigned char byte)
+{
+    static GlyphFont* found[2] = {};  // each face's cache, looked up once
+    const Face& face = kFaces[index];
+    if (found[index] == nullptr) found[index] = &FontFor(face);
+    GlyphFont& font = *found[index];
+    Glyph& glyph = font.glyphs[byte];
+    if (glyph.made) return glyph;
+    std::string utf8 = Utf8FromAnsi(std::string(1, static_cast<char>(byte)));
+    pango_layout_set_text(font.layout, utf8.data(), static_cast<int>(utf8.size()));
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(font.layout, nullptr, &logical);
+    glyph.advance = logical.width;
+    glyph.ink = InkOf(face, font, glyph.advance);
+    glyph.made = true;
+    return glyph;
+}
+
+// The width of the Windows-1252 text in the font, in pixels: the sum of its
+// glyphs' advances (at most INT_MAX).
+int LayOut(int index, const std::string& ansi)
+{
+    long long width = 0;
+    for (char c : ansi) width += GlyphOf(index, static_cast<unsigned char>(c)).advance;
+    return static_cast<int>(std::min<long long>(width, INT_MAX));
+}
+
+// Draws the text, `width` pixels wide, with its cell's upper-left corner at
+// x, y, within the context's clip and that box: the cell filled with the
+// background colour first in OPAQUE mode, then each glyph's runs in the
+// text colour.
+void DrawText(Window& window, const DeviceContext& dc, int index, const std::string& ansi, long long x, long long y,
+              int width)
+{
+    const Face& face = kFaces[index];
+    RECT box = ClampedRect(x, y, x + width, y + face.cell);
+    if (dc.backMode == OPAQUE) FillPixels(window, dc, box, PixelOf(dc.backColor));
+    RECT visible = Intersection(box, dc.clipBounds);
+    if (IsEmpty(visible)) return;
+    std::uint32_t ink = PixelOf(dc.textColor);
+    long long pen = x;
+    for (char c : ansi) {
+        if (pen >= visible.right) break;
+        const Glyph& glyph = GlyphOf(index, static_cast<unsigned char>(c));
+        for (const Run& run : glyph.ink) {
+            long long left = std::max<long long>(pen + run.left, visible.left);
+            long long right = std::min<long long>(pen + run.right, visible.right);
+            FillSpan(window, dc, y + run.row, left, right, ink);
+        }
+        pen += glyph.advance;
+    }
+    MarkDrawn(window, visible);
 }
 
 std::string Bytes(LPCSTR text, int count)
@@ -204,8 +249,8 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
     Window* window = dc != nullptr ? WindowOfDc(*dc) : nullptr;
     if (window == nullptr || lpString == nullptr || c < 0) return FALSE;
     int font = FontIndex(dc->font);
-    int width = LayOut(font, std::string(lpString, static_cast<size_t>(c)));
-    DrawLaidOut(*window, *dc, font, x, y, width);
+    std::string text(lpString, static_cast<size_t>(c));
+    DrawText(*window, *dc, font, text, x, y, LayOut(font, text));
     return TRUE;
 }
 
@@ -242,20 +287,21 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     int font = FontIndex(dc->font);
     int cell = kFaces[font].cell;
     RECT box = *lprc;
-    std::vector<std::string> lines = Lines(font, WithoutPrefixes(Bytes(lpchText, cchText)), format, box.right - box.left);
-    int height = static_cast<int>(lines.size()) * cell;
-    int top = box.top;
+    long long boxWidth = static_cast<long long>(box.right) - box.left;
+    std::vector<std::string> lines = Lines(font, WithoutPrefixes(Bytes(lpchText, cchText)), format, Clamped(boxWidth));
+    long long height = static_cast<long long>(lines.size()) * cell;
+    long long top = box.top;
     if (format & DT_SINGLELINE) {
-        if (format & DT_VCENTER) top = box.top + (box.bottom - box.top - cell) / 2;
-        if (format & DT_BOTTOM) top = box.bottom - cell;
+        if (format & DT_VCENTER) top = box.top + (static_cast<long long>(box.bottom) - box.top - cell) / 2;
+        if (format & DT_BOTTOM) top = static_cast<long long>(box.bottom) - cell;
     }
     if (format & DT_CALCRECT) {
         int widest = 0;
         for (const std::string& line : lines) widest = std::max(widest, LayOut(font, line));
-        lprc->right = lprc->left + widest;
-        lprc->bottom = lprc->top + height;
-        trace.result(height);
-        return height;
+        lprc->right = Clamped(static_cast<long long>(lprc->left) + widest);
+        lprc->bottom = Clamped(lprc->top + height);
+        trace.result(Clamped(height));
+        return Clamped(height);
     }
     DeviceContext clipped = *dc;
     clipped.clip.clear();
@@ -266,12 +312,12 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     clipped.clipBounds = Bounds(clipped.clip);
     for (size_t i = 0; i < lines.size(); i++) {
         int width = LayOut(font, lines[i]);
-        int x = (format & DT_CENTER) ? box.left + (box.right - box.left - width) / 2
-                : (format & DT_RIGHT) ? box.right - width
-                                      : box.left;
-        DrawLaidOut(*window, clipped, font, x, top + static_cast<int>(i) * cell, width);
+        long long x = (format & DT_CENTER) ? box.left + (boxWidth - width) / 2
+                      : (format & DT_RIGHT) ? static_cast<long long>(box.right) - width
+                                            : box.left;
+        DrawText(*window, clipped, font, lines[i], x, top + static_cast<long long>(i) * cell, width);
     }
-    int result = top - box.top + height;
+    int result = Clamped(top - box.top + height);
     trace.result(result);
     return result;
 }
