@@ -105,7 +105,7 @@ build_exercise() {
   fi
   log=$(ninja -C "$build" "$target" 2>&1) && return 0
   echo "mes-exercices/$name.cpp ne compile pas. La première erreur :"
-  grep -m1 -A2 -E '(error|erreur)' <<<"$log" | sed "s|$top/||g; s/^/  /"
+  grep -m1 -A2 -E ': (fatal error|error|erreur fatale|erreur) ?:' <<<"$log" | sed "s|$top/||g; s/^/  /"
   echo "Corrigez cette ligne, puis relancez : ./course verifie $name"
   return 1
 }
@@ -184,7 +184,13 @@ cmd_exercise_watch() {
   # shellcheck disable=SC2154 # watcher_PID is set by coproc
   at_exit "kill $watcher_PID 2>/dev/null"
   trap 'echo; echo "Fin de la surveillance."; exit 0' INT
-  show_watch "$name"
+  # Keys are read one by one, unechoed, even those typed during a check
+  # (read -s would drop them when it turns the echo off).
+  if [[ -t 0 ]]; then
+    at_exit "stty $(stty -g)"
+    stty -echo -icanon
+  fi
+  show_watch "$name" || true
   while true; do
     if IFS= read -r -t 0.2 -u "${watcher[0]}" file; then
       [[ $file == "$name.cpp" ]] || continue
@@ -198,7 +204,7 @@ cmd_exercise_watch() {
     elif ! kill -0 "$watcher_PID" 2>/dev/null; then
       echo "La surveillance des fichiers s'est arrêtée (inotifywait)." >&2
       return 1
-    elif [[ -t 0 ]] && IFS= read -r -s -n 1 -t 0.2 key; then
+    elif [[ -t 0 ]] && IFS= read -r -n 1 -t 0.2 key; then
       case $key in
         i) echo; cmd_exercise_hint "$name" ;;
         l) echo; cmd_exercise_list ;;
