@@ -143,7 +143,7 @@ cmd_exercise_hint() {
   local name=${1:-} read=0 count
   require_exercise "$name"
   count=$(grep -c . "$exercises/$name/indices.txt")
-  [[ -f $progress ]] && read=$(grep -cx "indice $name" "$progress")
+  [[ -f $progress ]] && read=$(grep -cx "indice $name" "$progress" || true)
   if ((read < count)); then
     mkdir -p "$mine"
     echo "indice $name" >>"$progress"
@@ -184,8 +184,7 @@ cmd_exercise_watch() {
   # shellcheck disable=SC2154 # watcher_PID is set by coproc
   at_exit "kill $watcher_PID 2>/dev/null"
   trap 'echo; echo "Fin de la surveillance."; exit 0' INT
-  # Keys are read one by one, unechoed, even those typed during a check
-  # (read -s would drop them when it turns the echo off).
+  # Keys are read one by one and not echoed, even those typed during a check.
   if [[ -t 0 ]]; then
     at_exit "stty $(stty -g)"
     stty -echo -icanon
