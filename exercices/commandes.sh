@@ -67,10 +67,11 @@ cmd_exercise_list() {
       continue
     fi
     total=$((total + 1))
-    state="à faire" mark="  "
-    if is_passed "$name"; then state=réussi passed=$((passed + 1)); fi
+    # printf pads bytes, not letters: the states are padded by hand.
+    state="à faire " mark="  "
+    if is_passed "$name"; then state="réussi  " passed=$((passed + 1)); fi
     [[ $name == "$next" ]] && mark="->"
-    printf '%s %-18s %-8s %s\n' "$mark" "$name" "$state" "$text"
+    printf '%s %-18s %s %s\n' "$mark" "$name" "$state" "$text"
   done < <(exercise_list)
   printf '\n%d exercice%s réussi%s sur %d.\n' "$passed" "$( ((passed > 1)) && echo s)" "$( ((passed > 1)) && echo s)" "$total"
   [[ -n $next ]] && echo "Le suivant : ./course exercice $next"
