@@ -1,6 +1,6 @@
 # The exercise commands of ./course (exercices, exercice, verifie, indice,
-# recommence, surveille), sourced by it: they use its build_tree helpers'
-# neighbours (install_missing, the package lists, $top, $build, $preset).
+# recommence, surveille), sourced by it: they use its helpers and settings
+# (install_missing, at_exit, the package lists, $top, $build, $preset).
 # The learner's folder is mes-exercices/: their files, and progression.txt,
 # one line per exercise passed ("réussi NOM") and per hint read ("indice NOM").
 
@@ -184,12 +184,13 @@ cmd_exercise_watch() {
   coproc watcher { exec inotifywait -m -q -e close_write -e moved_to --format %f "$mine"; }
   # shellcheck disable=SC2154 # watcher_PID is set by coproc
   at_exit "kill $watcher_PID 2>/dev/null"
-  trap 'echo; echo "Fin de la surveillance."; exit 0' INT
   # Keys are read one by one and not echoed, even those typed during a check.
   if [[ -t 0 ]]; then
     at_exit "stty $(stty -g)"
     stty -echo -icanon
   fi
+  # After at_exit, which sets its own.
+  trap 'echo; echo "Fin de la surveillance."; exit 0' INT
   show_watch "$name" || true
   while true; do
     if IFS= read -r -t 0.2 -u "${watcher[0]}" file; then

@@ -126,7 +126,7 @@ CASES
 # hint, q leaves.
 test_watch() {
   mkfifo "$scratch/keys"
-  script -qefc "./course surveille lire_position" /dev/null <"$scratch/keys" >"$scratch/screen" 2>&1 &
+  script -qefc "exec ./course surveille lire_position" /dev/null <"$scratch/keys" >"$scratch/screen" 2>&1 &
   local watcher=$!
   exec 7>"$scratch/keys"
   wait_screen "Vérification de" 1 "the first check"
@@ -150,6 +150,23 @@ test_watch() {
   done
   kill -0 "$watcher" 2>/dev/null && { fail "q did not leave"; kill "$watcher"; }
   exec 7>&-
+  wait "$watcher" || fail "q: status $?"
+
+  # Ctrl+C leaves too, with the same word.
+  : >"$scratch/screen"
+  # Job control on: a background job of a script would start with SIGINT ignored.
+  mkfifo "$scratch/keys2"
+  set -m
+  script -qefc "exec ./course surveille lire_position" /dev/null <"$scratch/keys2" >"$scratch/screen" 2>&1 &
+  watcher=$!
+  set +m
+  exec 7>"$scratch/keys2"
+  wait_screen "Surveillance de mes-exercices/lire_position.cpp" 1 "a second watch"
+  wait_screen "Bravo" 1 "the second watch's first check"
+  printf '\003' >&7
+  wait_screen "Fin de la surveillance." 1 "Ctrl+C"
+  exec 7>&-
+  wait "$watcher"
 }
 
 # wait_screen TEXT COUNT WHAT: waits (60 s at most) until TEXT is COUNT times on the screen.
