@@ -1,0 +1,28 @@
+// menu_zero : une solution fausse : la fin de l'entrée n'est pas vue.
+
+#include <cstdio>
+
+int main()
+{
+    int choix = 0;
+
+    do {
+        std::printf("1 : bonjour, 2 : au revoir, 0 : quitter\nVotre choix : ");
+        std::scanf("%d", &choix);
+        switch (choix) {
+        case 0:
+            std::printf("Fin.\n");
+            break;
+        case 1:
+            std::printf("Bonjour !\n");
+            break;
+        case 2:
+            std::printf("Au revoir !\n");
+            break;
+        default:
+            std::printf("Choix inconnu : %d\n", choix);
+            break;
+        }
+    } while (choix != 0);
+    return 0;
+}
