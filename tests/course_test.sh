@@ -159,7 +159,7 @@ test|« test » est déjà le nom d'un programme de la collection, ou d'une comm
 test_debug() {
   if ! command -v gdb >/dev/null; then
     echo "course_test.sh: Skipped"
-    echo "gdb is not installed (./course test installs it)"
+    echo "gdb n'est pas installé (./course test l'installe)"
     exit 77
   fi
   input=$'set width 0\nbreak LaMatheuse\ncontinue\nprint a + b\nfinish\nkill\nquit'

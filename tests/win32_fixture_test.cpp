@@ -453,7 +453,7 @@ class UnderWine : public testing::TestWithParam<Fixture> {};
 TEST_P(UnderWine, GivesTheKeptJournal)
 {
     const Fixture& f = GetParam();
-    if (!HasDisplay()) GTEST_SKIP() << "no X display (./course test windows starts one)";
+    if (!HasDisplay()) GTEST_SKIP() << "pas d'écran X (./course test windows en démarre un)";
     const std::string journal = Corrected(f, RunOnDisplay(f, ProgramPath(f.title)));
     if (std::getenv("COURSE_WRITE_JOURNALS") != nullptr) {
         std::ofstream(ExpectedPath(f), std::ios::binary) << journal;
@@ -469,7 +469,7 @@ class OnTheLayerDesktop : public testing::TestWithParam<Fixture> {};
 TEST_P(OnTheLayerDesktop, GivesWinesJournal)
 {
     const Fixture& f = GetParam();
-    if (!HasDisplay()) GTEST_SKIP() << "no X display (./course test windows starts one)";
+    if (!HasDisplay()) GTEST_SKIP() << "pas d'écran X (./course test windows en démarre un)";
     ExpectJournal(f, ReadFile(ExpectedPath(f)), RunOnDisplay(f, std::string(COURSE_LAYER_BUILD "/bin/") + f.title));
 }
 #endif

@@ -795,7 +795,7 @@ TEST_P(UnwritableTrace, IsReportedWithItsNameAndStatusTwo)
     Sandbox box;
     box.makeDir("dossier");
     ReadOnlyFolder readOnly(box.path("lecture-seule"));
-    if (!readOnly.readOnly()) GTEST_SKIP() << "no read-only place can be made here";
+    if (!readOnly.readOnly()) GTEST_SKIP() << "impossible de créer ici un endroit en lecture seule";
     const std::string path = c.path[0] == '/' ? c.path : box.path(c.path);
     box.write("script.txt", "rdown 1 1\n");
     box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
