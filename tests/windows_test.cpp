@@ -36,13 +36,19 @@ Lines SplitLines(const std::string& text)
 }
 
 // Runs `program` in `box` with the user actions of `script` and no display.
-WindowRun RunScript(Sandbox& box, const std::string& program, const std::string& script)
+// Makes the programs run in `box` headless, on `script`.
+void UseScript(Sandbox& box, const std::string& script)
 {
     box.write("script.txt", script);
     box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
-    box.setEnv("WIN32_TRACE", box.path("trace.txt"));
     box.unsetEnv("DISPLAY");
     box.unsetEnv("WAYLAND_DISPLAY");
+}
+
+WindowRun RunScript(Sandbox& box, const std::string& program, const std::string& script)
+{
+    UseScript(box, script);
+    box.setEnv("WIN32_TRACE", box.path("trace.txt"));
     WindowRun run;
     run.result = box.run(program);
     if (box.exists("trace.txt")) run.trace = SplitLines(box.read("trace.txt"));
@@ -856,9 +862,13 @@ TEST(ScriptControls, ADisabledControlTakesNeitherClickNorFocus)
 TEST(ScriptControls, AnEditTakesAtMost32767TypedCharacters)
 {
     Sandbox box;
-    // The note pad (a test fixture) starts with "Courses :" and a line break, 11 characters.
-    WindowRun run = RunScript(box, "note_pad", "type " + std::string(32760, 'x') + "\nclick 201\n");
-    EXPECT_EQ(0, run.result.status) << run.result.err;
+    // The note pad (a test fixture) starts with "Courses :" and a line break,
+    // 11 characters. Without the trace: twenty lines a character, 40 MB
+    // written and read back, made this the suite's slowest test.
+    UseScript(box, "type " + std::string(32760, 'x') + "\nclick 201\n");
+    box.unsetEnv("WIN32_TRACE");
+    RunResult run = box.run("note_pad");
+    EXPECT_EQ(0, run.status) << run.err;
     const std::string journal = box.read("journal.txt");
     EXPECT_NE(std::string::npos, journal.find("WM_COMMAND id 200 EN_MAXTEXT\n")) << journal.substr(journal.size() - 300);
     EXPECT_NE(std::string::npos, journal.find("\" length 32767 lines 2\nEM_REPLACESEL\n")) << journal.substr(journal.size() - 300);
