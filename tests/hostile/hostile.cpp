@@ -364,8 +364,10 @@ std::vector<HostileInput> FixedScripts(const std::string& program)
         inputs.push_back({"un court script", script, ""});
     }
     inputs.push_back({"une ligne de commentaire de 1 Mio", "# " + std::string(kMiB, 'x') + "\nrdown 1 1\n", ""});
+    // 2000 moves: each costs about 0.7 ms under the sanitizers, and 5000 went
+    // past the 10 s limit in the full parallel run on a loaded machine.
     std::mt19937_64 random(1);
-    inputs.push_back({"une tempête de 5000 mouvements de souris", MouseStorm(random, 5000), icon});
+    inputs.push_back({"une tempête de 2000 mouvements de souris", MouseStorm(random, 2000), icon});
     return inputs;
 }
 
