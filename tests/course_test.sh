@@ -311,7 +311,7 @@ mes-programmes/zero.cpp est ignoré : ce n'est pas un fichier" report
 test_debug() {
   if ! command -v gdb >/dev/null; then
     echo "course_test.sh: Skipped"
-    echo "gdb is not installed (./course test installs it)"
+    echo "gdb n'est pas installé (./course test l'installe)"
     exit 77
   fi
   # quit while the program runs: gdb asks nothing.

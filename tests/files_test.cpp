@@ -441,8 +441,8 @@ TEST_P(FullPoemFile, SaysTheLineCannotBeWritten)
     Sandbox box;
     FullFileSystem disk(box);
     if (!disk.mounted()) {
-        GTEST_SKIP() << "mounting a small file system takes root (and a native build), and /dev/full "
-                        "cannot stand for the poem file: it reads as endless zero bytes";
+        GTEST_SKIP() << "monter un petit système de fichiers demande root (et une compilation native), et /dev/full "
+                        "ne peut pas remplacer le fichier du poème : il se lit comme une suite sans fin d'octets nuls";
     }
     std::string poem, listing;
     for (int i = 0; i < c.lines; i++) {

@@ -39,7 +39,7 @@ void Worker(Search& search, unsigned index)
         search.runs[which]++;
         if (failure.empty() || search.failed.exchange(true)) continue;
         std::lock_guard<std::mutex> lock(search.report);
-        std::printf("FAULT in %s (%s): %s\n%s\n", program.c_str(), input.kind.c_str(), failure.c_str(),
+        std::printf("FAUTE dans %s (%s) : %s\n%s\n", program.c_str(), input.kind.c_str(), failure.c_str(),
                     SaveReproducer(program, input, "seed" + std::to_string(search.seed) + "-" + std::to_string(index)).c_str());
     }
 }
@@ -51,14 +51,17 @@ int RunSearch(const std::string& which, double seconds, std::uint64_t seed)
         if ((which == "all" || which == program) && HasProgram(program)) search.programs.push_back(program);
     }
     if (search.programs.empty()) {
-        std::fprintf(stderr, "No built program named %s reads the keyboard.\n", which.c_str());
+        std::string known;
+        for (const std::string& program : HostilePrograms()) known += " " + program;
+        std::fprintf(stderr, "./course fuzz ne connaît pas de programme compilé nommé %s. Ceux qu'il essaie :%s\n",
+                     which.c_str(), known.c_str());
         return 2;
     }
     search.seed = seed;
     search.runs = std::vector<std::atomic<long>>(search.programs.size());
     search.deadline = std::chrono::steady_clock::now() +
                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-    std::printf("Searching for %.0f s with seed %llu...\n", seconds, static_cast<unsigned long long>(seed));
+    std::printf("Recherche pendant %.0f s, graine %llu...\n", seconds, static_cast<unsigned long long>(seed));
     std::fflush(stdout);
     std::vector<std::thread> workers;
     for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); i++) {
@@ -66,10 +69,10 @@ int RunSearch(const std::string& which, double seconds, std::uint64_t seed)
     }
     for (std::thread& worker : workers) worker.join();
     for (size_t i = 0; i < search.programs.size(); i++) {
-        std::printf("%-16s %ld inputs\n", search.programs[i].c_str(), search.runs[i].load());
+        std::printf("%-16s %ld entrées\n", search.programs[i].c_str(), search.runs[i].load());
     }
     if (search.failed) return 1;
-    std::printf("No fault found.\n");
+    std::printf("Aucune faute trouvée.\n");
     return 0;
 }
 
@@ -78,18 +81,18 @@ int Replay(const std::string& folder)
     std::string program;
     HostileInput input;
     if (!LoadReproducer(folder, program, input)) {
-        std::fprintf(stderr, "%s does not hold a saved input.\n", folder.c_str());
+        std::fprintf(stderr, "%s ne contient pas d'entrée enregistrée.\n", folder.c_str());
         return 2;
     }
     std::string failure = CheckRun(program, input);
-    std::printf("%s: %s\n", program.c_str(), failure.empty() ? "the run ends well" : failure.c_str());
+    std::printf("%s: %s\n", program.c_str(), failure.empty() ? "l'exécution se termine bien" : failure.c_str());
     return failure.empty() ? 0 : 1;
 }
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: hostile_search search PROGRAM|all SECONDS [SEED]\n"
-                         "       hostile_search replay FOLDER\n");
+    std::fprintf(stderr, "Utilisation : ./course fuzz [PROGRAMME] [SECONDES]\n"
+                         "              ./course fuzz replay DOSSIER\n");
     return 2;
 }
 

@@ -462,7 +462,7 @@ TEST_F(UnreadableFiles, AMountPointIsNotReadNorEmptied)
 {
     if (!OwnMountNamespace() ||
         ::mount((trashDir + "/files").c_str(), (trashDir + "/files").c_str(), nullptr, MS_BIND, nullptr) != 0) {
-        GTEST_SKIP() << "cannot mount a file system here (needs root)";
+        GTEST_SKIP() << "impossible de monter un système de fichiers ici (il faut être root)";
     }
     EXPECT_EQ(std::nullopt, trash::Items(Open()));
     EXPECT_FALSE(trash::Empty(Open(), {trash::Item{"lettre.txt"}}));
@@ -471,7 +471,7 @@ TEST_F(UnreadableFiles, AMountPointIsNotReadNorEmptied)
 
 TEST_F(UnreadableFiles, AFolderThatCannotBeListedIsNotEmpty)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root lists every folder";
+    if (::geteuid() == 0) GTEST_SKIP() << "root peut lister tous les dossiers";
     ASSERT_EQ(0, ::chmod((trashDir + "/files").c_str(), 0));
     EXPECT_EQ(std::nullopt, trash::Items(Open()));
 }
@@ -512,7 +512,7 @@ protected:
             ASSERT_EQ(0, ::chmod(lockedFolder.c_str(), 0555));
             return;
         }
-        GTEST_SKIP() << "no way to make an entry that root cannot remove here: no immutable files";
+        GTEST_SKIP() << "impossible de créer ici une entrée que root ne peut pas supprimer : pas de fichiers immuables";
     }
 
     void TearDown() override
@@ -557,7 +557,7 @@ protected:
         point = trashDir + "/files/photos/montage";
         MakeDir(point);
         if (!OwnMountNamespace()) {
-            GTEST_SKIP() << "cannot mount a file system here (needs root)";
+            GTEST_SKIP() << "impossible de monter un système de fichiers ici (il faut être root)";
         }
     }
 
@@ -606,7 +606,7 @@ std::string RealVolumeTrash()
 
 #define SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS()                                                          \
     if (std::string real = RealVolumeTrash(); !real.empty())                                             \
-    GTEST_SKIP() << "this machine has a trash at " << real << ", which the program would empty"
+    GTEST_SKIP() << "cette machine a une corbeille en " << real << ", que le programme viderait"
 
 // The session of a user whose home and data folders are in `box`, so that
 // the home trash is box/Trash, with no desktop, the script `script` and a
@@ -729,7 +729,7 @@ TEST_F(FullTrash, WithoutAMountTableTheHomeTrashIsEmptiedAndTheCallFails)
     SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
     if (!OwnMountNamespace() ||
         ::mount("premiers-pas", "/proc", "tmpfs", 0, "size=16k") != 0) {
-        GTEST_SKIP() << "cannot mount a file system here (needs root)";
+        GTEST_SKIP() << "impossible de monter un système de fichiers ici (il faut être root)";
     }
     UseTemporarySession(box, "");
     HRESULT result = SHEmptyRecycleBinA(NULL, NULL, kQuiet);
@@ -753,7 +753,7 @@ protected:
         MakeDir(volume);
         if (!OwnMountNamespace() ||
             ::mount("premiers-pas", volume.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
-            GTEST_SKIP() << "cannot mount a file system here (needs root)";
+            GTEST_SKIP() << "impossible de monter un système de fichiers ici (il faut être root)";
         }
         MakeDir(volumeTrash, 0700);
         MakeDir(volumeTrash + "/files", 0700);
@@ -931,7 +931,7 @@ TEST_P(Home, FindsTheHomeTrash)
     box.write("passwd", "root:x:" + std::to_string(::getuid()) + ":0:root:" + box.path("compte") + ":/bin/sh\n");
     if (!OwnMountNamespace() ||
         ::mount(box.path("passwd").c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0) {
-        GTEST_SKIP() << "cannot mount a file system here (needs root)";
+        GTEST_SKIP() << "impossible de monter un système de fichiers ici (il faut être root)";
     }
     UseTemporarySession(box, "answer 6\n");
     ::unsetenv("XDG_DATA_HOME");

@@ -246,7 +246,7 @@ class DateBannerClockFailure : public testing::TestWithParam<ClockFailureCase> {
 TEST_P(DateBannerClockFailure, SaysSoAndEndsWithStatus1)
 {
     if (!RunsWithAnyClock()) {
-        GTEST_SKIP() << "this clock cannot be given to a program run through Wine";
+        GTEST_SKIP() << "cette horloge ne peut pas être donnée à un programme lancé par Wine";
     }
     RunResult r = RunAt("date_banner", "UTC0", GetParam().clock);
     EXPECT_BYTES("", r.out);

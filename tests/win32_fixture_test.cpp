@@ -82,8 +82,11 @@ struct Fixture {
     std::vector<Step> steps;
     std::vector<Correction> corrections;
     // The fixture's normalisation, when it has one: the lines after each
-    // line `unorderedAfter`, up to the next WM_PAINT, compared in any order.
+    // line `unorderedAfter`, up to the next WM_PAINT, compared in any order;
+    // a line starting with one of `repeatsDropped` that repeats the last line
+    // starting with it, dropped.
     std::string unorderedAfter = "";
+    std::vector<std::string> repeatsDropped = {};
 };
 
 const std::vector<Fixture>& Fixtures()
@@ -101,7 +104,12 @@ const std::vector<Fixture>& Fixtures()
          {{"WM_SIZE SIZE_MINIMIZED 0 x 0\nWM_MOVE elsewhere on the screen\n", "WM_SIZE SIZE_MINIMIZED 0 x 0\n"}},
          // The user's restore: Wine follows the window manager (WM_SIZE, WM_MOVE,
          // WM_ERASEBKGND), Windows its SW_RESTORE (WM_ERASEBKGND, WM_MOVE, WM_SIZE).
-         "WM_SIZE SIZE_MINIMIZED 0 x 0"},
+         "WM_SIZE SIZE_MINIMIZED 0 x 0",
+         // The window manager places a maximised or restored window in two
+         // steps; Wine reports them as one move (or size) when it reads both
+         // at once, as two when it reads them apart, as a loaded machine makes
+         // it: a repeated WM_MOVE or WM_SIZE line tells nothing new.
+         {"WM_MOVE ", "WM_SIZE "}},
         {"gdi_shapes", "", {},
          // DeleteObject: zero for an object still selected into a DC.
          {{"DeleteObject(brush still selected) -> 1", "DeleteObject(brush still selected) -> 0"}}},
@@ -428,10 +436,27 @@ std::string LineDiff(const std::string& wine, const std::string& other)
     return diff;
 }
 
+// The lines less those that repeat the last line of the same kind, for the
+// kinds (line beginnings) in `kinds`.
+std::vector<std::string> WithoutRepeats(const std::vector<std::string>& lines, const std::vector<std::string>& kinds)
+{
+    std::vector<std::string> kept, last(kinds.size());
+    for (const std::string& line : lines) {
+        bool repeated = false;
+        for (size_t k = 0; k < kinds.size(); k++) {
+            if (line.rfind(kinds[k], 0) != 0) continue;
+            repeated = line == last[k];
+            last[k] = line;
+        }
+        if (!repeated) kept.push_back(line);
+    }
+    return kept;
+}
+
 // A journal with the fixture's normalisation applied.
 std::string Normalised(const Fixture& f, const std::string& journal)
 {
-    std::vector<std::string> lines = Lines(journal);
+    std::vector<std::string> lines = WithoutRepeats(Lines(journal), f.repeatsDropped);
     for (size_t i = 0; i < lines.size() && !f.unorderedAfter.empty(); i++) {
         if (lines[i] != f.unorderedAfter) continue;
         size_t end = i + 1;
@@ -480,7 +505,7 @@ class UnderWine : public testing::TestWithParam<Fixture> {};
 TEST_P(UnderWine, GivesTheKeptJournal)
 {
     const Fixture& f = GetParam();
-    if (!HasDisplay()) GTEST_SKIP() << "no X display (./course test windows starts one)";
+    if (!HasDisplay()) GTEST_SKIP() << "pas d'écran X (./course test windows en démarre un)";
     const std::string journal = Corrected(f, RunOnDisplay(f, ProgramPath(f.title)));
     if (std::getenv("COURSE_WRITE_JOURNALS") != nullptr) {
         std::ofstream(ExpectedPath(f), std::ios::binary) << journal;
@@ -496,7 +521,7 @@ class OnTheLayerDesktop : public testing::TestWithParam<Fixture> {};
 TEST_P(OnTheLayerDesktop, GivesWinesJournal)
 {
     const Fixture& f = GetParam();
-    if (!HasDisplay()) GTEST_SKIP() << "no X display (./course test windows starts one)";
+    if (!HasDisplay()) GTEST_SKIP() << "pas d'écran X (./course test windows en démarre un)";
     ExpectJournal(f, ReadFile(ExpectedPath(f)), RunOnDisplay(f, std::string(COURSE_LAYER_BUILD "/bin/") + f.title));
 }
 #endif

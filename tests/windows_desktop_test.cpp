@@ -34,7 +34,7 @@ class Desktop : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display (./course test starts one)";
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "pas d'écran X (./course test en démarre un)";
     }
 };
 
@@ -261,7 +261,7 @@ std::string FillTemporaryTrash(const Sandbox& box)
     std::ostringstream mounts;
     mounts << file.rdbuf();
     std::vector<trash::Folder> real = trash::Open(trash::Candidates(mounts.str(), ::getuid(), "", ""), ::getuid());
-    if (!real.empty()) return "this machine has a trash at " + real[0].path + ", which the program would empty";
+    if (!real.empty()) return "cette machine a une corbeille en " + real[0].path + ", que le programme viderait";
     for (const char* folder : {"home", "Trash", "Trash/files", "Trash/info"}) box.makeDir(folder);
     box.write("Trash/files/lettre.txt", "Ch\xC3\xA8re Ana");
     box.write("Trash/files/note.txt", "note");

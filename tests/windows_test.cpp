@@ -35,13 +35,27 @@ Lines SplitLines(const std::string& text)
     return lines;
 }
 
+// Makes the programs run in `box` headless, on the user actions of the
+// script file `path`.
+void UseScriptFile(Sandbox& box, const std::string& path)
+{
+    box.setEnv("WIN32_SCRIPT", path);
+    box.unsetEnv("DISPLAY");
+    box.unsetEnv("WAYLAND_DISPLAY");
+}
+
+// The same on the user actions of `script`.
+void UseScript(Sandbox& box, const std::string& script)
+{
+    box.write("script.txt", script);
+    UseScriptFile(box, box.path("script.txt"));
+}
+
 // Runs `program` in `box` with the user actions of the script file `path` and no display.
 WindowRun RunScriptFile(Sandbox& box, const std::string& program, const std::string& path)
 {
-    box.setEnv("WIN32_SCRIPT", path);
+    UseScriptFile(box, path);
     box.setEnv("WIN32_TRACE", box.path("trace.txt"));
-    box.unsetEnv("DISPLAY");
-    box.unsetEnv("WAYLAND_DISPLAY");
     WindowRun run;
     run.result = box.run(program);
     if (box.exists("trace.txt")) run.trace = SplitLines(box.read("trace.txt"));
@@ -820,7 +834,7 @@ TEST_P(UnwritableTrace, IsReportedWithItsNameAndStatusTwo)
     Sandbox box;
     box.makeDir("dossier");
     ReadOnlyFolder readOnly(box.path("lecture-seule"));
-    if (!readOnly.readOnly()) GTEST_SKIP() << "no read-only place can be made here";
+    if (!readOnly.readOnly()) GTEST_SKIP() << "impossible de créer ici un endroit en lecture seule";
     const std::string path = c.path[0] == '/' ? c.path : box.path(c.path);
     box.write("script.txt", "rdown 1 1\n");
     box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
@@ -881,9 +895,13 @@ TEST(ScriptControls, ADisabledControlTakesNeitherClickNorFocus)
 TEST(ScriptControls, AnEditTakesAtMost32767TypedCharacters)
 {
     Sandbox box;
-    // The note pad (a test fixture) starts with "Courses :" and a line break, 11 characters.
-    WindowRun run = RunScript(box, "note_pad", "type " + std::string(32760, 'x') + "\nclick 201\n");
-    EXPECT_EQ(0, run.result.status) << run.result.err;
+    // The note pad (a test fixture) starts with "Courses :" and a line break,
+    // 11 characters. Without the trace: twenty lines a character, 40 MB
+    // written and read back, made this the suite's slowest test.
+    UseScript(box, "type " + std::string(32760, 'x') + "\nclick 201\n");
+    box.unsetEnv("WIN32_TRACE");
+    RunResult run = box.run("note_pad");
+    EXPECT_EQ(0, run.status) << run.err;
     const std::string journal = box.read("journal.txt");
     EXPECT_NE(std::string::npos, journal.find("WM_COMMAND id 200 EN_MAXTEXT\n")) << journal.substr(journal.size() - 300);
     EXPECT_NE(std::string::npos, journal.find("\" length 32767 lines 2\nEM_REPLACESEL\n")) << journal.substr(journal.size() - 300);

@@ -93,29 +93,29 @@ std::vector<HostileInput> FixedStdin(const Subject& subject)
     for (const auto& answers : subject) {
         const std::string session = Join(answers);
         for (size_t cut = 0; cut <= session.size(); cut++) {
-            Add(inputs, "valid session cut at byte " + std::to_string(cut), session.substr(0, cut));
+            Add(inputs, "séance valide coupée à l'octet " + std::to_string(cut), session.substr(0, cut));
         }
         for (size_t slot = 0; slot < answers.size(); slot++) {
             for (const std::string& token : Tokens()) {
                 std::vector<std::string> changed = answers;
                 changed[slot] = token;
-                Add(inputs, "answer " + std::to_string(slot) + " replaced by a token", Join(changed));
+                Add(inputs, "réponse " + std::to_string(slot) + " remplacée par un jeton", Join(changed));
             }
             std::vector<std::string> huge = answers;
             huge[slot] = std::string(kMiB, 'x');
-            Add(inputs, "a 1 MiB line as answer " + std::to_string(slot), Join(huge));
+            Add(inputs, "une ligne de 1 Mio pour réponse " + std::to_string(slot), Join(huge));
         }
     }
-    Add(inputs, "a 1 MiB number", std::string(kMiB, '9') + "\n");
-    Add(inputs, "a 1 MiB line without line break", std::string(kMiB, 'y'));
-    Add(inputs, "1 MiB of zero bytes", std::string(kMiB, '\0'));
+    Add(inputs, "un nombre de 1 Mio", std::string(kMiB, '9') + "\n");
+    Add(inputs, "une ligne de 1 Mio sans fin de ligne", std::string(kMiB, 'y'));
+    Add(inputs, "1 Mio d'octets nuls", std::string(kMiB, '\0'));
     std::string high(kMiB, '\0');
     for (size_t i = 0; i < high.size(); i++) high[i] = static_cast<char>(0x80 + i % 0x80);
-    Add(inputs, "1 MiB of bytes 0x80 to 0xFF", high);
+    Add(inputs, "1 Mio d'octets 0x80 à 0xFF", high);
     for (const char* blanks : {"\n", "\n\n\n\n\n\n", " ", "   \t  \n \n\r\n\v\f"}) {
-        Add(inputs, "only blanks and line breaks", blanks);
+        Add(inputs, "rien que des blancs et des fins de ligne", blanks);
     }
-    Add(inputs, "64 KiB of line breaks", std::string(1 << 16, '\n'));
+    Add(inputs, "64 Kio de fins de ligne", std::string(1 << 16, '\n'));
     return inputs;
 }
 
@@ -188,19 +188,19 @@ std::string TokenSoup(std::mt19937_64& random, const Subject& subject)
 HostileInput RandomStdin(std::mt19937_64& random, const Subject& subject)
 {
     switch (Below(random, 6)) {
-    case 0: return {"random bytes", RandomBytes(random, RandomLength(random), 0, 255), ""};
+    case 0: return {"des octets au hasard", RandomBytes(random, RandomLength(random), 0, 255), ""};
     case 1: {
         std::string text = Damaged(random, subject);
         for (int zeros = 1 + Below(random, 4); zeros > 0; zeros--) {
             text.insert(static_cast<size_t>(Below(random, static_cast<int>(text.size()) + 1)), 1, '\0');
         }
-        return {"zero bytes in a session", text, ""};
+        return {"des octets nuls dans une séance", text, ""};
     }
-    case 2: return {"bytes 0x80 to 0xFF and line breaks",
+    case 2: return {"des octets 0x80 à 0xFF et des fins de ligne",
                     RandomOf(random, "\x80\xA0\xE9\xEA\xFF\xC3\xA9\n", RandomLength(random)), ""};
-    case 3: return {"only blanks and line breaks", RandomOf(random, " \t\n\r\v\f", RandomLength(random)), ""};
-    case 4: return {"a damaged session", Damaged(random, subject), ""};
-    default: return {"troublesome tokens", TokenSoup(random, subject), ""};
+    case 3: return {"rien que des blancs et des fins de ligne", RandomOf(random, " \t\n\r\v\f", RandomLength(random)), ""};
+    case 4: return {"une séance abîmée", Damaged(random, subject), ""};
+    default: return {"des jetons gênants", TokenSoup(random, subject), ""};
     }
 }
 
@@ -341,18 +341,18 @@ std::vector<HostileInput> FixedScripts(const std::string& program)
     std::vector<HostileInput> inputs;
     for (size_t end = 0; end != std::string::npos; end = kFullSession.find('\n', end + 1)) {
         std::string cut = kFullSession.substr(0, end == 0 ? 0 : end + 1);
-        inputs.push_back({"the full session cut after a line", cut, ""});
-        if (!icon.empty()) inputs.push_back({"the full session cut after a line, with the icon", cut, icon});
+        inputs.push_back({"la séance complète coupée après une ligne", cut, ""});
+        if (!icon.empty()) inputs.push_back({"la séance complète coupée après une ligne, avec l'icône", cut, icon});
     }
     for (const char* verb : {"move", "mouse", "ldown", "lup", "rdown", "rup", "ldouble", "mdown", "mup"}) {
         for (const char* point : {"-32768 -32768", "65535 65535", "-1 65535", "0 0"}) {
             const std::string line = std::string(verb) + " " + point + "\n";
-            inputs.push_back({"one action at an extreme", line, ""});
-            inputs.push_back({"one action at an extreme, then close", line + "close\n", ""});
+            inputs.push_back({"une action à un extrême", line, ""});
+            inputs.push_back({"une action à un extrême, puis close", line + "close\n", ""});
         }
     }
     for (const char* id : {"0", "9900", "9901", "9902", "9903", "65535"}) {
-        inputs.push_back({"one menu identifier", "menu " + std::string(id) + "\nrdown 1 1\n", ""});
+        inputs.push_back({"un identifiant de menu", "menu " + std::string(id) + "\nrdown 1 1\n", ""});
     }
     for (const char* script : {"size 32767 32767\nmaximize\nminimize\nsize 0 0\nrestore\nmouse 1 1\n",
                                "minimize\nrdown 1 1\nldown 1 1\nmenu 9902\nrestore\n",
@@ -361,11 +361,13 @@ std::vector<HostileInput> FixedScripts(const std::string& program)
                                "type \xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xFF\nwait 86400000\n",
                                "", "close\n", "close\nclose\nmenu 9902\n", "answer 65535\nanswer 1\n",
                                "# note\n\n \t\v\f\r\n\r\nrdown 1 1\r\n", "menu 9901\nmenu 9901\nclose\n"}) {
-        inputs.push_back({"a short script", script, ""});
+        inputs.push_back({"un court script", script, ""});
     }
-    inputs.push_back({"a comment line of 1 MiB", "# " + std::string(kMiB, 'x') + "\nrdown 1 1\n", ""});
+    inputs.push_back({"une ligne de commentaire de 1 Mio", "# " + std::string(kMiB, 'x') + "\nrdown 1 1\n", ""});
+    // 2000 moves: each costs about 0.7 ms under the sanitizers, and 5000 went
+    // past the 10 s limit in the full parallel run on a loaded machine.
     std::mt19937_64 random(1);
-    inputs.push_back({"a storm of 5000 mouse moves", MouseStorm(random, 5000), icon});
+    inputs.push_back({"une tempête de 2000 mouvements de souris", MouseStorm(random, 2000), icon});
     return inputs;
 }
 
@@ -398,7 +400,7 @@ std::vector<HostileInput> FixedInputs(const std::string& program)
         for (HostileInput& input : inputs) input.dataFile = FixedPoems()[0];
         for (const std::string& poem : FixedPoems()) {
             for (const char* typed : {"trois\n", "", "sans fin"}) {
-                inputs.push_back({"a poem file of its own", typed, poem});
+                inputs.push_back({"un fichier de poème à lui", typed, poem});
             }
         }
     }
@@ -409,7 +411,7 @@ HostileInput RandomInput(const std::string& program, std::mt19937_64& random)
 {
     if (IsWindowed(program)) {
         bool withIcon = program == "menu_window" && Below(random, 2);
-        return {"a random script", RandomScript(random), withIcon ? IconFile() : ""};
+        return {"un script au hasard", RandomScript(random), withIcon ? IconFile() : ""};
     }
     HostileInput input = RandomStdin(random, SubjectOf(program));
     if (program == "poem_file") input.dataFile = RandomPoem(random);
@@ -438,14 +440,16 @@ std::string CheckRun(const std::string& program, const HostileInput& input)
         r = box.run(program, input.input, {}, kTimeLimitSeconds);
     }
     if (r.timedOut) {
-        return "no end within " + std::to_string(static_cast<int>(kTimeLimitSeconds)) + " s";
+        return "pas fini au bout de " + std::to_string(static_cast<int>(kTimeLimitSeconds)) + " s";
     }
-    if (!r.sanitizerReport.empty()) return "sanitizer report: " + r.sanitizerReport;
-    if (r.status != 0) return "exit status " + std::to_string(r.status) + " instead of 0; standard error:\n" + r.err;
+    if (!r.sanitizerReport.empty()) {
+        return "rapport d'un sanitizer (code de sortie " + std::to_string(r.status) + "), sortie d'erreur :\n" + r.err;
+    }
+    if (r.status != 0) return "code de sortie " + std::to_string(r.status) + " au lieu de 0 ; sortie d'erreur :\n" + r.err;
     if (program == "poem_file") {
         std::string expected = input.dataFile + TypedLine(input.input);
         std::string actual = box.read("poem_file.txt");
-        if (actual != expected) return "poem_file.txt is not its old content and the typed line: " + FirstDifference(expected, actual);
+        if (actual != expected) return "poem_file.txt n'est pas son ancien contenu suivi de la ligne tapée (" + FirstDifference(expected, actual) + ")";
     }
     return "";
 }
@@ -490,8 +494,8 @@ std::string SaveReproducer(const std::string& program, const HostileInput& input
     const std::string start = IsWindowed(program)
         ? "env -u DISPLAY -u WAYLAND_DISPLAY WIN32_SCRIPT='" + folder + "/script.txt' " + executable
         : executable + " < '" + folder + "/stdin'";
-    return "Input saved in " + folder + "\nReplay: ./course fuzz replay '" + folder + "'\n" +
-           "   or: (cd \"$(mktemp -d)\" && " + copy + start + ")";
+    return "Entrée enregistrée dans " + folder + "\nPour la rejouer : ./course fuzz replay '" + folder + "'\n" +
+           "       ou bien : (cd \"$(mktemp -d)\" && " + copy + start + ")";
 }
 
 bool LoadReproducer(const std::string& folder, std::string& program, HostileInput& input)
@@ -499,7 +503,7 @@ bool LoadReproducer(const std::string& folder, std::string& program, HostileInpu
     if (!ReadFile(folder + "/program", program)) return false;
     program = program.substr(0, program.find('\n'));
     if (std::find(HostilePrograms().begin(), HostilePrograms().end(), program) == HostilePrograms().end()) return false;
-    input.kind = "saved in " + folder;
+    input.kind = "enregistrée dans " + folder;
     input.dataFile.clear();
     const bool dataFileFound = !DataFileName(program).empty() && ReadFile(folder + "/" + DataFileName(program), input.dataFile);
     return ReadFile(folder + "/" + InputFileName(program), input.input) && (dataFileFound || program != "poem_file");

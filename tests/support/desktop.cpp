@@ -16,7 +16,10 @@ using namespace std::chrono_literals;
 std::string Shell(const std::string& command)
 {
     std::string out;
-    if (std::FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r")) {
+    // The tools read and write UTF-8 whatever the test's locale: without it,
+    // xdotool types no character outside ASCII.
+    const std::string line = "export LC_ALL=C.UTF-8; " + command + " 2>/dev/null";
+    if (std::FILE* pipe = ::popen(line.c_str(), "r")) {
         char chunk[512];
         for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) out.append(chunk, got);
         ::pclose(pipe);
