@@ -88,7 +88,7 @@ struct Stamp {
 struct Item {
     std::string name;
     ino_t entry = 0;
-    Stamp info;
+    Stamp info{};
 };
 
 // The items the trash holds: the entries of its files/ folder, none when
