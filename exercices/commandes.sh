@@ -1,6 +1,7 @@
 # The exercise commands of ./course (exercices, exercice, verifie, indice,
 # recommence, surveille), sourced by it: they use its helpers and settings
-# (install_missing, at_exit, the package lists, $top, $build, $preset).
+# (install_missing, at_exit, try_build_tree, configure_tree, the package
+# lists, $top, $build, $preset).
 # The learner's folder is mes-exercices/: their files, and progression.txt,
 # one line per exercise passed ("réussi NOM") and per hint read ("indice NOM").
 
@@ -95,18 +96,20 @@ cmd_exercise_start() {
   echo "Un indice : ./course indice $name"
 }
 
-# Builds the learner's file of exercise $1; on a compile error shows the
-# compiler's first error alone, with its file and line.
+# Builds the learner's file of exercise $1 with the driver's build step; on
+# a compile error shows the compiler's first error alone, with its file and
+# line. A file new since the last configuration is a target CMake has yet to
+# see: the tree is configured again for it.
 build_exercise() {
-  local name=$1 target=exercice_$1 log
+  local name=$1 target=exercice_$1
   install_missing "${build_packages[@]}"
   [[ $(<"$exercises/$name/depart.cpp") == *"<windows.h>"* ]] && install_missing "${desktop_packages[@]}"
-  if [[ ! -f "$build/build.ninja" ]] || ! grep -q "^build $target:" "$build/build.ninja"; then
-    cmake --preset "$preset" -S "$top" >/dev/null
+  if [[ -f "$build/build.ninja" ]] && ! grep -q "^build $target:" "$build/build.ninja"; then
+    configure_tree "$preset" "$build" "$preset"
   fi
-  log=$(ninja -C "$build" "$target" 2>&1) && return 0
+  try_build_tree "$preset" - "$target" && return 0
   echo "mes-exercices/$name.cpp ne compile pas. La première erreur :"
-  grep -m1 -A2 -E ': (fatal error|error|erreur fatale|erreur) ?:' <<<"$log" | sed "s|$top/||g; s/^/  /"
+  grep -m1 -A2 -E ': (fatal error|error|erreur fatale|erreur) ?:' "$build/compilation.log" | sed "s|$top/||g; s/^/  /"
   echo "Corrigez cette ligne, puis relancez : ./course verifie $name"
   return 1
 }
