@@ -188,15 +188,21 @@ TEST_P(SpyTrace, RefusesWhatIsNotARegularFile)
 
 INSTANTIATE_TEST_SUITE_P(NotAFile, SpyTrace, testing::ValuesIn(kNotAFileCases), TitleName());
 
-// The temporary trace does not keep what is shown: 8 MB of calls, hidden,
-// then the program waits (10 s at most) for the disk space of its trace to
-// fall under 2 MB, and says what it holds. Every line still comes through.
+// The temporary trace does not keep what is shown: 3 MB of calls, hidden;
+// once the spy (the program's parent, which reads at idle priority, later
+// on a loaded machine) has read them all, as its position in the file says,
+// the program waits a moment for the disk space of its trace to fall under
+// 2 MB, and says what it holds. Every line still comes through.
 TEST(Spy, FreesTheShownPartOfItsTemporaryTrace)
 {
     Sandbox box;
     box.write("program.sh",
-              "awk 'BEGIN { for (i = 0; i < 400000; i++) print \"GetTickCount -> 99\" }' >>\"$WIN32_TRACE\"\n"
-              "for i in $(seq 200); do [ $(stat -c %b \"$WIN32_TRACE\") -le 4096 ] && break; sleep 0.05; done\n"
+              "awk 'BEGIN { for (i = 0; i < 150000; i++) print \"GetTickCount -> 99\" }' >>\"$WIN32_TRACE\"\n"
+              "size=$(stat -c %s \"$WIN32_TRACE\")\n"
+              "read_so_far() { for fd in /proc/$PPID/fd/*; do [ \"$(readlink \"$fd\")\" = \"$WIN32_TRACE\" ] &&\n"
+              "  sed -n 's/^pos:[[:space:]]*//p' \"/proc/$PPID/fdinfo/${fd##*/}\"; done; }\n"
+              "until [ \"$(read_so_far)\" -ge \"$size\" ] 2>/dev/null; do sleep 0.02; done\n"
+              "for i in $(seq 100); do [ $(stat -c %b \"$WIN32_TRACE\") -le 4096 ] && break; sleep 0.02; done\n"
               "stat -c %b \"$WIN32_TRACE\"\n"
               "echo 'WndProc hwnd=3 uMsg=2 wParam=0 lParam=0' >>\"$WIN32_TRACE\"\n");
     RunResult run = Spy(box, "/bin/sh", "", {"--sans", "GetTickCount"}, {box.path("program.sh")});
