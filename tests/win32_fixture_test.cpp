@@ -87,6 +87,9 @@ struct Fixture {
     // starting with it, dropped.
     std::string unorderedAfter = "";
     std::vector<std::string> repeatsDropped = {};
+    // The focus lost and given back at once (WM_KILLFOCUS, WM_SETFOCUS) just
+    // after a line starting with `bounceAfter`, dropped.
+    std::string bounceAfter = "";
 };
 
 const std::vector<Fixture>& Fixtures()
@@ -117,7 +120,13 @@ const std::vector<Fixture>& Fixtures()
         {"keyboard_input", "^Clavier$",
          {Strokes("a shift+a Return Left F1 ctrl+c alt+x Escape BackSpace Tab m"), Box("^Touche M$", "Return"),
           Strokes("F2"), Type("aZ1 \xC3\xA9\xE2\x82\xAC\xC3\xA7"), Close()},
-         {}},
+         {},
+         "",
+         {},
+         // Once the box has given the focus back, the window manager under
+         // load may take it away and give it back again at once: Wine reports
+         // that bounce, which tells nothing of the program.
+         "MessageBoxA -> "},
         {"mouse_input", "^Souris$",
          {Click(1, 30, 40), Click(2, 50, 60), Click(3, 70, 80), DoubleClick(90, 100), Press(1, 110, 120),
           Click(3, 110, 120), Release(1, 110, 120), Hold("shift"), Click(1, 130, 140), Let("shift"),
@@ -454,9 +463,21 @@ std::vector<std::string> WithoutRepeats(const std::vector<std::string>& lines, c
 }
 
 // A journal with the fixture's normalisation applied.
+// The lines less a WM_KILLFOCUS and WM_SETFOCUS pair just after a line
+// starting with `after` (none when it is empty).
+std::vector<std::string> WithoutBounce(std::vector<std::string> lines, const std::string& after)
+{
+    for (size_t i = 0; i + 2 < lines.size() && !after.empty(); i++) {
+        if (lines[i].rfind(after, 0) == 0 && lines[i + 1] == "WM_KILLFOCUS" && lines[i + 2] == "WM_SETFOCUS") {
+            lines.erase(lines.begin() + static_cast<long>(i) + 1, lines.begin() + static_cast<long>(i) + 3);
+        }
+    }
+    return lines;
+}
+
 std::string Normalised(const Fixture& f, const std::string& journal)
 {
-    std::vector<std::string> lines = WithoutRepeats(Lines(journal), f.repeatsDropped);
+    std::vector<std::string> lines = WithoutBounce(WithoutRepeats(Lines(journal), f.repeatsDropped), f.bounceAfter);
     for (size_t i = 0; i < lines.size() && !f.unorderedAfter.empty(); i++) {
         if (lines[i] != f.unorderedAfter) continue;
         size_t end = i + 1;
