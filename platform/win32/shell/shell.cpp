@@ -2,9 +2,9 @@
 // folders of the user (trash.h).
 #include <shellapi.h>
 
-#include "backend.h"
+#include "../backend.h"
 #include "terminal.h"
-#include "trace.h"
+#include "../trace.h"
 #include "trash.h"
 
 #include <pwd.h>
