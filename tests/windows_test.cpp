@@ -1,112 +1,22 @@
 // The two windowed examples, run without a display: the user's actions come
 // from a script (WIN32_SCRIPT) and every call the program makes into the
-// Win32 layer is read back from the trace (WIN32_TRACE).
+// Win32 layer is read back from the trace (WIN32_TRACE, script_run.h).
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "desktop.h"
 #include "sandbox.h"
+#include "script_run.h"
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-struct WindowRun {
-    RunResult result;
-    Lines trace;
-};
-
-Lines SplitLines(const std::string& text)
-{
-    Lines lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// Makes the programs run in `box` headless, on the user actions of the
-// script file `path`.
-void UseScriptFile(Sandbox& box, const std::string& path)
-{
-    box.setEnv("WIN32_SCRIPT", path);
-    box.unsetEnv("DISPLAY");
-    box.unsetEnv("WAYLAND_DISPLAY");
-}
-
-// The same on the user actions of `script`.
-void UseScript(Sandbox& box, const std::string& script)
-{
-    box.write("script.txt", script);
-    UseScriptFile(box, box.path("script.txt"));
-}
-
-// Runs `program` in `box` with the user actions of the script file `path` and no display.
-WindowRun RunScriptFile(Sandbox& box, const std::string& program, const std::string& path)
-{
-    UseScriptFile(box, path);
-    box.setEnv("WIN32_TRACE", box.path("trace.txt"));
-    WindowRun run;
-    run.result = box.run(program);
-    if (box.exists("trace.txt")) run.trace = SplitLines(box.read("trace.txt"));
-    return run;
-}
-
-// The same with the user actions of `script`.
-WindowRun RunScript(Sandbox& box, const std::string& program, const std::string& script)
-{
-    box.write("script.txt", script);
-    return RunScriptFile(box, program, box.path("script.txt"));
-}
-
-WindowRun RunScript(const std::string& program, const std::string& script)
-{
-    Sandbox box;
-    return RunScript(box, program, script);
-}
-
-bool StartsWith(const std::string& line, const std::string& prefix)
-{
-    return line.compare(0, prefix.size(), prefix) == 0;
-}
-
-// The trace lines of the given calls, in order.
-Lines Calls(const Lines& trace, const std::vector<std::string>& functions)
-{
-    Lines kept;
-    for (const std::string& line : trace) {
-        for (const std::string& function : functions) {
-            if (StartsWith(line, function + " ")) kept.push_back(line);
-        }
-    }
-    return kept;
-}
-
-// The value of `name=` in a trace line, up to the next blank.
-std::string Field(const std::string& line, const std::string& name)
-{
-    size_t at = line.find(" " + name + "=");
-    if (at == std::string::npos) return "";
-    at += name.size() + 2;
-    return line.substr(at, line.find(' ', at) - at);
-}
-
-// The result after " -> ".
-std::string Result(const std::string& line)
-{
-    size_t at = line.rfind(" -> ");
-    return at == std::string::npos ? "" : line.substr(at + 4);
-}
 
 // A string as the trace writes it.
 std::string Quoted(const std::string& text)
@@ -186,14 +96,6 @@ Lines Defaulted(const Lines& trace)
     return messages;
 }
 
-std::string Join(const Lines& lines)
-{
-    std::string all;
-    for (const std::string& line : lines) all += line + "\n";
-    return all;
-}
-
-#define EXPECT_LINES(expected, actual) EXPECT_EQ(Join(expected), Join(actual))
 
 const std::string kCoordsTitle = "CODER BRINDALO : coordonn\xE9" "es souris (VAZ04)";
 const std::string kMenuTitle = "RED03 : Essai MS-Windows avec menu";
@@ -347,28 +249,6 @@ TEST(MouseCoords, OtherMessagesGoToDefaultProcessing)
     // (WM_MOVE is handled); the first WM_PAINT; the button messages; WM_CLOSE,
     // then WM_KILLFOCUS as the window goes.
     EXPECT_LINES((Lines{"1", "7", "20", "5", "15", "513", "514", "515", "517", "16", "8"}), Defaulted(run.trace));
-}
-
-// ------------------------------------------------- mouse_coords, its paint model
-
-// The distinct colours of an area (WxH+X+Y) of a PNG file, as #RRGGBB words.
-std::string Colours(const std::string& png, const std::string& area)
-{
-    return Shell("convert '" + png + "[" + area + "]' -unique-colors -depth 8 txt:- | sed -n 's/.*\\(#[0-9A-F]\\{6\\}\\).*/\\1/p' | tr '\\n' ' '");
-}
-
-// How many pixels of an area differ between two PNG files.
-std::string Differing(const std::string& a, const std::string& b, const std::string& area)
-{
-    return Shell("(compare -metric AE '" + a + "[" + area + "]' '" + b + "[" + area + "]' null: 2>&1)");
-}
-
-// The messages of the window procedure, as uMsg=N wParam=W lParam=L.
-Lines Messages(const Lines& trace)
-{
-    Lines messages;
-    for (const std::string& line : Calls(trace, {"WndProc"})) messages.push_back(line.substr(line.find(" uMsg=") + 1));
-    return messages;
 }
 
 // The class background, COLOR_SCROLLBAR in Windows 10's scheme.
@@ -677,262 +557,6 @@ TEST(MenuWindow, APathLongerThanTheBufferIsCut)
     // 259 bytes and the terminating zero fill the 260 bytes; the count is the buffer's size.
     const std::string cut = RealPath(copy).substr(0, 259);
     EXPECT_EQ("lpFilename=" + Quoted(cut) + " nSize=260 -> 260", calls[0].substr(calls[0].find("lpFilename=")));
-}
-
-// ------------------------------------------------------------ the script itself
-
-struct ScriptCase {
-    const char* title;
-    std::string script;
-    std::string where;        // the line number the report gives
-    std::string device = "";  // a file read as the script in place of `script`
-};
-
-const ScriptCase kBadScripts[] = {
-    {"an unknown action", "# start\n\nmove 1 2\njump 3 4\n", ":4:"},
-    {"a missing coordinate", "mouse 1\n", ":1:"},
-    {"a coordinate that is no number", "move 1 x\n", ":1:"},
-    {"a button other than left", "mouse 1 2 right\n", ":1:"},
-    {"a menu without its number", "close\nmenu\n", ":2:"},
-    {"close with an argument", "close now\n", ":1:"},
-    {"a key without its name", "key\n", ":1:"},
-    {"a key that is no key", "key VK_NOTHING\n", ":1:"},
-    {"a key number past 254", "key 255\n", ":1:"},
-    {"a key neither down nor up", "key A sideways\n", ":1:"},
-    {"type with nothing to type", "type\n", ":1:"},
-    {"a wheel without its delta", "wheel 1 2\n", ":1:"},
-    {"a negative size", "size -1 20\n", ":1:"},
-    {"a negative wait", "wait -5\n", ":1:"},
-    {"a screenshot of two files", "screenshot a.png b.png\n", ":1:"},
-    {"maximize with an argument", "minimize\nmaximize now\n", ":2:"},
-    {"an answer that is no button", "answer quit\n", ":1:"},
-    {"a click without its control", "click\n", ":1:"},
-    {"a focus on no number", "focus OK\n", ":1:"},
-    // A NUL byte must not cut a line short and glue the next one on.
-    {"a NUL byte in a comment", std::string("# x\0\nclose\n", 11), ":1:"},
-    {"a NUL byte after an action", std::string("move 1 2\nclose\0 menu 3\n", 23), ":2:"},
-    // Read up to its first NUL byte, not to the end of its endless first line.
-    {"zero bytes without end", "", ":1:", "/dev/zero"},
-    // A line is at most 4 MiB long, its line break left out.
-    {"a comment line past 4 MiB", "# " + std::string(4 << 20, 'x') + "\nclose\n", ":1:"},
-    {"a last comment past 4 MiB", "close\n# " + std::string(4 << 20, 'y'), ":2:"},
-};
-
-class BadScript : public testing::TestWithParam<ScriptCase> {};
-
-TEST_P(BadScript, IsReportedWithItsLineAndStatusTwo)
-{
-    const ScriptCase& c = GetParam();
-    Sandbox box;
-    WindowRun run = c.device.empty() ? RunScript(box, "mouse_coords", c.script) : RunScriptFile(box, "mouse_coords", c.device);
-    EXPECT_EQ(2, run.result.status);
-    std::string name = c.device.empty() ? "script.txt" : c.device;
-    EXPECT_NE(std::string::npos, run.result.err.find(name + c.where)) << run.result.err;
-    EXPECT_TRUE(run.trace.empty()) << "the program ran";
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, BadScript, testing::ValuesIn(kBadScripts), TitleName());
-
-// A script that cannot be read is not an empty script.
-TEST(Script, AFolderAsTheScriptIsAnError)
-{
-    Sandbox box;
-    box.makeDir("script.txt");
-    box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
-    box.setEnv("WIN32_TRACE", box.path("trace.txt"));
-    RunResult result = box.run("mouse_coords");
-    EXPECT_EQ(2, result.status);
-    EXPECT_EQ(0u, result.err.find("WIN32_SCRIPT " + box.path("script.txt") + ": ")) << result.err;
-    EXPECT_EQ(1, std::count(result.err.begin(), result.err.end(), '\n')) << result.err;
-    EXPECT_FALSE(box.exists("trace.txt")) << "the program ran";
-}
-
-TEST(Script, AnswerClosesTheNextBoxWithThatButton)
-{
-    WindowRun run = RunScript("mouse_coords", "answer 7\nrdown 1 1\nrdown 1 1\n");
-    Lines boxes = Calls(run.trace, {"MessageBoxA"});
-    ASSERT_EQ(2u, boxes.size());
-    EXPECT_EQ("7", Result(boxes[0]));
-    EXPECT_EQ("1", Result(boxes[1]));  // IDOK, the default button
-}
-
-// Any white space that separates words makes a blank line, \v and \f too.
-TEST(Script, LinesOfWhiteSpaceAreSkipped)
-{
-    WindowRun run = RunScript("mouse_coords", "\v\n \f \nrdown 1 1\n\t\r\n");
-    EXPECT_EQ(0, run.result.status) << run.result.err;
-    EXPECT_EQ(1u, Calls(run.trace, {"MessageBoxA"}).size());
-}
-
-// A line longer than any read buffer is still one line.
-TEST(Script, ALongCommentIsOneLine)
-{
-    WindowRun run = RunScript("mouse_coords", "# " + std::string(3000, 'x') + "\nrdown 1 1\nmenu x\n");
-    EXPECT_EQ(2, run.result.status);
-    EXPECT_NE(std::string::npos, run.result.err.find("script.txt:3:")) << run.result.err;
-}
-
-// ------------------------------------------------------------- the trace file
-
-// The fixture leaks brushes until one is refused: its trace line says why.
-TEST(Trace, ABrushRefusedPastTheQuotaSaysWhy)
-{
-    WindowRun run = RunScript("careless_calls", "");
-    EXPECT_EQ(0, run.result.status) << run.result.err;
-    Lines brushes = Calls(run.trace, {"CreateSolidBrush"});
-    ASSERT_EQ(10002u, brushes.size());  // 10,000 made, one refused, one made once they are deleted
-    EXPECT_EQ("CreateSolidBrush color=16711680 quota=10000 -> 0", brushes[10000]);
-    EXPECT_EQ(std::string::npos, brushes[9999].find("quota=")) << brushes[9999];
-}
-
-// A folder where nothing can be written: a read-only bind mount of itself,
-// in a mount namespace of this test process alone, or without root a folder
-// without write permission.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const std::string& path) : path_(path)
-    {
-        ::mkdir(path.c_str(), 0755);
-        mounted_ = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                   ::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-                   ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-        if (!mounted_ && ::geteuid() != 0) ::chmod(path.c_str(), 0555);
-    }
-    ~ReadOnlyFolder()
-    {
-        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
-        ::chmod(path_.c_str(), 0755);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    bool readOnly() const { return mounted_ || ::geteuid() != 0; }
-
-private:
-    std::string path_;
-    bool mounted_ = false;
-};
-
-struct TraceCase {
-    const char* title;
-    std::string path;  // inside the sandbox unless absolute
-};
-
-const TraceCase kUnwritableTraces[] = {
-    {"a folder", "dossier"},
-    {"a device that is always full", "/dev/full"},
-    {"a folder that does not exist", "nulle-part/trace.txt"},
-    {"a read-only place", "lecture-seule/trace.txt"},
-};
-
-class UnwritableTrace : public testing::TestWithParam<TraceCase> {};
-
-// A trace asked for and not written is an error, found on opening or by the end.
-TEST_P(UnwritableTrace, IsReportedWithItsNameAndStatusTwo)
-{
-    const TraceCase& c = GetParam();
-    Sandbox box;
-    box.makeDir("dossier");
-    ReadOnlyFolder readOnly(box.path("lecture-seule"));
-    if (!readOnly.readOnly()) GTEST_SKIP() << "impossible de créer ici un endroit en lecture seule";
-    const std::string path = c.path[0] == '/' ? c.path : box.path(c.path);
-    box.write("script.txt", "rdown 1 1\n");
-    box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
-    box.setEnv("WIN32_TRACE", path);
-    RunResult result = box.run("mouse_coords");
-    EXPECT_EQ(2, result.status);
-    EXPECT_EQ(0u, result.err.find("WIN32_TRACE " + path + ": ")) << result.err;
-    EXPECT_EQ(1, std::count(result.err.begin(), result.err.end(), '\n')) << result.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, UnwritableTrace, testing::ValuesIn(kUnwritableTraces), TitleName());
-
-// ------------------------------------------------------------------ controls
-
-// The notifications the controls of a window sent it, as "id code" pairs,
-// from the trace's WM_COMMAND lines that name a control (lParam not 0).
-Lines Notifications(const Lines& trace)
-{
-    Lines seen;
-    for (const std::string& message : Messages(trace)) {
-        if (!StartsWith(message, "uMsg=273 ") || Field(" " + message, "lParam") == "0") continue;
-        unsigned long wParam = std::stoul(Field(" " + message, "wParam"));
-        seen.push_back(std::to_string(wParam & 0xFFFF) + " " + std::to_string(wParam >> 16));
-    }
-    return seen;
-}
-
-// The form (a test fixture) gives its edit field the keyboard at the start;
-// `click ID` presses a control as a user's click in its middle does, and
-// `focus ID` gives it the keyboard; `type` goes to the control that has it.
-TEST(ScriptControls, ClickFocusAndTypeActOnTheControlsAndTheTraceTellsTheNotifications)
-{
-    Sandbox box;
-    WindowRun run = RunScript(box, "control_form", "click 102\nfocus 101\ntype Ab\nclick 104\nclick 1\n");
-    EXPECT_EQ(0, run.result.status) << run.result.err;
-    // EN_SETFOCUS 0x100, EN_KILLFOCUS 0x200, EN_CHANGE 0x300, EN_UPDATE 0x400; BN_CLICKED 0.
-    EXPECT_LINES(Lines({"101 256", "101 512", "102 0", "101 256", "101 1024", "101 768", "101 1024", "101 768",
-                        "101 512", "104 0", "1 0"}),
-                 Notifications(run.trace));
-    EXPECT_NE(std::string::npos, box.read("journal.txt").find("  edit text \"Ab\" length 2\n  checks: subscribed 1 red 0 green 1\n  focus on 1\n"))
-        << box.read("journal.txt");
-}
-
-// A disabled control takes neither a click nor the keyboard; without
-// IsDialogMessageA, Return on a push button presses nothing.
-TEST(ScriptControls, ADisabledControlTakesNeitherClickNorFocus)
-{
-    Sandbox box;
-    WindowRun run = RunScript(box, "number_field", "click 304\nfocus 300\nclick 300\ntype 9\nkey VK_RETURN\nclick 303\n");
-    EXPECT_EQ(0, run.result.status) << run.result.err;
-    EXPECT_NE(std::string::npos, box.read("journal.txt").find("  number: GetDlgItemInt 42, a number: yes\n"))
-        << box.read("journal.txt");
-    EXPECT_NE(std::string::npos, box.read("journal.txt").find("  focus on 303\n")) << box.read("journal.txt");
-}
-
-// Before EM_SETLIMITTEXT, a user may type 32,767 characters into an edit,
-// as Windows documents; the rest is refused with EN_MAXTEXT.
-TEST(ScriptControls, AnEditTakesAtMost32767TypedCharacters)
-{
-    Sandbox box;
-    // The note pad (a test fixture) starts with "Courses :" and a line break,
-    // 11 characters. Without the trace: twenty lines a character, 40 MB
-    // written and read back, made this the suite's slowest test.
-    UseScript(box, "type " + std::string(32760, 'x') + "\nclick 201\n");
-    box.unsetEnv("WIN32_TRACE");
-    RunResult run = box.run("note_pad");
-    EXPECT_EQ(0, run.status) << run.err;
-    const std::string journal = box.read("journal.txt");
-    EXPECT_NE(std::string::npos, journal.find("WM_COMMAND id 200 EN_MAXTEXT\n")) << journal.substr(journal.size() - 300);
-    EXPECT_NE(std::string::npos, journal.find("\" length 32767 lines 2\nEM_REPLACESEL\n")) << journal.substr(journal.size() - 300);
-}
-
-// A button pressed and released off it is not clicked: it keeps the mouse
-// from the press to the release, as Windows' buttons do.
-TEST(ScriptControls, AButtonReleasedOffItIsNotClicked)
-{
-    Sandbox box;
-    // The number field's "Lire" button (a test fixture) is at 130, 10 (80 x 26).
-    WindowRun run = RunScript(box, "number_field", "ldown 170 23\nlup 300 150\nldown 300 150\nlup 170 23\nclick 303\n");
-    EXPECT_EQ(0, run.result.status) << run.result.err;
-    Lines notifications = Notifications(run.trace);
-    EXPECT_EQ(1, std::count(notifications.begin(), notifications.end(), "303 0")) << Join(notifications);
-    EXPECT_EQ("303 0", notifications.back()) << "clicked before the last click";
-}
-
-// Headless, the screenshot shows the controls over the client area, and a
-// check box clicked shows its check.
-TEST(ScriptControls, TheScreenshotShowsTheControlsAndTheirState)
-{
-    Sandbox box;
-    WindowRun run = RunScript(box, "control_form", "screenshot avant.png\nclick 102\nscreenshot apres.png\n");
-    EXPECT_EQ(0, run.result.status) << run.result.err;
-    // The check box at 10, 45 (150 x 20), its box on the left; the edit field at 80, 10 (200 x 22);
-    // nothing below the check box changes.
-    EXPECT_NE("#FFFFFF ", Colours(box.path("avant.png"), "150x20+10+45")) << "no check box drawn";
-    EXPECT_NE("#FFFFFF ", Colours(box.path("avant.png"), "200x22+80+10")) << "no edit field drawn";
-    EXPECT_NE("0", Differing(box.path("avant.png"), box.path("apres.png"), "13x20+10+45"));
-    EXPECT_EQ("0", Differing(box.path("avant.png"), box.path("apres.png"), "434x141+0+70"));
 }
 
 TEST(Display, WithoutDisplayNorScriptTheProgramSaysSoAndEnds)

@@ -1,0 +1,101 @@
+// The predefined controls of the Win32 layer, played headless from a
+// script: clicks, focus and typing, the notifications the trace shows, and
+// the screenshot that draws them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "desktop.h"
+#include "sandbox.h"
+#include "script_run.h"
+
+namespace {
+
+// The notifications the controls of a window sent it, as "id code" pairs,
+// from the trace's WM_COMMAND lines that name a control (lParam not 0).
+Lines Notifications(const Lines& trace)
+{
+    Lines seen;
+    for (const std::string& message : Messages(trace)) {
+        if (!StartsWith(message, "uMsg=273 ") || Field(" " + message, "lParam") == "0") continue;
+        unsigned long wParam = std::stoul(Field(" " + message, "wParam"));
+        seen.push_back(std::to_string(wParam & 0xFFFF) + " " + std::to_string(wParam >> 16));
+    }
+    return seen;
+}
+
+// The form (a test fixture) gives its edit field the keyboard at the start;
+// `click ID` presses a control as a user's click in its middle does, and
+// `focus ID` gives it the keyboard; `type` goes to the control that has it.
+TEST(ScriptControls, ClickFocusAndTypeActOnTheControlsAndTheTraceTellsTheNotifications)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "control_form", "click 102\nfocus 101\ntype Ab\nclick 104\nclick 1\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    // EN_SETFOCUS 0x100, EN_KILLFOCUS 0x200, EN_CHANGE 0x300, EN_UPDATE 0x400; BN_CLICKED 0.
+    EXPECT_LINES(Lines({"101 256", "101 512", "102 0", "101 256", "101 1024", "101 768", "101 1024", "101 768",
+                        "101 512", "104 0", "1 0"}),
+                 Notifications(run.trace));
+    EXPECT_NE(std::string::npos, box.read("journal.txt").find("  edit text \"Ab\" length 2\n  checks: subscribed 1 red 0 green 1\n  focus on 1\n"))
+        << box.read("journal.txt");
+}
+
+// A disabled control takes neither a click nor the keyboard; without
+// IsDialogMessageA, Return on a push button presses nothing.
+TEST(ScriptControls, ADisabledControlTakesNeitherClickNorFocus)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "number_field", "click 304\nfocus 300\nclick 300\ntype 9\nkey VK_RETURN\nclick 303\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    EXPECT_NE(std::string::npos, box.read("journal.txt").find("  number: GetDlgItemInt 42, a number: yes\n"))
+        << box.read("journal.txt");
+    EXPECT_NE(std::string::npos, box.read("journal.txt").find("  focus on 303\n")) << box.read("journal.txt");
+}
+
+// Before EM_SETLIMITTEXT, a user may type 32,767 characters into an edit,
+// as Windows documents; the rest is refused with EN_MAXTEXT.
+TEST(ScriptControls, AnEditTakesAtMost32767TypedCharacters)
+{
+    Sandbox box;
+    // The note pad (a test fixture) starts with "Courses :" and a line break,
+    // 11 characters. Without the trace: twenty lines a character, 40 MB
+    // written and read back, made this the suite's slowest test.
+    UseScript(box, "type " + std::string(32760, 'x') + "\nclick 201\n");
+    box.unsetEnv("WIN32_TRACE");
+    RunResult run = box.run("note_pad");
+    EXPECT_EQ(0, run.status) << run.err;
+    const std::string journal = box.read("journal.txt");
+    EXPECT_NE(std::string::npos, journal.find("WM_COMMAND id 200 EN_MAXTEXT\n")) << journal.substr(journal.size() - 300);
+    EXPECT_NE(std::string::npos, journal.find("\" length 32767 lines 2\nEM_REPLACESEL\n")) << journal.substr(journal.size() - 300);
+}
+
+// A button pressed and released off it is not clicked: it keeps the mouse
+// from the press to the release, as Windows' buttons do.
+TEST(ScriptControls, AButtonReleasedOffItIsNotClicked)
+{
+    Sandbox box;
+    // The number field's "Lire" button (a test fixture) is at 130, 10 (80 x 26).
+    WindowRun run = RunScript(box, "number_field", "ldown 170 23\nlup 300 150\nldown 300 150\nlup 170 23\nclick 303\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines notifications = Notifications(run.trace);
+    EXPECT_EQ(1, std::count(notifications.begin(), notifications.end(), "303 0")) << Join(notifications);
+    EXPECT_EQ("303 0", notifications.back()) << "clicked before the last click";
+}
+
+// Headless, the screenshot shows the controls over the client area, and a
+// check box clicked shows its check.
+TEST(ScriptControls, TheScreenshotShowsTheControlsAndTheirState)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "control_form", "screenshot avant.png\nclick 102\nscreenshot apres.png\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    // The check box at 10, 45 (150 x 20), its box on the left; the edit field at 80, 10 (200 x 22);
+    // nothing below the check box changes.
+    EXPECT_NE("#FFFFFF ", Colours(box.path("avant.png"), "150x20+10+45")) << "no check box drawn";
+    EXPECT_NE("#FFFFFF ", Colours(box.path("avant.png"), "200x22+80+10")) << "no edit field drawn";
+    EXPECT_NE("0", Differing(box.path("avant.png"), box.path("apres.png"), "13x20+10+45"));
+    EXPECT_EQ("0", Differing(box.path("avant.png"), box.path("apres.png"), "434x141+0+70"));
+}
+
+}  // namespace

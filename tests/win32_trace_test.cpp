@@ -1,0 +1,92 @@
+// The trace of the Win32 layer (WIN32_TRACE): what its lines say, and a
+// trace that cannot be written.
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+#include "desktop.h"
+#include "sandbox.h"
+#include "script_run.h"
+
+namespace {
+
+// The fixture leaks brushes until one is refused: its trace line says why.
+TEST(Trace, ABrushRefusedPastTheQuotaSaysWhy)
+{
+    WindowRun run = RunScript("careless_calls", "");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines brushes = Calls(run.trace, {"CreateSolidBrush"});
+    ASSERT_EQ(10002u, brushes.size());  // 10,000 made, one refused, one made once they are deleted
+    EXPECT_EQ("CreateSolidBrush color=16711680 quota=10000 -> 0", brushes[10000]);
+    EXPECT_EQ(std::string::npos, brushes[9999].find("quota=")) << brushes[9999];
+}
+
+// A folder where nothing can be written: a read-only bind mount of itself,
+// in a mount namespace of this test process alone, or without root a folder
+// without write permission.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const std::string& path) : path_(path)
+    {
+        ::mkdir(path.c_str(), 0755);
+        mounted_ = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   ::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                   ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        if (!mounted_ && ::geteuid() != 0) ::chmod(path.c_str(), 0555);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+        ::chmod(path_.c_str(), 0755);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool readOnly() const { return mounted_ || ::geteuid() != 0; }
+
+private:
+    std::string path_;
+    bool mounted_ = false;
+};
+
+struct TraceCase {
+    const char* title;
+    std::string path;  // inside the sandbox unless absolute
+};
+
+const TraceCase kUnwritableTraces[] = {
+    {"a folder", "dossier"},
+    {"a device that is always full", "/dev/full"},
+    {"a folder that does not exist", "nulle-part/trace.txt"},
+    {"a read-only place", "lecture-seule/trace.txt"},
+};
+
+class UnwritableTrace : public testing::TestWithParam<TraceCase> {};
+
+// A trace asked for and not written is an error, found on opening or by the end.
+TEST_P(UnwritableTrace, IsReportedWithItsNameAndStatusTwo)
+{
+    const TraceCase& c = GetParam();
+    Sandbox box;
+    box.makeDir("dossier");
+    ReadOnlyFolder readOnly(box.path("lecture-seule"));
+    if (!readOnly.readOnly()) GTEST_SKIP() << "impossible de créer ici un endroit en lecture seule";
+    const std::string path = c.path[0] == '/' ? c.path : box.path(c.path);
+    box.write("script.txt", "rdown 1 1\n");
+    box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
+    box.setEnv("WIN32_TRACE", path);
+    RunResult result = box.run("mouse_coords");
+    EXPECT_EQ(2, result.status);
+    EXPECT_EQ(0u, result.err.find("WIN32_TRACE " + path + ": ")) << result.err;
+    EXPECT_EQ(1, std::count(result.err.begin(), result.err.end(), '\n')) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UnwritableTrace, testing::ValuesIn(kUnwritableTraces), TitleName());
+
+}  // namespace
