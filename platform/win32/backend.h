@@ -20,6 +20,8 @@ typedef struct _GdkPixbuf GdkPixbuf;
 
 namespace win32 {
 
+class ShellDialogue;
+
 struct MenuItem {
     UINT flags;        // MF_STRING, MF_POPUP or MF_SEPARATOR, with MF_CHECKED, MF_GRAYED, MF_DISABLED
     UINT_PTR id;       // the command identifier, or the drop-down's HMENU for MF_POPUP
@@ -105,21 +107,25 @@ const int kMenuBarHeight = 20;
 SIZE ClientSize(const Window& window);
 POINT ClientOrigin(const Window& window);
 
+// What a backend does for the layer. What it presents has a default that
+// does nothing, so that a backend without a screen (the script) overrides
+// only what it plays.
 class Backend {
 public:
     virtual ~Backend() = default;
-    virtual void createWindow(const Window& window) = 0;
-    virtual void showWindow(const Window& window, bool visible) = 0;
+    // A window appears, is shown or hidden (window), goes.
+    virtual void createWindow(const Window&) {}
+    virtual void showWindow(const Window&, bool /*visible*/) {}
     // The program asks for a placement (ShowWindow), which the backend
     // reports back with WM_SIZE (and WM_MOVE) once it is done; or it changed
     // the frame (MoveWindow, SetWindowPos) or the title (SetWindowTextA).
-    virtual void placeWindow(const Window& window, Placement wanted) = 0;
-    virtual void moveWindow(const Window& window) = 0;
-    virtual void setTitle(const Window& window) = 0;
-    virtual void destroyWindow(const Window& window) = 0;
+    virtual void placeWindow(const Window&, Placement /*wanted*/) {}
+    virtual void moveWindow(const Window&) {}
+    virtual void setTitle(const Window&) {}
+    virtual void destroyWindow(const Window&) {}
     // Shows the bar again as it now is (SetMenu, DrawMenuBar); null removes it.
-    virtual void setMenu(const Window& window, const Menu* bar) = 0;
-    virtual void setIcon(const Window& window, GdkPixbuf* icon) = 0;
+    virtual void setMenu(const Window&, const Menu* /*bar*/) {}
+    virtual void setIcon(const Window&, GdkPixbuf* /*icon*/) {}
     // A control appears, shows its new state (text, check, selection,
     // enabled), takes the keyboard (null: its top-level window takes it
     // back), and goes.
@@ -128,7 +134,7 @@ public:
     virtual void focusControl(HWND parent, const Control* control) = 0;
     virtual void destroyControl(const Control& control) = 0;
     // Shows `area` of the window's image on the screen.
-    virtual void present(const Window& window, const RECT& area) = 0;
+    virtual void present(const Window&, const RECT& /*area*/) {}
     // Shows a modal box and returns the button that closed it (IDOK, ...).
     virtual int messageBox(const Window* owner, const std::string& text, const std::string& caption,
                            UINT type) = 0;
@@ -139,14 +145,9 @@ public:
     virtual DWORD milliseconds() = 0;
     virtual void sleep(DWORD milliseconds) = 0;
 
-    // The shell's own dialogue while it empties the recycle bins (shell.cpp).
-    // A question (Windows-1252) answered Oui or Non, Non by default: IDYES or IDNO.
-    virtual int confirm(const Window* owner, const std::string& question, const std::string& caption) = 0;
-    // How many of `total` items are done, shown from the first call until endProgress.
-    virtual void showProgress(const std::string& caption, std::size_t done, std::size_t total) = 0;
-    virtual void endProgress() = 0;
-    // The desktop's sound for an emptied recycle bin, and MessageBeep's.
-    virtual void playSound() = 0;
+    // The shell's question, progress and sound (shell/dialogue.h) as this
+    // backend shows them.
+    virtual ShellDialogue& shellDialogue() = 0;
 };
 
 // The backend of a windowed program: the layer's main makes it at start-up,

@@ -1,5 +1,6 @@
 // Message boxes and the beep.
 #include "layer.h"
+#include "shell/dialogue.h"
 #include "trace.h"
 
 namespace win32 {
@@ -59,10 +60,11 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType)
     return button;
 }
 
-// MessageBeep: the desktop's beep, whatever the sound asked for.
+// MessageBeep: the desktop's beep (the shell's sound, the terminal bell
+// without a desktop), whatever the sound asked for.
 BOOL WINAPI MessageBeep(UINT uType)
 {
     Trace("MessageBeep").number("uType", uType);
-    TheBackend().playSound();
+    TheShellDialogue().playSound();
     return TRUE;
 }

@@ -6,6 +6,13 @@
 
 namespace win32 {
 
+// ------------------------------------------------------------ session.cpp
+
+// The shell's question, progress and sound (shell/dialogue.h): the session
+// backend's (made on first use for a console program), or else the
+// controlling terminal's.
+ShellDialogue& TheShellDialogue();
+
 // ------------------------------------------------------------- window.cpp
 
 // The window to change; null for a handle that is not (or no longer) valid.

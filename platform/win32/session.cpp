@@ -1,6 +1,9 @@
 // The backend of the running program, chosen from the environment: a
-// WIN32_SCRIPT file, or else the desktop through GTK.
-#include "backend.h"
+// WIN32_SCRIPT file, or else the desktop through GTK; and the shell's
+// dialogue, the backend's or else the terminal's.
+#include "layer.h"
+#include "shell/dialogue.h"
+#include "shell/terminal.h"
 
 #include <cerrno>  // program_invocation_short_name
 #include <cstdio>
@@ -53,6 +56,12 @@ Backend* ConsoleBackend()
         backend = Script() != nullptr ? MakeScriptBackend(Script()) : MakeGtkBackendIfDisplay();
     }
     return backend.get();
+}
+
+ShellDialogue& TheShellDialogue()
+{
+    Backend* session = ConsoleBackend();
+    return session != nullptr ? session->shellDialogue() : TerminalDialogue();
 }
 
 }  // namespace win32

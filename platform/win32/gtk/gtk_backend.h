@@ -1,12 +1,14 @@
 // The GTK 3 backend: each window is a GtkWindow holding an optional menu bar
 // above a drawing area, the client area, which shows the layer's image of
-// it. Split by area: backend.cpp (the session, waiting, the clock),
+// it. Split by area: session.cpp (making it, waiting, the clock, X errors),
 // window.cpp (windows, presenting, geometry, focus), input.cpp (mouse and
-// keyboard), menu.cpp, dialog.cpp (message boxes, the shell's question and
-// progress), controls.cpp (the predefined controls' widgets).
+// keyboard), menu.cpp, dialog.cpp (message boxes), shell_dialogue.cpp (the
+// shell's question, progress and sound), controls.cpp (the predefined
+// controls' widgets).
 #pragma once
 
 #include "../backend.h"
+#include "../shell/dialogue.h"
 
 #include <X11/Xlib.h>
 #include <climits>
@@ -39,6 +41,18 @@ struct Native {
     bool focusOutPending = false;
 };
 
+class GtkShellDialogue : public ShellDialogue {
+public:
+    int confirm(const Window* owner, const std::string& question, const std::string& caption) override;
+    void showProgress(const std::string& caption, std::size_t done, std::size_t total) override;
+    void endProgress() override;
+    void playSound() override;
+
+private:
+    GtkWidget* progress_ = nullptr;
+    GtkWidget* progressBar_ = nullptr;
+};
+
 class GtkBackend : public Backend {
 public:
     GtkBackend();
@@ -60,10 +74,7 @@ public:
     void waitForUser(int timeout) override;
     DWORD milliseconds() override;
     void sleep(DWORD milliseconds) override;
-    int confirm(const Window* owner, const std::string& question, const std::string& caption) override;
-    void showProgress(const std::string& caption, std::size_t done, std::size_t total) override;
-    void endProgress() override;
-    void playSound() override;
+    ShellDialogue& shellDialogue() override { return shellDialogue_; }
 
     // What the user did, reported to the layer; each wakes waitForUser.
     static void Send(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);
@@ -88,8 +99,7 @@ private:
     std::map<HWND, GtkWidget*> controls_;  // each control's event box, over its widget
     XErrorHandler previousXErrorHandler_ = nullptr;
     bool woke_ = false;
-    GtkWidget* progress_ = nullptr;
-    GtkWidget* progressBar_ = nullptr;
+    GtkShellDialogue shellDialogue_;
 };
 
 GtkBackend& TheGtkBackend();

@@ -30,6 +30,7 @@
 #include "script.h"
 
 #include "../backend.h"
+#include "../shell/dialogue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -84,18 +85,12 @@ const DWORD kClockStart = 100000;
 // How long timers may run once the script is used up, before the user closes.
 const int kIdleMilliseconds = 10000;
 
-class ScriptBackend : public Backend {
+// The player is the backend and the shell's dialogue at once: the question
+// takes its answer from the same lines as the message boxes.
+class ScriptBackend : public Backend, private ShellDialogue {
 public:
     explicit ScriptBackend(const char* path) { load(path); }
 
-    void createWindow(const Window&) override {}
-    void showWindow(const Window&, bool) override {}
-    void moveWindow(const Window&) override {}
-    void setTitle(const Window&) override {}
-    void destroyWindow(const Window&) override {}
-    void setMenu(const Window&, const Menu*) override {}
-    void setIcon(const Window&, GdkPixbuf*) override {}
-    void present(const Window&, const RECT&) override {}
     void createControl(const Control&) override {}
     void updateControl(const Control&) override {}
     void focusControl(HWND, const Control*) override {}
@@ -146,9 +141,7 @@ public:
         return button;
     }
 
-    void showProgress(const std::string&, std::size_t, std::size_t) override {}
-    void endProgress() override {}
-    void playSound() override {}
+    ShellDialogue& shellDialogue() override { return *this; }
 
     DWORD milliseconds() override { return clock_; }
     void sleep(DWORD milliseconds) override { clock_ += milliseconds; }

@@ -1,10 +1,11 @@
 // The shell: emptying the recycle bins, which on Linux are the desktop trash
-// folders of the user (trash.h).
+// folders of the user (trash.h), asking and showing the progress through the
+// shell's dialogue (dialogue.h).
 #include <shellapi.h>
 
-#include "../backend.h"
-#include "terminal.h"
+#include "../layer.h"
 #include "../trace.h"
+#include "dialogue.h"
 #include "trash.h"
 
 #include <pwd.h>
@@ -68,40 +69,13 @@ std::string Question(std::size_t items)
 
 const char kCaption[] = "Vider la Corbeille";
 
-// The shell speaks through the backend (a script or the desktop), or else on
-// the terminal.
-int Confirm(HWND owner, const std::string& question)
-{
-    Backend* backend = ConsoleBackend();
-    return backend != nullptr ? backend->confirm(FindWindow(owner), question, kCaption)
-                              : terminal::AskYesNo(Utf8FromAnsi(question));
-}
-
-void ShowProgress(std::size_t done, std::size_t total)
-{
-    Backend* backend = ConsoleBackend();
-    backend != nullptr ? backend->showProgress(kCaption, done, total) : terminal::ShowProgress(done, total);
-}
-
-void EndProgress()
-{
-    Backend* backend = ConsoleBackend();
-    backend != nullptr ? backend->endProgress() : terminal::EndProgress();
-}
-
-void PlaySound()
-{
-    Backend* backend = ConsoleBackend();
-    backend != nullptr ? backend->playSound() : terminal::Bell();
-}
-
 // Counts the items done, and shows them once the work has lasted a second.
 class Progress {
 public:
     Progress(std::size_t total, bool allowed) : total_(total), allowed_(allowed) {}
     ~Progress()
     {
-        if (showing_) EndProgress();
+        if (showing_) TheShellDialogue().endProgress();
     }
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
@@ -111,7 +85,7 @@ public:
         done_++;
         if (allowed_ && (showing_ || std::chrono::steady_clock::now() - start_ >= std::chrono::seconds(1))) {
             showing_ = true;
-            ShowProgress(done_, total_);
+            TheShellDialogue().showProgress(kCaption, done_, total_);
         }
     }
 
@@ -154,7 +128,7 @@ HRESULT EmptyBins(HWND owner, LPCSTR rootPath, DWORD flags, Trace& trace)
     }
     if ((flags & SHERB_NOCONFIRMATION) == 0) {
         std::string question = Question(items);
-        int answer = Confirm(owner, question);
+        int answer = TheShellDialogue().confirm(FindWindow(owner), question, kCaption);
         trace.text("question", question.c_str()).number("answer", answer);
         if (answer != IDYES) {
             return HRESULT_FROM_WIN32(ERROR_CANCELLED);
@@ -168,7 +142,7 @@ HRESULT EmptyBins(HWND owner, LPCSTR rootPath, DWORD flags, Trace& trace)
         }
     }
     if ((flags & SHERB_NOSOUND) == 0) {
-        PlaySound();
+        TheShellDialogue().playSound();
     }
     return emptiedAll ? S_OK : E_FAIL;
 }

@@ -1,6 +1,6 @@
 #include "terminal.h"
 
-#include <windows.h>
+#include "../backend.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -11,7 +11,6 @@
 #include <string>
 
 namespace win32 {
-namespace terminal {
 
 namespace {
 
@@ -114,36 +113,39 @@ private:
     bool on_;
 };
 
+class Terminal : public ShellDialogue {
+public:
+    // The owner and caption are the desktop's: the terminal asks the question alone.
+    int confirm(const Window*, const std::string& question, const std::string&) override
+    {
+        Tty tty;
+        if (!tty.open()) {
+            return IDNO;
+        }
+        LineMode lineMode(tty.fd());
+        // What was typed before the question is dropped: only a key pressed once
+        // it is there can answer it.
+        ::tcflush(tty.fd(), TCIFLUSH);
+        tty.write(Utf8FromAnsi(question) + " [o/N] ");
+        return MeansYes(tty.readLine()) ? IDYES : IDNO;
+    }
+
+    void showProgress(const std::string&, std::size_t done, std::size_t total) override
+    {
+        Tty().write("\rSuppression : " + std::to_string(done) + " / " + std::to_string(total) + " \xC3\xA9l\xC3\xA9ments");
+    }
+
+    void endProgress() override { Tty().write("\n"); }
+
+    void playSound() override { Tty().write("\a"); }
+};
+
 }  // namespace
 
-int AskYesNo(const std::string& question)
+ShellDialogue& TerminalDialogue()
 {
-    Tty tty;
-    if (!tty.open()) {
-        return IDNO;
-    }
-    LineMode lineMode(tty.fd());
-    // What was typed before the question is dropped: only a key pressed once
-    // it is there can answer it.
-    ::tcflush(tty.fd(), TCIFLUSH);
-    tty.write(question + " [o/N] ");
-    return MeansYes(tty.readLine()) ? IDYES : IDNO;
+    static Terminal terminal;
+    return terminal;
 }
 
-void ShowProgress(std::size_t done, std::size_t total)
-{
-    Tty().write("\rSuppression : " + std::to_string(done) + " / " + std::to_string(total) + " \xC3\xA9l\xC3\xA9ments");
-}
-
-void EndProgress()
-{
-    Tty().write("\n");
-}
-
-void Bell()
-{
-    Tty().write("\a");
-}
-
-}  // namespace terminal
 }  // namespace win32
