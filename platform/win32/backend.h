@@ -5,7 +5,9 @@
 // message queue, device contexts, timers, menus, icons. Below it, a backend
 // presents that state to a user (gtk/) or plays a script of user actions
 // (script/), and reports what the user does through SendFromUser,
-// PlaceFromUser, PostFromUser and PostKeyFromUser.
+// PlaceFromUser, PostFromUser and PostKeyFromUser. This file holds only what
+// the backends need: the interface, the records they read, the reports and
+// the helpers they call; what the areas ask of each other is layer.h.
 #pragma once
 
 #include <windows.h>
@@ -150,15 +152,9 @@ public:
     virtual ShellDialogue& shellDialogue() = 0;
 };
 
-// The backend of a windowed program: the layer's main makes it at start-up,
-// from WIN32_SCRIPT or else GTK, which needs a graphical session (session.cpp).
-void StartWindowedSession();
-Backend& TheBackend();
-// The backend of a program with its own main (a console program), made on
-// first use: the script, or else GTK when a graphical session opens; null
-// with neither.
-Backend* ConsoleBackend();
-std::unique_ptr<Backend> MakeGtkBackend();
+// The backends, as the session makes them (session.cpp): GTK's, null
+// without a display or when it cannot be opened; the script's, from its
+// file.
 std::unique_ptr<Backend> MakeGtkBackendIfDisplay();
 std::unique_ptr<Backend> MakeScriptBackend(const char* path);
 
@@ -206,7 +202,8 @@ std::vector<int> BoxButtons(UINT type);
 int DefaultButton(UINT type);
 int EscapeButton(UINT type);
 
-// Saves the image as a PNG file; false if it cannot be written.
+// Saves the image as a PNG file (the script's screenshots); false if it
+// cannot be written.
 bool SavePng(const Image& image, const std::string& path);
 
 // Lookups for the backends and the areas; null for a handle that is not (or no longer) valid.
@@ -217,16 +214,8 @@ const Control* FindControl(HWND handle);
 std::vector<const Control*> ControlsOf(HWND parent);
 // The item of that command in the menu or its drop-downs.
 const MenuItem* FindMenuItem(HMENU menu, UINT id);
-GdkPixbuf* FindIconImage(HICON handle);
-// A new icon handle for an image (null for a stock icon), as FindIconImage finds it.
-HICON NewIcon(GdkPixbuf* image);
+// The windows not destroyed, in their creation order (the script's user
+// acts on the first).
 std::vector<HWND> LiveWindows();
-
-// The program's own module, as GetModuleHandleA(NULL) gives it.
-HINSTANCE ProgramInstance();
-
-// Every handle comes from one counter, so that handles are small, unique and
-// the same from run to run.
-std::uintptr_t NewHandle();
 
 }  // namespace win32

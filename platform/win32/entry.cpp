@@ -2,7 +2,7 @@
 // as Windows' start-up code does, with the backend chosen from the
 // environment. A console program has its own main, and this file stays out
 // of it.
-#include "backend.h"
+#include "layer.h"
 
 namespace {
 

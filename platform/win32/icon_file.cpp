@@ -1,6 +1,6 @@
 // Icons read from .ico files with gdk-pixbuf: apart from the rest of the
 // resources, so that a program that reads none does not load gdk-pixbuf.
-#include "backend.h"
+#include "layer.h"
 #include "trace.h"
 
 #include <cstdio>

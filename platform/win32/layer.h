@@ -1,4 +1,5 @@
-// What the areas above the seam ask of each other. The backends read
+// What the areas above the seam ask of each other: the session, the
+// handles, and per area file what the others call. The backends read
 // backend.h only.
 #pragma once
 
@@ -8,10 +9,27 @@ namespace win32 {
 
 // ------------------------------------------------------------ session.cpp
 
+// The backend of a windowed program: the layer's main makes it at start-up,
+// from WIN32_SCRIPT or else GTK, which needs a graphical session.
+void StartWindowedSession();
+Backend& TheBackend();
+// The backend of a program with its own main (a console program), made on
+// first use: the script, or else GTK when a graphical session opens; null
+// with neither.
+Backend* ConsoleBackend();
+// GTK's backend, or the end of the run with a French message on standard
+// error without a graphical session.
+std::unique_ptr<Backend> MakeGtkBackend();
 // The shell's question, progress and sound (shell/dialogue.h): the session
 // backend's (made on first use for a console program), or else the
 // controlling terminal's.
 ShellDialogue& TheShellDialogue();
+
+// ---------------------------------------------------------- the handles
+
+// Every handle comes from one counter (window.cpp), so that handles are
+// small, unique and the same from run to run.
+std::uintptr_t NewHandle();
 
 // ------------------------------------------------------------- window.cpp
 
@@ -126,6 +144,18 @@ bool ControlFocusLeaves(HWND window);
 // The control under a point of the window's client area that takes the
 // mouse, `at` then in its coordinates; or the window itself.
 HWND MouseTarget(HWND window, POINT& at);
+
+// ------------------------------------------------------------ resource.cpp
+
+// The image of an icon handle (null for a stock icon or a handle that is
+// not one), and a new icon handle for an image, as FindIconImage finds it.
+GdkPixbuf* FindIconImage(HICON handle);
+HICON NewIcon(GdkPixbuf* image);
+
+// -------------------------------------------------------------- module.cpp
+
+// The program's own module, as GetModuleHandleA(NULL) gives it.
+HINSTANCE ProgramInstance();
 
 // ------------------------------------------------------------- keyboard.cpp
 

@@ -1,5 +1,5 @@
 // Modules: the program's own executable, the only module there is.
-#include "backend.h"
+#include "layer.h"
 #include "trace.h"
 
 #include <climits>

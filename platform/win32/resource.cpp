@@ -1,7 +1,7 @@
 // Icons and cursors: the stock ones, and the table of icon handles (icons
 // read from .ico files come from icon_file.cpp). Executables carry no
 // resources here, so names other than the stock identifiers give NULL.
-#include "backend.h"
+#include "layer.h"
 #include "trace.h"
 
 #include <map>
