@@ -98,6 +98,27 @@ struct Control {
     bool pushed;        // a button held down by the mouse or the space bar
 };
 
+// The layer's two stock fonts, in one table that text.cpp and both
+// backends' pictures of the controls read: 0 the system font (SYSTEM_FONT,
+// every device context's default), 1 the default GUI font
+// (DEFAULT_GUI_FONT), as FontIndex and a control's `font` number them.
+struct StockFont {
+    const char* family;
+    bool bold;
+    int pixels;  // the face's size
+    int cell;    // the line height, as tmHeight
+    int ascent;  // from the cell's top to the baseline, as tmAscent
+};
+const StockFont kStockFonts[] = {
+    {"DejaVu Sans", true, 12, 16, 13},   // SYSTEM_FONT
+    {"DejaVu Sans", false, 10, 13, 11},  // DEFAULT_GUI_FONT
+};
+// The font as Pango describes it, without its size: "DejaVu Sans Bold".
+inline std::string PangoFamily(const StockFont& font)
+{
+    return std::string(font.family) + (font.bold ? " Bold" : "");
+}
+
 // The frame Windows 10 puts around a WS_OVERLAPPEDWINDOW window at 96 dpi:
 // 8 pixels left, right and below, 31 above with the caption, and a menu bar
 // of 20 below the caption when there is one.

@@ -28,18 +28,6 @@ namespace win32 {
 
 namespace {
 
-struct Face {
-    const char* description;  // for Pango
-    int pixels;
-    int cell;    // the line height, as tmHeight
-    int ascent;  // from the cell's top to the baseline, as tmAscent
-};
-
-const Face kFaces[] = {
-    {"DejaVu Sans Bold", 12, 16, 13},  // SYSTEM_FONT
-    {"DejaVu Sans", 10, 13, 11},       // DEFAULT_GUI_FONT
-};
-
 // A glyph of a font: its advance and its ink, as runs of pixels on the rows
 // of the cell, in columns from the pen's position.
 struct Run {
@@ -78,12 +66,12 @@ PangoContext* TextContext()
 
 // The glyph cache of a font, keyed by its description (family, style and
 // pixel size), made at its first use and kept.
-GlyphFont& FontFor(const Face& face)
+GlyphFont& FontFor(const StockFont& face)
 {
     static std::map<std::pair<std::string, int>, GlyphFont> fonts;
-    GlyphFont& font = fonts[{face.description, face.pixels}];
+    GlyphFont& font = fonts[{PangoFamily(face), face.pixels}];
     if (font.layout != nullptr) return font;
-    PangoFontDescription* description = pango_font_description_from_string(face.description);
+    PangoFontDescription* description = pango_font_description_from_string(PangoFamily(face).c_str());
     pango_font_description_set_absolute_size(description, face.pixels * PANGO_SCALE);
     font.layout = pango_layout_new(TextContext());
     pango_layout_set_font_description(font.layout, description);
@@ -95,7 +83,7 @@ GlyphFont& FontFor(const Face& face)
 
 // The ink of the laid-out character within the cell's rows, as runs: drawn
 // without antialiasing into a mask wide enough for its ink on both sides.
-std::vector<Run> InkOf(const Face& face, const GlyphFont& font, int advance)
+std::vector<Run> InkOf(const StockFont& face, const GlyphFont& font, int advance)
 {
     PangoRectangle ink;
     pango_layout_get_pixel_extents(font.layout, &ink, nullptr);
@@ -126,7 +114,7 @@ std::vector<Run> InkOf(const Face& face, const GlyphFont& font, int advance)
 const Glyph& GlyphOf(int index, unsigned char byte)
 {
     static GlyphFont* found[2] = {};  // each face's cache, looked up once
-    const Face& face = kFaces[index];
+    const StockFont& face = kStockFonts[index];
     if (found[index] == nullptr) found[index] = &FontFor(face);
     GlyphFont& font = *found[index];
     Glyph& glyph = font.glyphs[byte];
@@ -157,7 +145,7 @@ int LayOut(int index, const std::string& ansi)
 void DrawText(Window& window, const DeviceContext& dc, int index, const std::string& ansi, long long x, long long y,
               int width)
 {
-    const Face& face = kFaces[index];
+    const StockFont& face = kStockFonts[index];
     RECT box = ClampedRect(x, y, x + width, y + face.cell);
     if (dc.backMode == OPAQUE) FillPixels(window, dc, box, PixelOf(dc.backColor));
     RECT visible = Intersection(box, dc.clipBounds);
@@ -262,7 +250,7 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
     BOOL done = dc != nullptr && lpString != nullptr && c >= 0 && psizl != nullptr;
     if (done) {
         int font = FontIndex(dc->font);
-        *psizl = {LayOut(font, std::string(lpString, static_cast<size_t>(c))), kFaces[font].cell};
+        *psizl = {LayOut(font, std::string(lpString, static_cast<size_t>(c))), kStockFonts[font].cell};
     }
     Trace trace("GetTextExtentPoint32A");
     trace.handle("hdc", hdc).bytes("lpString", lpString, c).number("c", c).size("psizl", done ? psizl : nullptr);
@@ -285,7 +273,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     Window* window = dc != nullptr ? WindowOfDc(*dc) : nullptr;
     if (window == nullptr || lprc == nullptr || lpchText == nullptr) return 0;
     int font = FontIndex(dc->font);
-    int cell = kFaces[font].cell;
+    int cell = kStockFonts[font].cell;
     RECT box = *lprc;
     long long boxWidth = static_cast<long long>(box.right) - box.left;
     std::vector<std::string> lines = Lines(font, WithoutPrefixes(Bytes(lpchText, cchText)), format, Clamped(boxWidth));

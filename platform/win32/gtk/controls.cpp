@@ -15,13 +15,25 @@ namespace {
 const char kHandleKey[] = "win32-control";
 const char kPartnerKey[] = "win32-partner";
 
-// A plain, compact style, in the layer's two fonts.
+// A plain, compact style.
 const char kStyle[] =
     ".win32, .win32 * { padding: 0; margin: 0; min-height: 0; min-width: 0; border-radius: 0; }"
     ".win32 check, .win32 radio { min-width: 13px; min-height: 13px; margin-right: 4px; }"
-    ".win32 radio { border-radius: 100%; }"
-    ".win32-system, .win32-system * { font: bold 12px \"DejaVu Sans\"; }"
-    ".win32-gui, .win32-gui * { font: 10px \"DejaVu Sans\"; }";
+    ".win32 radio { border-radius: 100%; }";
+// The CSS classes of the layer's two fonts (kStockFonts), by a control's `font`.
+const char* const kFontClasses[] = {"win32-system", "win32-gui"};
+
+// The style with a rule for each stock font: ".win32-system, .win32-system * { font: bold 12px "DejaVu Sans"; }".
+std::string Style()
+{
+    std::string style = kStyle;
+    for (size_t i = 0; i < sizeof kStockFonts / sizeof kStockFonts[0]; i++) {
+        const StockFont& font = kStockFonts[i];
+        style += std::string(".") + kFontClasses[i] + ", ." + kFontClasses[i] + " * { font: " + (font.bold ? "bold " : "") +
+                 std::to_string(font.pixels) + "px \"" + font.family + "\"; }";
+    }
+    return style;
+}
 
 void AddStyle()
 {
@@ -29,7 +41,7 @@ void AddStyle()
     if (added) return;
     added = true;
     GtkCssProvider* provider = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(provider, kStyle, -1, nullptr);
+    gtk_css_provider_load_from_data(provider, Style().c_str(), -1, nullptr);
     gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);
@@ -151,8 +163,8 @@ void ShowState(GtkWidget* box, const Control& c)
 {
     GtkWidget* inner = Inner(box);
     GtkStyleContext* style = gtk_widget_get_style_context(inner);
-    gtk_style_context_remove_class(style, c.font == 1 ? "win32-system" : "win32-gui");
-    gtk_style_context_add_class(style, c.font == 1 ? "win32-gui" : "win32-system");
+    gtk_style_context_remove_class(style, kFontClasses[c.font == 1 ? 0 : 1]);
+    gtk_style_context_add_class(style, kFontClasses[c.font == 1 ? 1 : 0]);
     gtk_widget_set_sensitive(inner, (c.style & WS_DISABLED) == 0);
     gtk_widget_set_visible(box, (c.style & WS_VISIBLE) != 0);
     gtk_widget_queue_resize(box);  // the overlay asks for its place again

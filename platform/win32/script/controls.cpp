@@ -58,13 +58,19 @@ void Frame(cairo_t* cr, Colour c, double x, double y, double width, double heigh
 
 enum class Align { Left, Center, Right };
 
+const StockFont& FontOf(const Control& c)
+{
+    return kStockFonts[c.font == 1 ? 1 : 0];
+}
+
 // One line of text (UTF-8) in the control's font, placed in a box.
 void Text(cairo_t* cr, const Control& c, const std::string& utf8, double x, double y, double width, double height,
           Align align)
 {
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string(c.font == 1 ? "DejaVu Sans" : "DejaVu Sans Bold");
-    pango_font_description_set_absolute_size(font, (c.font == 1 ? 10 : 12) * PANGO_SCALE);
+    const StockFont& stock = FontOf(c);
+    PangoFontDescription* font = pango_font_description_from_string(PangoFamily(stock).c_str());
+    pango_font_description_set_absolute_size(font, stock.pixels * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
     pango_layout_set_text(layout, utf8.c_str(), -1);
@@ -137,7 +143,7 @@ void DrawEdit(cairo_t* cr, const Control& c, double width, double height)
     Fill(cr, grayed ? kFace : kWhite, 0, 0, width, height);
     if (c.style & WS_BORDER) Frame(cr, kEdge, 0, 0, width, height);
     std::string shown = (c.style & ES_PASSWORD) ? std::string(c.text.size(), '*') : c.text;
-    const double lineHeight = c.font == 1 ? 13 : 16;
+    const double lineHeight = FontOf(c).cell;
     if (!(c.style & ES_MULTILINE)) {
         Text(cr, c, Utf8FromAnsi(shown), 3, 0, width - 6, height, AlignOf(c.style));
         return;
@@ -166,7 +172,7 @@ void DrawControl(cairo_t* cr, const Control& c)
     case ControlKind::Static:
         Fill(cr, kFace, 0, 0, width, height);
         if (c.style & WS_BORDER) Frame(cr, kEdge, 0, 0, width, height);
-        Text(cr, c, Utf8FromAnsi(c.text), 0, 0, width, c.font == 1 ? 13 : 16, AlignOf(c.style));
+        Text(cr, c, Utf8FromAnsi(c.text), 0, 0, width, FontOf(c).cell, AlignOf(c.style));
         break;
     }
     cairo_restore(cr);
