@@ -27,6 +27,19 @@ TEST(Trace, ABrushRefusedPastTheQuotaSaysWhy)
     EXPECT_EQ(std::string::npos, brushes[9999].find("quota=")) << brushes[9999];
 }
 
+// A traced function that returns early records its result all the same:
+// DrawTextA on a device context of 0 fails, which Windows documents as a
+// result of zero.
+TEST(Trace, AnEarlyReturnRecordsItsResult)
+{
+    WindowRun run = RunScript("careless_calls", "");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines drawn = Calls(run.trace, {"DrawTextA"});
+    ASSERT_EQ(1u, drawn.size()) << Join(drawn);
+    EXPECT_EQ("DrawTextA hdc=0 lpchText=\"texte\" cchText=-1 lprc={left=0 top=0 right=100 bottom=20} format=32 -> 0",
+              drawn[0]);
+}
+
 // A folder where nothing can be written: a read-only bind mount of itself,
 // in a mount namespace of this test process alone, or without root a folder
 // without write permission.

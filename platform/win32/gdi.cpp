@@ -424,8 +424,7 @@ HDC WINAPI GetDC(HWND hWnd)
         SIZE size = ClientSize(*window);
         OpenDc(dc, hWnd, {{0, 0, size.cx, size.cy}});
     }
-    trace.resultHandle(dc);
-    return dc;
+    return trace.returns(dc);
 }
 
 // ReleaseDC: returns 1 when hDC is a context of the window, else 0; its
@@ -444,8 +443,7 @@ HGDIOBJ WINAPI GetStockObject(int i)
     Trace trace("GetStockObject");
     trace.number("i", i);
     HGDIOBJ object = Stock(i);
-    trace.resultHandle(object);
-    return object;
+    return trace.returns(object);
 }
 
 // GetSysColor: the colour of a display element, from Windows 10's default
@@ -455,8 +453,7 @@ DWORD WINAPI GetSysColor(int nIndex)
     Trace trace("GetSysColor");
     trace.number("nIndex", nIndex);
     DWORD color = SystemColor(nIndex);
-    trace.result(color);
-    return color;
+    return trace.returns(color);
 }
 
 // GetSysColorBrush: the system's brush of that colour, the same handle every
@@ -470,8 +467,7 @@ HBRUSH WINAPI GetSysColorBrush(int nIndex)
     if (IsSystemColor(nIndex)) {
         brush = static_cast<HBRUSH>(Kept(-1 - nIndex, {Kind::Brush, kSystemColors[nIndex], 0, 0, 0, true}));
     }
-    trace.resultHandle(brush);
-    return brush;
+    return trace.returns(brush);
 }
 
 // CreateSolidBrush: a brush of one colour; NULL past Windows' default quota
@@ -481,8 +477,7 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF color)
     Trace trace("CreateSolidBrush");
     trace.number("color", color);
     HBRUSH brush = static_cast<HBRUSH>(NewCreatedObject(trace, {Kind::Brush, color & 0xFFFFFF, 0, 0, 0, false}));
-    trace.resultHandle(brush);
-    return brush;
+    return trace.returns(brush);
 }
 
 // CreatePen: PS_SOLID, PS_DASH or PS_DOT (dashes and dots at width 0 or 1
@@ -496,8 +491,7 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color)
     if (iStyle == PS_SOLID || iStyle == PS_DASH || iStyle == PS_DOT) {
         pen = static_cast<HPEN>(NewCreatedObject(trace, {Kind::Pen, color & 0xFFFFFF, iStyle, std::max(1, cWidth), 0, false}));
     }
-    trace.resultHandle(pen);
-    return pen;
+    return trace.returns(pen);
 }
 
 // SelectObject: selects a pen, brush or font into the context and returns
@@ -514,8 +508,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
         previous = slot;
         slot = h;
     }
-    trace.resultHandle(previous);
-    return previous;
+    return trace.returns(previous);
 }
 
 // DeleteObject: frees a created pen or brush. As Windows documents it, an
@@ -534,8 +527,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho)
         objects.erase(ho);
         created--;
     }
-    trace.result(deleted);
-    return deleted;
+    return trace.returns(deleted);
 }
 
 namespace {
@@ -548,8 +540,7 @@ COLORREF SetColor(const char* function, HDC hdc, COLORREF color, COLORREF Device
     DeviceContext* dc = OpenedDc(hdc);
     COLORREF previous = dc != nullptr ? dc->*which : CLR_INVALID;
     if (dc != nullptr) dc->*which = color & 0xFFFFFF;
-    trace.result(previous);
-    return previous;
+    return trace.returns(previous);
 }
 
 }  // namespace
@@ -579,8 +570,7 @@ int WINAPI SetBkMode(HDC hdc, int mode)
         previous = dc->backMode;
         dc->backMode = mode;
     }
-    trace.result(previous);
-    return previous;
+    return trace.returns(previous);
 }
 
 // FillRect: fills the rectangle, right and bottom edges excluded, with the
@@ -716,8 +706,7 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
         MarkDrawn(*window, {x, y, x + 1, y + 1});
         set = color & 0xFFFFFF;
     }
-    trace.result(set);
-    return set;
+    return trace.returns(set);
 }
 
 // GetPixel: the colour of the pixel; CLR_INVALID outside the clip.
@@ -729,6 +718,5 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
     Window* window;
     COLORREF color = CLR_INVALID;
     if (Drawing(hdc, dc, window) && InClip(*dc, x, y)) color = ColorOf(window->image.at(x, y));
-    trace.result(color);
-    return color;
+    return trace.returns(color);
 }

@@ -35,6 +35,5 @@ HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy
         GdkPixbuf* image = gdk_pixbuf_new_from_file_at_size(name, cx > 0 ? cx : -1, cy > 0 ? cy : -1, nullptr);
         if (image != nullptr) icon = NewIcon(image);
     }
-    trace.resultHandle(icon);
-    return icon;
+    return trace.returns(icon);
 }

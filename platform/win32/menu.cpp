@@ -111,8 +111,7 @@ HMENU WINAPI CreateMenu(void)
 {
     Trace trace("CreateMenu");
     HMENU menu = NewMenu();
-    trace.resultHandle(menu);
-    return menu;
+    return trace.returns(menu);
 }
 
 // CreatePopupMenu: an empty drop-down menu.
@@ -120,8 +119,7 @@ HMENU WINAPI CreatePopupMenu(void)
 {
     Trace trace("CreatePopupMenu");
     HMENU menu = NewMenu();
-    trace.resultHandle(menu);
-    return menu;
+    return trace.returns(menu);
 }
 
 // AppendMenuA: adds a text item (MF_STRING, `&` before its mnemonic, `&&` for
@@ -156,8 +154,7 @@ DWORD WINAPI CheckMenuItem(HMENU hMenu, UINT uIDCheckItem, UINT uCheck)
     Trace trace("CheckMenuItem");
     trace.handle("hMenu", hMenu).number("uIDCheckItem", uIDCheckItem).number("uCheck", uCheck);
     DWORD previous = ChangeState(hMenu, uIDCheckItem, uCheck, MF_CHECKED, uCheck);
-    trace.result(static_cast<LONG>(previous));
-    return previous;
+    return static_cast<DWORD>(trace.returns(static_cast<LONG>(previous)));  // -1 shown as -1
 }
 
 // EnableMenuItem: MF_ENABLED, MF_GRAYED or MF_DISABLED on the item, found as
@@ -167,8 +164,7 @@ BOOL WINAPI EnableMenuItem(HMENU hMenu, UINT uIDEnableItem, UINT uEnable)
     Trace trace("EnableMenuItem");
     trace.handle("hMenu", hMenu).number("uIDEnableItem", uIDEnableItem).number("uEnable", uEnable);
     BOOL previous = static_cast<BOOL>(ChangeState(hMenu, uIDEnableItem, uEnable, MF_GRAYED | MF_DISABLED, uEnable));
-    trace.result(previous);
-    return previous;
+    return trace.returns(previous);
 }
 
 // SetMenu: puts the bar above the window's client area (NULL removes it).
@@ -187,8 +183,7 @@ HMENU WINAPI GetMenu(HWND hWnd)
     trace.handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
     HMENU menu = window != nullptr ? window->menu : nullptr;
-    trace.resultHandle(menu);
-    return menu;
+    return trace.returns(menu);
 }
 
 // DrawMenuBar: shows the window's bar as it now is.

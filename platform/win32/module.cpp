@@ -25,8 +25,7 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR lpModuleName)
     Trace trace("GetModuleHandleA");
     trace.text("lpModuleName", lpModuleName);
     HMODULE module = lpModuleName == nullptr ? ProgramInstance() : nullptr;
-    trace.resultHandle(module);
-    return module;
+    return trace.returns(module);
 }
 
 // GetModuleFileNameA: the full path of the running executable. Returns its
@@ -48,6 +47,5 @@ DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize)
     }
     Trace trace("GetModuleFileNameA");
     trace.handle("hModule", hModule).text("lpFilename", copied > 0 ? lpFilename : nullptr).number("nSize", nSize);
-    trace.result(copied);
-    return copied;
+    return trace.returns(copied);
 }

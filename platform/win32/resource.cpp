@@ -24,8 +24,7 @@ HICON LoadStock(const char* function, const char* nameField, HICON& stock, HINST
         if (stock == nullptr) stock = NewIcon(nullptr);
         handle = stock;
     }
-    trace.resultHandle(handle);
-    return handle;
+    return trace.returns(handle);
 }
 
 }  // namespace

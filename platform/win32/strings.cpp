@@ -124,8 +124,7 @@ int WINAPIV wsprintfA(LPSTR unnamedParam1, LPCSTR unnamedParam2, ...)
     if (unnamedParam1 != nullptr) std::memcpy(unnamedParam1, out.c_str(), out.size() + 1);
     win32::Trace trace("wsprintfA");
     trace.text("unnamedParam1", unnamedParam1).text("unnamedParam2", unnamedParam2);
-    trace.result(static_cast<long long>(out.size()));
-    return static_cast<int>(out.size());
+    return trace.returns(static_cast<int>(out.size()));
 }
 
 // lstrlenA: the length in bytes; 0 for NULL.
@@ -134,8 +133,7 @@ int WINAPI lstrlenA(LPCSTR lpString)
     win32::Trace trace("lstrlenA");
     trace.text("lpString", lpString);
     int length = lpString != nullptr ? static_cast<int>(std::strlen(lpString)) : 0;
-    trace.result(length);
-    return length;
+    return trace.returns(length);
 }
 
 // lstrcpyA: copies lpString2 into lpString1 and returns lpString1 (NULL

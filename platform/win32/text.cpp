@@ -254,8 +254,7 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
     }
     Trace trace("GetTextExtentPoint32A");
     trace.handle("hdc", hdc).bytes("lpString", lpString, c).number("c", c).size("psizl", done ? psizl : nullptr);
-    trace.result(done);
-    return done;
+    return trace.returns(done);
 }
 
 // DrawTextA: draws the text (cchText -1: up to its zero) in the rectangle,
@@ -271,7 +270,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         .number("cchText", cchText).rect("lprc", lprc).number("format", format);
     DeviceContext* dc = OpenedDc(hdc);
     Window* window = dc != nullptr ? WindowOfDc(*dc) : nullptr;
-    if (window == nullptr || lprc == nullptr || lpchText == nullptr) return 0;
+    if (window == nullptr || lprc == nullptr || lpchText == nullptr) return trace.returns(0);
     int font = FontIndex(dc->font);
     int cell = kStockFonts[font].cell;
     RECT box = *lprc;
@@ -288,8 +287,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         for (const std::string& line : lines) widest = std::max(widest, LayOut(font, line));
         lprc->right = Clamped(static_cast<long long>(lprc->left) + widest);
         lprc->bottom = Clamped(lprc->top + height);
-        trace.result(Clamped(height));
-        return Clamped(height);
+        return trace.returns(Clamped(height));
     }
     DeviceContext clipped = *dc;
     clipped.clip.clear();
@@ -306,6 +304,5 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         DrawText(*window, clipped, font, lines[i], x, top + static_cast<long long>(i) * cell, width);
     }
     int result = Clamped(top - box.top + height);
-    trace.result(result);
-    return result;
+    return trace.returns(result);
 }

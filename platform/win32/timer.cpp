@@ -95,8 +95,7 @@ UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC l
         }
         if (hWnd != nullptr && id == 0) id = 1;
     }
-    trace.result(static_cast<long long>(id));
-    return id;
+    return trace.returns(id);
 }
 
 // KillTimer: stops the timer; FALSE for one that does not exist.
@@ -109,8 +108,7 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent)
                                 [&](const Timer& t) { return t.hwnd == hWnd && t.id == uIDEvent; }),
                  timers.end());
     BOOL killed = timers.size() != before;
-    trace.result(killed);
-    return killed;
+    return trace.returns(killed);
 }
 
 // GetTickCount: milliseconds on the backend's clock (the desktop's
@@ -119,8 +117,7 @@ DWORD WINAPI GetTickCount(void)
 {
     Trace trace("GetTickCount");
     DWORD now = TheBackend().milliseconds();
-    trace.result(now);
-    return now;
+    return trace.returns(now);
 }
 
 // Sleep: waits without handling messages (the script's clock just moves on).

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <type_traits>
 
 namespace win32 {
 
@@ -27,7 +28,19 @@ public:
     Trace& rect(const char* name, const RECT* rect);  // {left=.. top=.. right=.. bottom=..} or 0
     Trace& paint(const char* name, const PAINTSTRUCT* paint);
     Trace& size(const char* name, const SIZE* size);
-    // The result, shown after " -> ".
+    // The result, shown after " -> ", and given back: each return of a
+    // traced function that has a result says `return trace.returns(value);`,
+    // so that no return path leaves its line without it.
+    template <class T>
+    T returns(T value)
+    {
+        if constexpr (std::is_pointer_v<T>) {
+            resultHandle(value);
+        } else {
+            result(static_cast<long long>(value));
+        }
+        return value;
+    }
     void result(long long value);
     void resultHandle(const void* value);
 

@@ -3,7 +3,8 @@
 // and a %c of zero; a menu appended as its own drop-down, and two
 // drop-downs of each other; 10,001 messages posted at once; brushes made
 // and never deleted until one is refused. In the first WM_PAINT, a helper
-// that takes a GetDC and gives it back between two uses of the paint DC.
+// that takes a GetDC and gives it back between two uses of the paint DC,
+// and a DrawTextA on a device context of 0.
 // Then the window destroys itself, and its WM_DESTROY calls DestroyWindow
 // and sends WM_CLOSE again (a mix-up of WM_DESTROY and WM_CLOSE).
 // Actions: none. Journal: results and relations. Normalisation: none.
@@ -89,6 +90,8 @@ static void Paint(HWND hwnd)
     Journal("after the helper, the paint DC's text colour: %s", ColourText(SetTextColor(hdc, kBlue)));
     Journal("after the helper, SetPixel on the paint DC -> %s", ColourText(SetPixel(hdc, 10, 10, kRed)));
     Journal("the helper's pixel: %s", ColourText(GetPixel(hdc, 20, 20)));
+    RECT line = {0, 0, 100, 20};
+    Journal("DrawTextA on a device context of 0 -> %d", DrawTextA(NULL, "texte", -1, &line, DT_SINGLELINE));
     EndPaint(hwnd, &ps);
 }
 

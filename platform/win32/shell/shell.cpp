@@ -161,6 +161,5 @@ HRESULT WINAPI SHEmptyRecycleBinA(HWND hwnd, LPCSTR pszRootPath, DWORD dwFlags)
     Trace trace("SHEmptyRecycleBinA");
     trace.handle("hwnd", hwnd).text("pszRootPath", pszRootPath).number("dwFlags", dwFlags);
     HRESULT result = EmptyBins(hwnd, pszRootPath, dwFlags, trace);
-    trace.result(result);
-    return result;
+    return trace.returns(result);
 }
