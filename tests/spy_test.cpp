@@ -212,7 +212,7 @@ TEST(Spy, FreesTheShownPartOfItsTemporaryTrace)
 }
 
 // A brush refused past the quota of GDI objects: the trace line says so
-// with quota= (tests/windows_test.cpp), and the spy says why in French.
+// with quota= (tests/win32_trace_test.cpp), and the spy says why in French.
 TEST(Spy, SaysWhyABrushIsRefusedPastTheQuota)
 {
     Sandbox box;

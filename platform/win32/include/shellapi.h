@@ -1,7 +1,7 @@
 // The part of the Windows shell API that the shell example uses, with the
 // real names, values and signature, so that a program that builds against
 // this header builds unchanged against the Windows SDK. Implemented by
-// platform/win32/shell.cpp.
+// platform/win32/shell/shell.cpp.
 #pragma once
 
 #include <windows.h>

@@ -1,5 +1,5 @@
 // The script of WIN32_SCRIPT: its lines read into actions (parse.cpp),
-// played by the script backend (backend.cpp).
+// played by the script player (player.cpp).
 #pragma once
 
 #include <cstddef>
