@@ -136,7 +136,7 @@ POINT ClientOrigin(const Window& window);
 class Backend {
 public:
     virtual ~Backend() = default;
-    // A window appears, is shown or hidden (window), goes.
+    // A window appears, is shown or hidden, and goes.
     virtual void createWindow(const Window&) {}
     virtual void showWindow(const Window&, bool /*visible*/) {}
     // The program asks for a placement (ShowWindow), which the backend
