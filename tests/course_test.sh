@@ -2,13 +2,31 @@
 # ./course as a learner types it, in a copy of the sources in a temporary
 # folder (its own build/, run/ and mes-programmes/), with an apt-get that
 # refuses: nothing is installed, nothing outside the copy is touched.
-# usage: course_test.sh help|new|debug
+# usage: course_test.sh help|new|debug [BUILD-TREE]
+# Given the build tree that runs it, the copy is made afresh in one place of
+# that tree each time, and its compilations go through ccache (when there)
+# with a cache kept in that tree: the copy builds its trees from nothing as a
+# learner's does, and compiling what did not change (the Win32 layer) costs
+# a cache hit. The fixed place keeps the objects' paths, and so what gdb
+# reads, those of this run.
 set -uo pipefail
 
 sources="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/course-test-XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
 copy="$scratch/premiers-pas"
+if [[ -n ${2:-} ]]; then
+  copies="$2/course-test"
+  copy="$copies/$1/premiers-pas"
+  mkdir -p "$copies"
+  exec {copy_lock}>>"$copies/$1.lock"
+  flock "$copy_lock"  # one run of a part at a time in a tree
+  rm -rf "$copy"
+  if command -v ccache >/dev/null; then
+    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    export CCACHE_DIR="$copies/ccache" CCACHE_MAXSIZE=1G
+  fi
+fi
+trap 'rm -rf "$scratch" "$copy"' EXIT
 mkdir -p "$copy" "$scratch/bin"
 tar -C "$sources" --exclude=./build --exclude=./run --exclude=./.git --exclude='./mes-programmes/*' -cf - . |
   tar -C "$copy" -xf -
