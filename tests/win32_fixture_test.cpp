@@ -186,7 +186,7 @@ const std::vector<Fixture>& Fixtures()
         {"border_frames", "^Cadres$", {Click(1, 300, 180), Close()}, {}},
         {"system_keys", "^Touches syst",
          {Strokes("alt"), Strokes("F10"), Hold("alt"), Strokes("x"), Let("alt"), Strokes("shift+F10"), Strokes("b"),
-          Close()},
+          Menu("alt+f o", 101), Strokes("c"), Close()},
          {}},
     };
     return fixtures;
