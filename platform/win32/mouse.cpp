@@ -49,14 +49,6 @@ UINT ClassStyleOf(HWND under, const Window& top)
     return (window != nullptr ? *window : top).classStyle;
 }
 
-// Posts the message to the window under the client point `at` of `top`, in its coordinates.
-void PostUnder(const Window& top, UINT message, WPARAM keys, POINT at)
-{
-    POINT screen = OnScreen(top, at);
-    HWND under = MouseTarget(top.handle, at);
-    PostMouse(under, message, keys, MAKELPARAM(at.x, at.y), screen);
-}
-
 }  // namespace
 
 void ButtonFromUser(HWND window, Button button, bool down, POINT at, const Held& held, bool second)
@@ -64,20 +56,21 @@ void ButtonFromUser(HWND window, Button button, bool down, POINT at, const Held&
     const Window* top = FindWindow(window);
     if (top == nullptr) return;
     const ButtonMessages& messages = MessagesOf(button);
-    WPARAM keys = KeysOf(held);
-    if (!down) {
-        PostUnder(*top, messages.up, keys & ~messages.bit, at);
-        return;
-    }
-    POINT inside = at;
-    bool twice = second && (ClassStyleOf(MouseTarget(window, inside), *top) & CS_DBLCLKS) != 0;
-    PostUnder(*top, twice ? messages.twice : messages.down, keys | messages.bit, at);
+    POINT screen = OnScreen(*top, at);
+    HWND under = MouseTarget(window, at);
+    bool twice = second && (ClassStyleOf(under, *top) & CS_DBLCLKS) != 0;
+    UINT message = !down ? messages.up : twice ? messages.twice : messages.down;
+    WPARAM keys = down ? KeysOf(held) | messages.bit : KeysOf(held) & ~messages.bit;
+    PostMouse(under, message, keys, MAKELPARAM(at.x, at.y), screen);
 }
 
 void PointerFromUser(HWND window, POINT at, const Held& held)
 {
     const Window* top = FindWindow(window);
-    if (top != nullptr) PostUnder(*top, WM_MOUSEMOVE, KeysOf(held), at);
+    if (top == nullptr) return;
+    POINT screen = OnScreen(*top, at);
+    HWND under = MouseTarget(window, at);
+    PostMouse(under, WM_MOUSEMOVE, KeysOf(held), MAKELPARAM(at.x, at.y), screen);
 }
 
 // WHEEL_DELTA a notch.
