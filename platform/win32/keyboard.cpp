@@ -56,11 +56,11 @@ const KeyCode* Find(UINT key)
     return nullptr;
 }
 
-std::set<UINT> held;  // as the messages taken from the queue tell them
+std::set<UINT> heldAsTaken;  // as the messages taken from the queue tell them
 
 // As the user's keys come: those down, and whether another key went down
 // while Alt was held since Alt went down.
-std::set<UINT> down;
+std::set<UINT> reportedDown;
 bool altCombined = false;
 
 bool IsAlt(UINT key)
@@ -83,9 +83,9 @@ bool IsControl(UINT key)
 // window).
 void ForgetReleased(const Held& held)
 {
-    for (auto key = down.begin(); key != down.end();) {
+    for (auto key = reportedDown.begin(); key != reportedDown.end();) {
         bool up = (IsAlt(*key) && !held.alt) || (IsShift(*key) && !held.shift) || (IsControl(*key) && !held.control);
-        key = up ? down.erase(key) : std::next(key);
+        key = up ? reportedDown.erase(key) : std::next(key);
     }
 }
 
@@ -127,15 +127,15 @@ void NoteKey(const MSG& msg)
 {
     bool pressed = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
     if (pressed) {
-        held.insert(static_cast<UINT>(msg.wParam));
+        heldAsTaken.insert(static_cast<UINT>(msg.wParam));
     } else {
-        held.erase(static_cast<UINT>(msg.wParam));
+        heldAsTaken.erase(static_cast<UINT>(msg.wParam));
     }
 }
 
 bool KeyHeld(UINT key)
 {
-    return held.count(key) != 0;
+    return heldAsTaken.count(key) != 0;
 }
 
 // WM_SYSKEYDOWN for F10 and for a key pressed with Alt held (Alt itself
@@ -147,15 +147,15 @@ bool KeyFromUser(HWND window, UINT key, bool pressed, const Held& held, const st
 {
     if (FindWindow(window) == nullptr) return false;
     ForgetReleased(held);
-    bool wasDown = down.count(key) != 0;
+    bool wasDown = reportedDown.count(key) != 0;
     bool alt = pressed ? held.alt || IsAlt(key) : held.alt && !IsAlt(key);
     if (pressed && IsAlt(key) && !held.alt) altCombined = false;
     if (pressed && !IsAlt(key) && alt) altCombined = true;
     bool system = alt || key == VK_F10 || (!pressed && IsAlt(key) && !altCombined);
     if (pressed) {
-        down.insert(key);
+        reportedDown.insert(key);
     } else {
-        down.erase(key);
+        reportedDown.erase(key);
     }
     UINT named = key == kAltGrKey ? VK_MENU : key;
     UINT message = pressed ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
