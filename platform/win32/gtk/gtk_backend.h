@@ -13,7 +13,6 @@
 #include <functional>
 #include <gtk/gtk.h>
 #include <map>
-#include <set>
 
 namespace win32 {
 
