@@ -184,6 +184,10 @@ const std::vector<Fixture>& Fixtures()
          {Click(1, 40, 76), Strokes("Tab"), Strokes("Tab"), Strokes("Tab"), Click(1, 40, 101), Strokes("Tab"), Close()},
          {}},
         {"border_frames", "^Cadres$", {Click(1, 300, 180), Close()}, {}},
+        {"system_keys", "^Touches syst",
+         {Strokes("alt"), Strokes("F10"), Hold("alt"), Strokes("x"), Let("alt"), Strokes("shift+F10"), Strokes("b"),
+          Menu("alt+f o", 101), Strokes("c"), Close()},
+         {}},
     };
     return fixtures;
 }
@@ -195,7 +199,7 @@ std::string VirtualKey(const std::string& name)
 {
     static const std::pair<const char*, const char*> named[] = {
         {"Return", "VK_RETURN"}, {"Escape", "VK_ESCAPE"}, {"BackSpace", "VK_BACK"}, {"Tab", "VK_TAB"},
-        {"Left", "VK_LEFT"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},
+        {"Left", "VK_LEFT"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},          {"F10", "VK_F10"},
         {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},       {"space", "VK_SPACE"},
     };
     for (const auto& [key, code] : named) {

@@ -4,10 +4,11 @@
 // classes, windows and their client-area images, update regions, the
 // message queue, device contexts, timers, menus, icons. Below it, a backend
 // presents that state to a user (gtk/) or plays a script of user actions
-// (script/), and reports what the user does through SendFromUser,
-// PlaceFromUser, PostFromUser and PostKeyFromUser. This file holds only what
-// the backends need: the interface, the records they read, the reports and
-// the helpers they call; what the areas ask of each other is layer.h.
+// (script/), and reports what the user does through the *FromUser
+// functions: Windows' messages for the window's frame, facts for the
+// keyboard and the mouse. This file holds only what the backends need: the
+// interface, the records they read, the reports and the helpers they call;
+// what the areas ask of each other is layer.h.
 #pragma once
 
 #include <windows.h>
@@ -188,12 +189,12 @@ COLORREF SystemColor(int index);
 std::string Utf8FromAnsi(const std::string& ansi);
 std::string AnsiFromUtf8(const std::string& utf8);
 
-// What the backends report, in Windows' own words: a message sent at once
+// What the backends report. In Windows' own words: a message sent at once
 // (WM_CLOSE; WM_MOVE with the client area's new screen position; WM_SIZE
 // with SIZE_RESTORED, SIZE_MINIMIZED or SIZE_MAXIMIZED and the new client
 // size; WM_SETFOCUS, WM_KILLFOCUS), the layer keeping its state of the
-// window and sending what Windows sends; or an input message queued for
-// GetMessageA (mouse, menu commands).
+// window and sending what Windows sends; or a menu command (WM_COMMAND)
+// queued for GetMessageA.
 void SendFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The window was destroyed from outside (another program, the window
@@ -202,13 +203,32 @@ void DestroyFromUser(HWND window);
 // A new placement with its client area's screen position and size at
 // once (a maximise, a restore), which Windows reports in one sequence.
 void PlaceFromUser(HWND window, Placement placement, POINT origin, SIZE client);
-// A key pressed or released (WM_KEYDOWN, WM_SYSKEYDOWN, ...), with the
-// Windows-1252 characters it types, which TranslateMessage turns into WM_CHAR.
-void PostKeyFromUser(HWND window, UINT message, WPARAM key, LPARAM lParam, const std::string& typed);
-// The lParam of a key message for the virtual key: repeat count 1, its scan
-// code (set 1) and extended bit, Alt held (bit 29), the previous state and
-// the transition (bits 30 and 31).
-LPARAM KeyParam(UINT key, bool down, bool wasDown, bool alt);
+
+// The keyboard and the mouse, as facts of the desktop; the layer turns them
+// into Windows' messages (keyboard.cpp, mouse.cpp). What the desktop says
+// is held just before the user's action: the modifiers and the buttons.
+struct Held {
+    bool shift = false, control = false, alt = false;
+    bool left = false, middle = false, right = false;
+};
+enum class Button { Left, Middle, Right };
+// The desktop's AltGr key, which types characters: Windows' programs see
+// VK_MENU, but not Alt.
+const UINT kAltGrKey = 0x100;
+// A key, as the backend named it (a virtual key, VK_PACKET for a character
+// of no key, kAltGrKey), went down (again while held: the repeat) or up,
+// with the Windows-1252 characters the press typed as the desktop's input
+// method composed them. True for a key Windows gives the menus (WM_SYSKEYDOWN,
+// WM_SYSKEYUP), which the desktop's own menus may take too.
+bool KeyFromUser(HWND window, UINT key, bool down, const Held& held, const std::string& typed);
+// A mouse button went down or up at a point of the window's client area;
+// `second`: a press that is a second click within the desktop's
+// double-click time and distance of the one before.
+void ButtonFromUser(HWND window, Button button, bool down, POINT at, const Held& held, bool second);
+// The pointer moved to a point of the client area.
+void PointerFromUser(HWND window, POINT at, const Held& held);
+// The wheel turned, away from the user positive, over a point of the client area.
+void WheelFromUser(HWND window, double notches, POINT at, const Held& held);
 // The user gives the keyboard to a control (a click into it, say); nothing
 // for a disabled one.
 void FocusFromUser(HWND control);

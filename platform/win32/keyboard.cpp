@@ -1,11 +1,14 @@
-// The keyboard: the lParam of key messages (repeat count, scan code,
-// extended key, Alt, previous state, transition), the scan codes of the
-// virtual keys, and TranslateMessage, which posts WM_CHAR with the
-// Windows-1252 character a key press typed (as the desktop composed it:
-// dead keys and AltGr included). Focus messages come from window.cpp.
+// The keyboard: the keys the backends report turned into Windows' key
+// messages (WM_KEYDOWN or WM_SYSKEYDOWN and their ups, whose lParam has the
+// repeat count, scan code, extended key, Alt, previous state and
+// transition), the scan codes of the virtual keys, and TranslateMessage,
+// which posts WM_CHAR with the Windows-1252 characters a key press typed
+// (as the desktop composed them: dead keys and AltGr included). Focus
+// messages come from window.cpp.
 #include "layer.h"
 #include "trace.h"
 
+#include <iterator>
 #include <set>
 
 namespace win32 {
@@ -53,26 +56,40 @@ const KeyCode* Find(UINT key)
     return nullptr;
 }
 
-std::set<UINT> held;
+std::set<UINT> heldAsTaken;  // as the messages taken from the queue tell them
 
-}  // namespace
+// As the user's keys come: those down, and whether another key went down
+// while Alt was held since Alt went down.
+std::set<UINT> reportedDown;
+bool altCombined = false;
 
-void NoteKey(const MSG& msg)
+bool IsAlt(UINT key)
 {
-    bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
-    if (down) {
-        held.insert(static_cast<UINT>(msg.wParam));
-    } else {
-        held.erase(static_cast<UINT>(msg.wParam));
+    return key == VK_MENU || key == VK_LMENU || key == VK_RMENU;
+}
+
+bool IsShift(UINT key)
+{
+    return key == VK_SHIFT || key == VK_LSHIFT || key == VK_RSHIFT;
+}
+
+bool IsControl(UINT key)
+{
+    return key == VK_CONTROL || key == VK_LCONTROL || key == VK_RCONTROL;
+}
+
+// The modifiers that the desktop says are up are up, whatever the layer was
+// told: their release may have gone elsewhere (the desktop's menus, another
+// window).
+void ForgetReleased(const Held& held)
+{
+    for (auto key = reportedDown.begin(); key != reportedDown.end();) {
+        bool up = (IsAlt(*key) && !held.alt) || (IsShift(*key) && !held.shift) || (IsControl(*key) && !held.control);
+        key = up ? reportedDown.erase(key) : std::next(key);
     }
 }
 
-bool KeyHeld(UINT key)
-{
-    return held.count(key) != 0;
-}
-
-LPARAM KeyParam(UINT key, bool down, bool wasDown, bool alt)
+LPARAM KeyParam(UINT key, bool pressed, bool wasDown, bool alt)
 {
     const KeyCode* code = Find(key);
     DWORD scan = key >= 'A' && key <= 'Z' ? kLetterScans[key - 'A']
@@ -83,9 +100,68 @@ LPARAM KeyParam(UINT key, bool down, bool wasDown, bool alt)
     DWORD bits = 1 | (scan << 16);
     if (code != nullptr && code->extended) bits |= 1u << 24;
     if (alt) bits |= 1u << 29;
-    if (wasDown || !down) bits |= 1u << 30;
-    if (!down) bits |= 1u << 31;
+    if (wasDown || !pressed) bits |= 1u << 30;
+    if (!pressed) bits |= 1u << 31;
     return static_cast<LPARAM>(bits);
+}
+
+// What a press types as Windows' keyboard layout has it: Control with a
+// letter its control character; Return, Escape, Backspace and Tab, which
+// the desktop's input methods leave alone, theirs.
+std::string Typed(UINT key, const Held& held, const std::string& composed)
+{
+    if (held.control) return key >= 'A' && key <= 'Z' ? std::string(1, static_cast<char>(key - 'A' + 1)) : "";
+    if (!composed.empty()) return composed;
+    switch (key) {
+    case VK_RETURN: return "\r";
+    case VK_ESCAPE: return "\x1B";
+    case VK_BACK: return "\b";
+    case VK_TAB: return "\t";
+    default: return "";
+    }
+}
+
+}  // namespace
+
+void NoteKey(const MSG& msg)
+{
+    bool pressed = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+    if (pressed) {
+        heldAsTaken.insert(static_cast<UINT>(msg.wParam));
+    } else {
+        heldAsTaken.erase(static_cast<UINT>(msg.wParam));
+    }
+}
+
+bool KeyHeld(UINT key)
+{
+    return heldAsTaken.count(key) != 0;
+}
+
+// WM_SYSKEYDOWN for F10 and for a key pressed with Alt held (Alt itself
+// included), its lParam's context bit set with Alt; WM_SYSKEYUP for a key
+// released with Alt still held, for F10, and for Alt released alone. Alt
+// released after a combination is WM_KEYUP, as Windows gives it; AltGr is
+// never Alt.
+bool KeyFromUser(HWND window, UINT key, bool pressed, const Held& held, const std::string& typed)
+{
+    if (FindWindow(window) == nullptr) return false;
+    ForgetReleased(held);
+    bool wasDown = reportedDown.count(key) != 0;
+    bool alt = pressed ? held.alt || IsAlt(key) : held.alt && !IsAlt(key);
+    if (pressed && IsAlt(key) && !held.alt) altCombined = false;
+    if (pressed && !IsAlt(key) && alt) altCombined = true;
+    bool system = alt || key == VK_F10 || (!pressed && IsAlt(key) && !altCombined);
+    if (pressed) {
+        reportedDown.insert(key);
+    } else {
+        reportedDown.erase(key);
+    }
+    UINT named = key == kAltGrKey ? VK_MENU : key;
+    UINT message = pressed ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    PostKey(KeyboardTarget(window), message, named, KeyParam(named, pressed, wasDown, alt),
+            pressed && !system ? Typed(key, held, typed) : "");
+    return system;
 }
 
 }  // namespace win32

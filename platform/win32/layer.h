@@ -49,10 +49,13 @@ void SetWindowMenu(HWND window, HMENU menu);
 
 // ------------------------------------------------------------ message.cpp
 
-// Queues a posted message (PostMessageA, WM_COMMAND from a menu) or an
-// input message (mouse, keyboard): GetMessageA takes posted ones first.
+// Queues a posted message (PostMessageA, WM_COMMAND from a menu), and the
+// input messages: a key message with the characters its press typed, a
+// mouse message with the pointer's new screen position (the MSG's pt from
+// then on). GetMessageA takes posted ones first.
 void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-void PostInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+void PostKey(HWND hwnd, UINT message, WPARAM key, LPARAM lParam, const std::string& typed);
+void PostMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT pointer);
 // Forgets every queued message of a destroyed window.
 void DropMessagesOf(HWND hwnd);
 // The characters typed by the key press `msg` that GetMessageA last returned.

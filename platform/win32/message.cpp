@@ -29,11 +29,6 @@ Queued lastKey = {};    // the key message GetMessageA or PeekMessageA last remo
 HWND lastPainted = nullptr;  // the window of the WM_PAINT last removed, until another message
 unsigned lastValidations = 0;  // how many times its region was validated then
 
-bool IsMouse(UINT message)
-{
-    return message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL;
-}
-
 bool IsKey(UINT message)
 {
     return message >= WM_KEYDOWN && message <= WM_SYSKEYUP;
@@ -125,16 +120,6 @@ void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     posted.push_back({Message(hwnd, message, wParam, lParam), ""});
 }
 
-void PostInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    // Windows keeps one pending mouse move: a new one replaces it.
-    if (message == WM_MOUSEMOVE && !input.empty() && input.back().msg.message == WM_MOUSEMOVE &&
-        input.back().msg.hwnd == hwnd) {
-        input.pop_back();
-    }
-    input.push_back({Message(hwnd, message, wParam, lParam), ""});
-}
-
 void DropMessagesOf(HWND hwnd)
 {
     for (std::deque<Queued>* queue : {&posted, &input}) {
@@ -183,31 +168,23 @@ void PlaceFromUser(HWND window, Placement placement, POINT origin, SIZE client)
 
 void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const Window* target = FindWindow(window);
-    if (target == nullptr) return;
-    if (!IsMouse(message)) {
-        Post(window, message, wParam, lParam);
-        return;
-    }
-    POINT origin = ClientOrigin(*target);
-    // WM_MOUSEWHEEL carries screen coordinates already; the others, client ones.
-    bool onScreen = message == WM_MOUSEWHEEL;
-    cursor = {static_cast<short>(LOWORD(lParam)) + (onScreen ? 0 : origin.x),
-              static_cast<short>(HIWORD(lParam)) + (onScreen ? 0 : origin.y)};
-    if (onScreen) {
-        PostInput(KeyboardTarget(window), message, wParam, lParam);
-        return;
-    }
-    // The mouse's messages go to the control under the pointer, in its own coordinates.
-    POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    HWND under = MouseTarget(window, at);
-    PostInput(under, message, wParam, under == window ? lParam : MAKELPARAM(at.x, at.y));
+    if (FindWindow(window) != nullptr) Post(window, message, wParam, lParam);
 }
 
-void PostKeyFromUser(HWND window, UINT message, WPARAM key, LPARAM lParam, const std::string& typed)
+void PostKey(HWND hwnd, UINT message, WPARAM key, LPARAM lParam, const std::string& typed)
 {
-    if (FindWindow(window) == nullptr) return;
-    input.push_back({Message(KeyboardTarget(window), message, key, lParam), typed});
+    input.push_back({Message(hwnd, message, key, lParam), typed});
+}
+
+void PostMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT pointer)
+{
+    cursor = pointer;
+    // Windows keeps one pending mouse move: a new one replaces it.
+    if (message == WM_MOUSEMOVE && !input.empty() && input.back().msg.message == WM_MOUSEMOVE &&
+        input.back().msg.hwnd == hwnd) {
+        input.pop_back();
+    }
+    input.push_back({Message(hwnd, message, wParam, lParam), ""});
 }
 
 void EndSession()

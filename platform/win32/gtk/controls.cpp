@@ -188,9 +188,8 @@ gboolean OnControlButton(GtkWidget* box, GdkEventButton* event, gpointer)
     if (c == nullptr || event->button != 1 || event->type == GDK_2BUTTON_PRESS || event->type == GDK_3BUTTON_PRESS) {
         return TRUE;
     }
-    LPARAM at = MAKELPARAM(c->place.left + static_cast<int>(event->x), c->place.top + static_cast<int>(event->y));
-    bool down = event->type == GDK_BUTTON_PRESS;
-    GtkBackend::Post(AsData(c->parent), down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0, at);
+    POINT at = {c->place.left + static_cast<int>(event->x), c->place.top + static_cast<int>(event->y)};
+    GtkBackend::Click(AsData(c->parent), Button::Left, event->type == GDK_BUTTON_PRESS, at, HeldOf(event->state), false);
     return TRUE;
 }
 

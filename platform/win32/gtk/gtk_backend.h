@@ -15,7 +15,6 @@
 #include <functional>
 #include <gtk/gtk.h>
 #include <map>
-#include <set>
 
 namespace win32 {
 
@@ -27,13 +26,11 @@ struct Native {
     GtkWidget* client = nullptr;
     GtkIMContext* input = nullptr;             // composes dead keys and AltGr into characters
     std::string committed;                     // what the last key press typed, in UTF-8
-    std::set<UINT> keysDown;                   // for the previous-state bit
-    bool altCombined = false;                  // another key went down while Alt was held
     int originX = INT_MIN, originY = INT_MIN;  // the client position last reported
     guint lastButton = 0;                      // the last press, for double clicks
     guint32 lastTime = 0;
     double lastX = 0, lastY = 0;
-    bool lastWasDouble = false;
+    bool lastWasSecond = false;
     bool onScreen = false;  // mapped: from the first map-event on
     bool iconified = false, maximized = false;
     guint focusTimer = 0;                      // OnFocusSettled, once asked for
@@ -79,7 +76,10 @@ public:
     // What the user did, reported to the layer; each wakes waitForUser.
     static void Send(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);
     static void Post(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);
-    static void PostKey(gpointer data, UINT message, WPARAM key, LPARAM lParam, const std::string& typed);
+    static bool Key(gpointer data, UINT key, bool down, const Held& held, const std::string& typed);
+    static void Click(gpointer data, Button button, bool down, POINT at, const Held& held, bool second);
+    static void Pointer(gpointer data, POINT at, const Held& held);
+    static void Wheel(gpointer data, double notches, POINT at, const Held& held);
     static void Place(gpointer data, Placement placement, POINT origin, SIZE client);
     static void Destroyed(gpointer data);
 
@@ -118,6 +118,8 @@ inline HWND AsWindow(gpointer data)
 // mouse and keyboard (input.cpp).
 void ConnectWindowSignals(Native& n, gpointer data);
 void ConnectInputSignals(Native& n, gpointer data);
+// The modifiers and buttons held by a GDK event's state (input.cpp).
+Held HeldOf(guint state);
 // The controls' widgets are placed at their controls' places (controls.cpp).
 void ConnectOverlaySignals(Native& n);
 

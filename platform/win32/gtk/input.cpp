@@ -1,89 +1,82 @@
-// The GTK backend's input: the mouse over the client area (three buttons,
-// double clicks for CS_DBLCLKS classes, the wheel) and the keyboard (virtual
-// keys, the characters typed as GTK's input method composes them).
+// The GTK backend's input: what the user does with the mouse over the client
+// area (three buttons, second clicks as the desktop's settings define them,
+// the wheel) and with the keyboard (keys named by their virtual key, the
+// characters typed as GTK's input method composes them), reported as facts.
 #include "gtk_backend.h"
 
 #include <cmath>
 
 namespace win32 {
 
-namespace {
-
-WPARAM KeysHeld(guint state)
+Held HeldOf(guint state)
 {
-    WPARAM keys = 0;
-    if (state & GDK_BUTTON1_MASK) keys |= MK_LBUTTON;
-    if (state & GDK_BUTTON3_MASK) keys |= MK_RBUTTON;
-    if (state & GDK_BUTTON2_MASK) keys |= MK_MBUTTON;
-    if (state & GDK_SHIFT_MASK) keys |= MK_SHIFT;
-    if (state & GDK_CONTROL_MASK) keys |= MK_CONTROL;
-    return keys;
+    Held held;
+    held.shift = (state & GDK_SHIFT_MASK) != 0;
+    held.control = (state & GDK_CONTROL_MASK) != 0;
+    held.alt = (state & GDK_MOD1_MASK) != 0;
+    held.left = (state & GDK_BUTTON1_MASK) != 0;
+    held.middle = (state & GDK_BUTTON2_MASK) != 0;
+    held.right = (state & GDK_BUTTON3_MASK) != 0;
+    return held;
 }
+
+namespace {
 
 bool Inside(GtkWidget* widget, double x, double y)
 {
     return x >= 0 && y >= 0 && x < gtk_widget_get_allocated_width(widget) && y < gtk_widget_get_allocated_height(widget);
 }
 
-LPARAM At(double x, double y)
+POINT At(double x, double y)
 {
-    return MAKELPARAM(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }
 
-// Windows sends mouse messages for the client area only, unless captured.
+// The pointer is reported over the client area only.
 gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer data)
 {
-    if (Inside(widget, event->x, event->y)) {
-        GtkBackend::Post(data, WM_MOUSEMOVE, KeysHeld(event->state), At(event->x, event->y));
-    }
+    if (Inside(widget, event->x, event->y)) GtkBackend::Pointer(data, At(event->x, event->y), HeldOf(event->state));
     return TRUE;
 }
 
+// The desktop's second click: the same button again within its double-click
+// time and distance, not right after a second click.
 bool IsSecondClick(const Native& n, const GdkEventButton* event, GtkWidget* widget)
 {
     gint time = 400, distance = 5;
     g_object_get(gtk_widget_get_settings(widget), "gtk-double-click-time", &time, "gtk-double-click-distance",
                  &distance, nullptr);
-    return !n.lastWasDouble && n.lastButton == event->button && event->time - n.lastTime <= static_cast<guint32>(time) &&
+    return !n.lastWasSecond && n.lastButton == event->button && event->time - n.lastTime <= static_cast<guint32>(time) &&
            std::fabs(event->x - n.lastX) <= distance && std::fabs(event->y - n.lastY) <= distance;
 }
 
 gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
 {
     Native* n = GtkBackend::Find(data);
-    const Window* window = FindWindow(AsWindow(data));
-    // Buttons 1, 2, 3: left, middle, right; their messages and MK_ bits.
-    static const UINT kDown[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
-    static const UINT kUp[] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
-    static const UINT kDouble[] = {WM_LBUTTONDBLCLK, WM_MBUTTONDBLCLK, WM_RBUTTONDBLCLK};
-    static const WPARAM kBit[] = {MK_LBUTTON, MK_MBUTTON, MK_RBUTTON};
-    if (n == nullptr || window == nullptr || event->button < 1 || event->button > 3 || !Inside(widget, event->x, event->y)) {
-        return TRUE;
-    }
-    size_t b = event->button - 1;
+    // Buttons 1, 2, 3: left, middle, right.
+    static const Button kButtons[] = {Button::Left, Button::Middle, Button::Right};
+    if (n == nullptr || event->button < 1 || event->button > 3 || !Inside(widget, event->x, event->y)) return TRUE;
+    Button button = kButtons[event->button - 1];
     if (event->type == GDK_BUTTON_RELEASE) {
-        GtkBackend::Post(data, kUp[b], KeysHeld(event->state) & ~kBit[b], At(event->x, event->y));
+        GtkBackend::Click(data, button, false, At(event->x, event->y), HeldOf(event->state), false);
         return TRUE;
     }
     if (event->type != GDK_BUTTON_PRESS) return TRUE;  // GTK's own double-click events
-    bool doubled = (window->classStyle & CS_DBLCLKS) != 0 && IsSecondClick(*n, event, widget);
+    bool second = IsSecondClick(*n, event, widget);
     n->lastButton = event->button;
     n->lastTime = event->time;
     n->lastX = event->x;
     n->lastY = event->y;
-    n->lastWasDouble = doubled;
-    GtkBackend::Post(data, doubled ? kDouble[b] : kDown[b], KeysHeld(event->state) | kBit[b], At(event->x, event->y));
+    n->lastWasSecond = second;
+    GtkBackend::Click(data, button, true, At(event->x, event->y), HeldOf(event->state), second);
     return TRUE;
 }
 
-// WM_MOUSEWHEEL: WHEEL_DELTA per notch, away from the user positive, at the
-// pointer's screen position.
+// A notch away from the user or towards them.
 gboolean OnScroll(GtkWidget*, GdkEventScroll* event, gpointer data)
 {
-    int delta = event->direction == GDK_SCROLL_UP ? WHEEL_DELTA : event->direction == GDK_SCROLL_DOWN ? -WHEEL_DELTA : 0;
-    if (delta == 0) return TRUE;
-    GtkBackend::Post(data, WM_MOUSEWHEEL, MAKEWPARAM(KeysHeld(event->state), delta),
-                     At(event->x_root, event->y_root));
+    double notches = event->direction == GDK_SCROLL_UP ? 1 : event->direction == GDK_SCROLL_DOWN ? -1 : 0;
+    if (notches != 0) GtkBackend::Wheel(data, notches, At(event->x, event->y), HeldOf(event->state));
     return TRUE;
 }
 
@@ -99,7 +92,7 @@ const NamedKey kNamedKeys[] = {
     {GDK_KEY_BackSpace, VK_BACK},      {GDK_KEY_Tab, VK_TAB},           {GDK_KEY_ISO_Left_Tab, VK_TAB},
     {GDK_KEY_space, VK_SPACE},         {GDK_KEY_Shift_L, VK_SHIFT},     {GDK_KEY_Shift_R, VK_SHIFT},
     {GDK_KEY_Control_L, VK_CONTROL},   {GDK_KEY_Control_R, VK_CONTROL}, {GDK_KEY_Alt_L, VK_MENU},
-    {GDK_KEY_Alt_R, VK_MENU},          {GDK_KEY_Meta_L, VK_MENU},       {GDK_KEY_ISO_Level3_Shift, VK_MENU},
+    {GDK_KEY_Alt_R, VK_MENU},          {GDK_KEY_Meta_L, VK_MENU},       {GDK_KEY_ISO_Level3_Shift, kAltGrKey},
     {GDK_KEY_Caps_Lock, VK_CAPITAL},   {GDK_KEY_Left, VK_LEFT},         {GDK_KEY_Up, VK_UP},
     {GDK_KEY_Right, VK_RIGHT},         {GDK_KEY_Down, VK_DOWN},         {GDK_KEY_Home, VK_HOME},
     {GDK_KEY_End, VK_END},             {GDK_KEY_Page_Up, VK_PRIOR},     {GDK_KEY_Page_Down, VK_NEXT},
@@ -137,27 +130,14 @@ UINT VirtualKey(const GdkEventKey* event)
     return 0;
 }
 
-// The characters Windows types for keys that GTK's input method leaves alone.
-std::string ControlCharacter(UINT key)
-{
-    switch (key) {
-    case VK_RETURN: return "\r";
-    case VK_ESCAPE: return "\x1B";
-    case VK_BACK: return "\b";
-    case VK_TAB: return "\t";
-    default: return "";
-    }
-}
-
 void OnCommit(GtkIMContext*, const gchar* text, gpointer data)
 {
     Native* n = GtkBackend::Find(data);
     if (n != nullptr) n->committed += text;
 }
 
-// A key pressed or released: WM_KEYDOWN or WM_KEYUP, WM_SYSKEYDOWN or
-// WM_SYSKEYUP with Alt (and for F10). The event goes on to GTK, which opens
-// the menus on Alt+letter and F10.
+// A key pressed or released, with what GTK's input method composed of it.
+// The event goes on to GTK, which opens the menus on Alt+letter and F10.
 gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
 {
     Native* n = GtkBackend::Find(data);
@@ -166,31 +146,12 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
     UINT key = VirtualKey(event);
     if (key == 0 && gdk_keyval_to_unicode(event->keyval) != 0) key = VK_PACKET;
     if (n == nullptr || key == 0) return FALSE;
-    bool down = event->type == GDK_KEY_PRESS;
-    // AltGr is Windows' Ctrl+Alt, not Alt: the keys it changes type characters (WM_KEYDOWN, WM_CHAR).
-    bool altGr = event->keyval == GDK_KEY_ISO_Level3_Shift;
-    bool alt = (event->state & GDK_MOD1_MASK) != 0 || (down && key == VK_MENU && !altGr);
-    bool wasDown = n->keysDown.count(key) != 0;
-    if (down) {
-        n->keysDown.insert(key);
-    } else {
-        n->keysDown.erase(key);
-    }
     n->committed.clear();
     gtk_im_context_filter_keypress(n->input, event);
-    std::string typed = AnsiFromUtf8(n->committed);
-    if (down && (event->state & GDK_CONTROL_MASK) && key >= 'A' && key <= 'Z') typed = std::string(1, static_cast<char>(key - 'A' + 1));
-    if (typed.empty()) typed = ControlCharacter(key);
-    // Alt released after a combination is WM_KEYUP; pressed and released alone, WM_SYSKEYUP.
-    if (down && key != VK_MENU && alt) n->altCombined = true;
-    if (down && key == VK_MENU && !wasDown) n->altCombined = false;
-    if (!down && key == VK_MENU && (n->altCombined || altGr)) alt = false;
-    bool system = alt || key == VK_F10;
-    UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    GtkBackend::PostKey(data, message, key, KeyParam(key, down, wasDown, alt), down && !system ? typed : "");
+    bool forMenus = GtkBackend::Key(data, key, event->type == GDK_KEY_PRESS, HeldOf(event->state), AnsiFromUtf8(n->committed));
     // In a window with controls, the keys are the layer's: no widget edits
     // text or moves the focus itself. Alt and F10 still open the menus.
-    return !ControlsOf(AsWindow(data)).empty() && !system;
+    return !ControlsOf(AsWindow(data)).empty() && !forMenus;
 }
 
 }  // namespace

@@ -54,10 +54,28 @@ void GtkBackend::Post(gpointer data, UINT message, WPARAM wParam, LPARAM lParam)
     PostFromUser(AsWindow(data), message, wParam, lParam);
 }
 
-void GtkBackend::PostKey(gpointer data, UINT message, WPARAM key, LPARAM lParam, const std::string& typed)
+bool GtkBackend::Key(gpointer data, UINT key, bool down, const Held& held, const std::string& typed)
 {
     instance->woke_ = true;
-    PostKeyFromUser(AsWindow(data), message, key, lParam, typed);
+    return KeyFromUser(AsWindow(data), key, down, held, typed);
+}
+
+void GtkBackend::Click(gpointer data, Button button, bool down, POINT at, const Held& held, bool second)
+{
+    instance->woke_ = true;
+    ButtonFromUser(AsWindow(data), button, down, at, held, second);
+}
+
+void GtkBackend::Pointer(gpointer data, POINT at, const Held& held)
+{
+    instance->woke_ = true;
+    PointerFromUser(AsWindow(data), at, held);
+}
+
+void GtkBackend::Wheel(gpointer data, double notches, POINT at, const Held& held)
+{
+    instance->woke_ = true;
+    WheelFromUser(AsWindow(data), notches, at, held);
 }
 
 void GtkBackend::Place(gpointer data, Placement placement, POINT origin, SIZE client)

@@ -45,24 +45,14 @@ namespace win32 {
 
 namespace {
 
-// The characters a key types on a US keyboard, Shift and Control as held.
-std::string Typed(int key, bool shift, bool control)
+// The characters a key types on a US keyboard, Shift as held (the layer
+// adds the control characters).
+std::string Typed(int key, bool shift)
 {
-    if (key >= 'A' && key <= 'Z') {
-        char letter = static_cast<char>(control ? key - 'A' + 1 : shift ? key : key + 'a' - 'A');
-        return std::string(1, letter);
-    }
-    if (control) return "";
+    if (key >= 'A' && key <= 'Z') return std::string(1, static_cast<char>(shift ? key : key + 'a' - 'A'));
     if (key >= '0' && key <= '9') return std::string(1, shift ? ")!@#$%^&*("[key - '0'] : static_cast<char>(key));
     if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) return std::string(1, static_cast<char>('0' + key - VK_NUMPAD0));
-    switch (key) {
-    case VK_SPACE: return " ";
-    case VK_RETURN: return "\r";
-    case VK_BACK: return "\b";
-    case VK_TAB: return "\t";
-    case VK_ESCAPE: return "\x1B";
-    }
-    return "";
+    return key == VK_SPACE ? " " : "";
 }
 
 // The key of a Windows-1252 character typed: its letter or digit key, the
@@ -213,50 +203,52 @@ private:
         clock_ += static_cast<DWORD>(step);
     }
 
-    bool held(int key) const { return keys_.count(key) != 0; }
+    bool down(int key) const { return keys_.count(key) != 0; }
 
-    WPARAM modifiers() const
+    // The keys and buttons held, as a desktop tells them before each action.
+    Held held() const
     {
-        WPARAM keys = 0;
-        if (held(VK_SHIFT) || held(VK_LSHIFT) || held(VK_RSHIFT)) keys |= MK_SHIFT;
-        if (held(VK_CONTROL) || held(VK_LCONTROL) || held(VK_RCONTROL)) keys |= MK_CONTROL;
-        return keys;
+        Held h;
+        h.shift = down(VK_SHIFT) || down(VK_LSHIFT) || down(VK_RSHIFT);
+        h.control = down(VK_CONTROL) || down(VK_LCONTROL) || down(VK_RCONTROL);
+        h.alt = down(VK_MENU) || down(VK_LMENU) || down(VK_RMENU);
+        h.left = buttons_.count(Button::Left) != 0;
+        h.middle = buttons_.count(Button::Middle) != 0;
+        h.right = buttons_.count(Button::Right) != 0;
+        return h;
     }
 
-    bool alt() const { return held(VK_MENU) || held(VK_LMENU) || held(VK_RMENU); }
-
-    // A key pressed: WM_SYSKEYDOWN with Alt held (or for Alt and F10 themselves).
     void press(HWND window, int key)
     {
-        bool altKey = key == VK_MENU || key == VK_LMENU || key == VK_RMENU;
-        bool system = alt() || altKey || key == VK_F10;
-        if (alt() && !altKey) altCombined_ = true;
-        if (altKey && !alt()) altCombined_ = false;
-        bool wasDown = held(key);
+        Held before = held();
         keys_.insert(key);
-        std::string typed = system ? "" : Typed(key, modifiers() & MK_SHIFT, modifiers() & MK_CONTROL);
-        PostKeyFromUser(window, system ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(key),
-                        KeyParam(static_cast<UINT>(key), true, wasDown, alt()), typed);
+        KeyFromUser(window, static_cast<UINT>(key), true, before, Typed(key, before.shift));
     }
 
-    // A key released: WM_SYSKEYUP with Alt held, for F10, and for Alt
-    // itself pressed alone; Alt released after a combination is WM_KEYUP.
     void release(HWND window, int key)
     {
-        bool altKey = key == VK_MENU || key == VK_LMENU || key == VK_RMENU;
+        Held before = held();
         keys_.erase(key);
-        bool system = alt() || (altKey && !altCombined_) || key == VK_F10;
-        PostKeyFromUser(window, system ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(key),
-                        KeyParam(static_cast<UINT>(key), false, true, alt()), "");
+        KeyFromUser(window, static_cast<UINT>(key), false, before, "");
     }
 
     void type(HWND window, const std::string& utf8)
     {
         for (char c : AnsiFromUtf8(utf8)) {
-            int key = KeyOf(static_cast<unsigned char>(c));
-            PostKeyFromUser(window, WM_KEYDOWN, static_cast<WPARAM>(key), KeyParam(static_cast<UINT>(key), true, false, false),
-                            std::string(1, c));
-            PostKeyFromUser(window, WM_KEYUP, static_cast<WPARAM>(key), KeyParam(static_cast<UINT>(key), false, true, false), "");
+            auto key = static_cast<UINT>(KeyOf(static_cast<unsigned char>(c)));
+            KeyFromUser(window, key, true, held(), std::string(1, c));
+            KeyFromUser(window, key, false, held(), "");
+        }
+    }
+
+    // A press, a second click or a release, the button held from a press to its release.
+    void button(HWND window, Button which, bool pressed, bool second, POINT at)
+    {
+        ButtonFromUser(window, which, pressed, at, held(), second);
+        if (pressed) {
+            buttons_.insert(which);
+        } else {
+            buttons_.erase(which);
         }
     }
 
@@ -325,32 +317,18 @@ private:
     void perform(HWND window, const Action& a)
     {
         LPARAM at = MAKELPARAM(a.x, a.y);
+        POINT point = {a.x, a.y};
         const std::string& v = a.verb;
-        // The buttons held change with the presses and releases; wParam tells them after the change.
-        if (v == "ldown" || v == "ldouble") buttons_ |= MK_LBUTTON;
-        if (v == "rdown") buttons_ |= MK_RBUTTON;
-        if (v == "mdown") buttons_ |= MK_MBUTTON;
-        if (v == "lup") buttons_ &= ~static_cast<WPARAM>(MK_LBUTTON);
-        if (v == "rup") buttons_ &= ~static_cast<WPARAM>(MK_RBUTTON);
-        if (v == "mup") buttons_ &= ~static_cast<WPARAM>(MK_MBUTTON);
-        WPARAM keys = modifiers() | buttons_;
         if (v == "move") SendFromUser(window, WM_MOVE, 0, at);
-        if (v == "mouse") PostFromUser(window, WM_MOUSEMOVE, keys | (a.left ? MK_LBUTTON : 0), at);
-        if (v == "ldown") PostFromUser(window, WM_LBUTTONDOWN, keys, at);
-        if (v == "lup") PostFromUser(window, WM_LBUTTONUP, keys, at);
-        if (v == "rdown") PostFromUser(window, WM_RBUTTONDOWN, keys, at);
-        if (v == "rup") PostFromUser(window, WM_RBUTTONUP, keys, at);
-        if (v == "mdown") PostFromUser(window, WM_MBUTTONDOWN, keys, at);
-        if (v == "mup") PostFromUser(window, WM_MBUTTONUP, keys, at);
-        if (v == "ldouble") {
-            // Without CS_DBLCLKS, Windows turns the second click into a plain press.
-            bool doubles = (FindWindow(window)->classStyle & CS_DBLCLKS) != 0;
-            PostFromUser(window, doubles ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, keys, at);
+        if (v == "mouse") {
+            Held h = held();
+            h.left = h.left || a.left;
+            PointerFromUser(window, point, h);
         }
-        if (v == "wheel") {
-            POINT origin = ClientOrigin(*FindWindow(window));
-            PostFromUser(window, WM_MOUSEWHEEL, MAKEWPARAM(keys, a.delta), MAKELPARAM(origin.x + a.x, origin.y + a.y));
-        }
+        if (v == "ldown" || v == "lup" || v == "ldouble") button(window, Button::Left, v != "lup", v == "ldouble", point);
+        if (v == "rdown" || v == "rup") button(window, Button::Right, v == "rdown", false, point);
+        if (v == "mdown" || v == "mup") button(window, Button::Middle, v == "mdown", false, point);
+        if (v == "wheel") WheelFromUser(window, a.delta / static_cast<double>(WHEEL_DELTA), point, held());
         if (v == "key" && a.text != "up") press(window, a.x);
         if (v == "key" && a.text != "down") release(window, a.x);
         if (v == "type") type(window, a.text);
@@ -381,10 +359,10 @@ private:
     {
         const Control* c = controlOf(window, id);
         if (c == nullptr) return;
-        LPARAM at = MAKELPARAM((c->place.left + c->place.right) / 2, (c->place.top + c->place.bottom) / 2);
-        PostFromUser(window, WM_MOUSEMOVE, modifiers() | buttons_, at);
-        PostFromUser(window, WM_LBUTTONDOWN, modifiers() | buttons_ | MK_LBUTTON, at);
-        PostFromUser(window, WM_LBUTTONUP, modifiers() | buttons_, at);
+        POINT at = {(c->place.left + c->place.right) / 2, (c->place.top + c->place.bottom) / 2};
+        PointerFromUser(window, at, held());
+        button(window, Button::Left, true, false, at);
+        button(window, Button::Left, false, false, at);
     }
 
     void focus(HWND, int id)
@@ -415,8 +393,7 @@ private:
     int waiting_ = 0;
     int idle_ = kIdleMilliseconds;
     std::set<int> keys_;
-    bool altCombined_ = false;  // another key went down while Alt was held
-    WPARAM buttons_ = 0;        // the MK_ bits of the buttons held
+    std::set<Button> buttons_;
     std::map<HWND, Normal> normals_;
 };
 
