@@ -291,7 +291,7 @@ void WINAPI PostQuitMessage(int nExitCode)
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     Trace("PostMessageA").handle("hWnd", hWnd).number("Msg", Msg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
-    if (hWnd != nullptr && FindWindow(hWnd) == nullptr && !IsControl(hWnd)) return FALSE;
+    if (hWnd != nullptr && FindWindow(hWnd) == nullptr) return FALSE;
     if (posted.size() >= kPostedLimit) return FALSE;
     Post(hWnd, Msg, wParam, lParam);
     return TRUE;

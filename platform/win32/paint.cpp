@@ -160,7 +160,7 @@ HWND WindowToPaint(HWND filter)
 {
     for (HWND hwnd : LiveWindows()) {
         const Window* window = FindWindow(hwnd);
-        bool shown = window->visible && window->placement != Placement::Minimized;
+        bool shown = (window->style & WS_VISIBLE) && window->placement != Placement::Minimized;
         if (shown && !window->update.empty() && (filter == nullptr || filter == hwnd)) return hwnd;
     }
     return nullptr;

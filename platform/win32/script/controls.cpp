@@ -135,7 +135,7 @@ void DrawEdit(cairo_t* cr, const Control& c, double width, double height)
 {
     bool grayed = (c.style & (WS_DISABLED | ES_READONLY)) != 0;
     Fill(cr, grayed ? kFace : kWhite, 0, 0, width, height);
-    if (c.style & WS_BORDER) Frame(cr, kEdge, 0, 0, width, height);
+    if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);
     std::string shown = (c.style & ES_PASSWORD) ? std::string(c.text.size(), '*') : c.text;
     const double lineHeight = c.font == 1 ? 13 : 16;
     if (!(c.style & ES_MULTILINE)) {
@@ -165,7 +165,7 @@ void DrawControl(cairo_t* cr, const Control& c)
     case ControlKind::Edit: DrawEdit(cr, c, width, height); break;
     case ControlKind::Static:
         Fill(cr, kFace, 0, 0, width, height);
-        if (c.style & WS_BORDER) Frame(cr, kEdge, 0, 0, width, height);
+        if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);
         Text(cr, c, Utf8FromAnsi(c.text), 0, 0, width, c.font == 1 ? 13 : 16, AlignOf(c.style));
         break;
     }
