@@ -100,6 +100,12 @@ void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush);
 
 // The window's children in their creation order (Windows' Z order of siblings).
 std::vector<HWND> ChildrenOf(HWND parent);
+// Every window, top-level or child, in its creation order.
+std::vector<HWND> AllWindows();
+// Whether the window and all its parents are visible, and none is minimised.
+bool IsShown(HWND hwnd);
+// A window's client area in its top-level window's client coordinates.
+RECT ClientInTop(const Window& window);
 // The top-level window a window belongs to (itself for a top-level one).
 HWND TopOf(HWND hwnd);
 // What the backends show of a control, for its class's procedure to change,

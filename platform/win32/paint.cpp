@@ -43,6 +43,25 @@ HDC StartPainting(HWND hwnd, PAINTSTRUCT* paint)
     return dc;
 }
 
+// The images of the shown children of `parent` (their children after them)
+// copied into the top-level window's image where they lie within `area`
+// (the top's client coordinates) and within their parents, as the screen
+// shows them over their parents.
+void ComposeChildren(Window& top, HWND parent, const RECT& area)
+{
+    for (HWND hwnd : ChildrenOf(parent)) {
+        const Window* child = FindWindow(hwnd);
+        if (child->control || !IsShown(hwnd)) continue;
+        RECT client = ClientInTop(*child);
+        RECT part = Intersection(Intersection(client, area), {0, 0, top.image.width, top.image.height});
+        part = Intersection(part, {client.left, client.top, client.left + child->image.width, client.top + child->image.height});
+        for (LONG y = part.top; y < part.bottom && !IsEmpty(part); y++) {
+            for (LONG x = part.left; x < part.right; x++) top.image.row(y)[x] = child->image.at(x - client.left, y - client.top);
+        }
+        if (!IsEmpty(part)) ComposeChildren(top, hwnd, part);
+    }
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ rectangles
@@ -123,9 +142,26 @@ void MarkDrawn(Window& window, const RECT& area)
 
 void PresentDrawn()
 {
+    // What a child drew is its top-level window's to show.
+    std::vector<std::pair<HWND, RECT>> fromChildren;
+    for (auto entry = drawn.begin(); entry != drawn.end();) {
+        const Window* window = FindWindow(entry->first);
+        if (window != nullptr && window->parent != nullptr) {
+            RECT client = ClientInTop(*window);
+            const RECT& r = entry->second;
+            fromChildren.push_back({TopOf(entry->first), {r.left + client.left, r.top + client.top,
+                                                          r.right + client.left, r.bottom + client.top}});
+        }
+        entry = window != nullptr && window->parent == nullptr ? std::next(entry) : drawn.erase(entry);
+    }
+    for (const auto& [top, area] : fromChildren) {
+        if (Window* window = EditWindow(top)) MarkDrawn(*window, area);
+    }
     for (const auto& entry : drawn) {
-        const Window* window = FindWindow(entry.first);
-        if (window != nullptr) TheBackend().present(*window, entry.second);
+        Window* window = EditWindow(entry.first);
+        if (window == nullptr) continue;
+        ComposeChildren(*window, window->handle, entry.second);
+        TheBackend().present(*window, entry.second);
     }
     drawn.clear();
 }
@@ -158,10 +194,9 @@ void InvalidateResize(Window& window, SIZE before, SIZE after)
 
 HWND WindowToPaint(HWND filter)
 {
-    for (HWND hwnd : LiveWindows()) {
+    for (HWND hwnd : AllWindows()) {
         const Window* window = FindWindow(hwnd);
-        bool shown = (window->style & WS_VISIBLE) && window->placement != Placement::Minimized;
-        if (shown && !window->update.empty() && (filter == nullptr || filter == hwnd)) return hwnd;
+        if (!window->update.empty() && IsShown(hwnd) && (filter == nullptr || filter == hwnd)) return hwnd;
     }
     return nullptr;
 }

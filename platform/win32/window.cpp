@@ -137,6 +137,16 @@ void Resize(HWND hwnd, SIZE before, bool repaint)
     if (repaint) InvalidateResize(*window, before, after);
 }
 
+// What a child covered of its parent is to be painted again, erased at
+// once, as Windows does when it hides or moves a child.
+void UncoverParent(const Window& child)
+{
+    Window* parent = EditWindow(child.parent);
+    if (parent == nullptr) return;
+    AddToUpdate(*parent, {child.x, child.y, child.x + child.width, child.y + child.height}, true);
+    EraseNow(parent->handle);
+}
+
 // A child's frame, in its parent's client coordinates.
 RECT ChildFrame(const Window& child)
 {
@@ -195,6 +205,8 @@ void HideSequence(HWND hwnd)
         ShowControl(hwnd);
     } else if (window->parent == nullptr) {
         TheBackend().showWindow(*window, false);
+    } else {
+        UncoverParent(*window);
     }
     FocusLeaves(hwnd);
 }
@@ -249,6 +261,7 @@ void RepositionSequence(HWND hwnd, int x, int y, int width, int height, bool rep
     Window* window = EditWindow(hwnd);
     POINT originBefore = ClientOrigin(*window);
     SIZE before = ClientSize(*window);
+    if (!window->control && window->parent != nullptr && (window->style & WS_VISIBLE)) UncoverParent(*window);
     window->x = x;
     window->y = y;
     window->width = width;
@@ -265,6 +278,9 @@ void RepositionSequence(HWND hwnd, int x, int y, int width, int height, bool rep
     if (!window->control) {
         Resize(hwnd, before, repaint);
         EraseNow(hwnd);
+        window = EditWindow(hwnd);
+        // A child shows what it had drawn in its new place.
+        if (window != nullptr) MarkDrawn(*window, {0, 0, after.cx, after.cy});
     }
     window = EditWindow(hwnd);
     if (window != nullptr && (originAfter.x != originBefore.x || originAfter.y != originBefore.y)) SendMove(*window);
@@ -342,15 +358,6 @@ LRESULT CopyText(const Window& window, WPARAM size, LPARAM buffer)
     std::memcpy(out, window.title.data(), copied);
     out[copied] = '\0';
     return static_cast<LRESULT>(copied);
-}
-
-// Whether the window and all its parents have WS_VISIBLE.
-bool Shown(HWND hwnd)
-{
-    for (const Window* w = FindWindow(hwnd); w != nullptr; w = FindWindow(w->parent)) {
-        if ((w->style & WS_VISIBLE) == 0) return false;
-    }
-    return FindWindow(hwnd) != nullptr;
 }
 
 // The value of a window long, and where SetWindowLongPtrA writes it; false
@@ -456,6 +463,30 @@ std::vector<HWND> LiveWindows()
         if (entry.second.parent == nullptr) live.push_back(entry.first);
     }
     return live;
+}
+
+std::vector<HWND> AllWindows()
+{
+    std::vector<HWND> all;
+    for (const auto& entry : windows) all.push_back(entry.first);
+    return all;
+}
+
+bool IsShown(HWND hwnd)
+{
+    for (const Window* w = FindWindow(hwnd); w != nullptr; w = FindWindow(w->parent)) {
+        if ((w->style & WS_VISIBLE) == 0 || w->placement == Placement::Minimized) return false;
+        if (w->parent == nullptr) return true;
+    }
+    return false;
+}
+
+RECT ClientInTop(const Window& window)
+{
+    POINT origin = ClientOrigin(window), top = ClientOrigin(*FindWindow(TopOf(window.handle)));
+    SIZE size = ClientSize(window);
+    LONG x = origin.x - top.x, y = origin.y - top.y;
+    return {x, y, x + size.cx, y + size.cy};
 }
 
 std::vector<HWND> ChildrenOf(HWND parent)
@@ -881,7 +912,10 @@ BOOL WINAPI IsWindowVisible(HWND hWnd)
 {
     Trace trace("IsWindowVisible");
     trace.handle("hWnd", hWnd);
-    BOOL visible = Shown(hWnd);
+    BOOL visible = FALSE;
+    for (const Window* w = FindWindow(hWnd); w != nullptr && (w->style & WS_VISIBLE); w = FindWindow(w->parent)) {
+        visible = w->parent == nullptr;
+    }
     trace.result(visible);
     return visible;
 }
