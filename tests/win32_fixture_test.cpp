@@ -184,6 +184,7 @@ const std::vector<Fixture>& Fixtures()
          {Click(1, 40, 76), Strokes("Tab"), Strokes("Tab"), Strokes("Tab"), Click(1, 40, 101), Strokes("Tab"), Close()},
          {}},
         {"border_frames", "^Cadres$", {Click(1, 300, 180), Close()}, {}},
+        {"edit_subclass", "^Sans chiffres$", {Type("a1b2"), Close()}, {}},
     };
     return fixtures;
 }
