@@ -74,6 +74,7 @@ struct Control {
     DWORD limit;        // the most an edit takes from the user
     bool pushed;        // a button held down by the mouse or the space bar
     bool bordered;      // a one-pixel frame drawn at the edge of the control
+    int face;           // the COLOR_ index of its background, which its parent's picture shows; -1 none
 };
 
 struct Window {

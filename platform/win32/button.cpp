@@ -92,6 +92,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     Control* c = ControlView(hwnd);
     bool group = Type(*c) == BS_GROUPBOX;
     switch (message) {
+    case WM_CREATE:
+        c->face = group ? -1 : COLOR_BTNFACE;  // a group box shows its parent through it
+        return 0;
     case WM_SETFONT:
         c->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam)) == 1 ? 1 : 0;
         ShowControl(hwnd);

@@ -179,6 +179,7 @@ void Created(HWND hwnd)
     window.title = OneLine(window, window.title);
     window.style &= ~static_cast<DWORD>(WS_BORDER);
     ControlView(hwnd)->limit = kDefaultLimit;
+    ControlView(hwnd)->face = COLOR_WINDOW;
     ShowControl(hwnd);
 }
 

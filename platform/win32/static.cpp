@@ -7,6 +7,10 @@ namespace win32 {
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_CREATE) {
+        ControlView(hwnd)->face = COLOR_BTNFACE;
+        return 0;
+    }
     if (message == WM_SETFONT) {
         ControlView(hwnd)->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam)) == 1 ? 1 : 0;
         ShowControl(hwnd);

@@ -689,6 +689,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         window.control->parent = hWndParent;
         window.control->kind = *windowClass->shown;
         window.control->bordered = (dwStyle & WS_BORDER) != 0;
+        window.control->face = -1;
         SyncView(window);
     }
     Window& added = windows.emplace(hwnd, window).first->second;
