@@ -185,6 +185,9 @@ const std::vector<Fixture>& Fixtures()
          {}},
         {"border_frames", "^Cadres$", {Click(1, 300, 180), Close()}, {}},
         {"edit_subclass", "^Sans chiffres$", {Type("a1b2"), Close()}, {}},
+        {"focus_moves", "^Focus$",
+         {Click(1, 100, 62), Click(3, 300, 150), Click(1, 100, 22), Click(2, 300, 150), Close()}, {}},
+        {"disabled_window", "^Inactive$", {Click(1, 50, 60), Click(1, 70, 80), Wait(1500), Click(1, 90, 100), Close()}, {}},
     };
     return fixtures;
 }

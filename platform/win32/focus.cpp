@@ -74,12 +74,10 @@ void MoveFocus(HWND to)
     }
 }
 
-void FocusLeaves(HWND hwnd)
+void FocusLeaves(HWND hwnd, HWND to)
 {
     if (captured != nullptr && Inside(captured, hwnd)) captured = nullptr;
-    if (!Inside(focus, hwnd)) return;
-    const Window* window = FindWindow(hwnd);
-    MoveFocus(window != nullptr ? window->parent : nullptr);
+    if (Inside(focus, hwnd)) MoveFocus(to);
 }
 
 void UserFocus(HWND hwnd, bool focused)
@@ -93,7 +91,8 @@ void UserFocus(HWND hwnd, bool focused)
         if (Inside(focus, hwnd)) MoveFocus(nullptr);
         return;
     }
-    if (!Inside(focus, hwnd)) MoveFocus(hwnd);
+    const Window* window = FindWindow(hwnd);
+    if (!Inside(focus, hwnd) && Enabled(*window)) MoveFocus(hwnd);
 }
 
 void FocusFromUser(HWND control)
@@ -104,11 +103,15 @@ void FocusFromUser(HWND control)
 
 HWND KeyboardTarget(HWND top)
 {
+    const Window* window = FindWindow(top);
+    if (window == nullptr || !Enabled(*window)) return nullptr;
     return focus != nullptr && TopOf(focus) == top ? focus : top;
 }
 
 HWND MouseTarget(HWND top, POINT& at)
 {
+    const Window* window = FindWindow(top);
+    if (window == nullptr || !Enabled(*window)) return nullptr;
     if (captured != nullptr && TopOf(captured) == top) {
         // Released off the button, the press is undone without a click, as on Windows.
         POINT screen = ClientOrigin(*FindWindow(top)), within = ClientOrigin(*FindWindow(captured));

@@ -134,13 +134,15 @@ HWND FocusedWindow();
 // `to`, then WM_SETFOCUS to `to`, naming the other.
 void MoveFocus(HWND to);
 // The window is hidden, disabled or destroyed: if it or one of its children
-// has the keyboard, the keyboard goes to its parent (none for a top-level).
-void FocusLeaves(HWND hwnd);
+// has the keyboard, the keyboard goes to `to` (a hidden or destroyed
+// window's parent; none for a disabled one, as under Wine).
+void FocusLeaves(HWND hwnd, HWND to);
 // Where the keyboard's messages for a top-level window go: the window of
-// its own that has the keyboard, or itself.
+// its own that has the keyboard, or itself; null while it is disabled.
 HWND KeyboardTarget(HWND top);
 // The window under a point of the top-level's client area that takes the
-// mouse, `at` then in its client coordinates; or the top-level itself.
+// mouse, `at` then in its client coordinates; or the top-level itself; null
+// while it is disabled.
 HWND MouseTarget(HWND top, POINT& at);
 // A button pressed by the mouse takes its messages until the release.
 void CaptureMouse(HWND hwnd);

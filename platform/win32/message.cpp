@@ -194,20 +194,21 @@ void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     bool onScreen = message == WM_MOUSEWHEEL;
     cursor = {static_cast<short>(LOWORD(lParam)) + (onScreen ? 0 : origin.x),
               static_cast<short>(HIWORD(lParam)) + (onScreen ? 0 : origin.y)};
+    // A disabled window takes no input, as Windows documents.
     if (onScreen) {
-        PostInput(KeyboardTarget(window), message, wParam, lParam);
+        if (HWND focused = KeyboardTarget(window)) PostInput(focused, message, wParam, lParam);
         return;
     }
-    // The mouse's messages go to the control under the pointer, in its own coordinates.
+    // The mouse's messages go to the window under the pointer, in its own coordinates.
     POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     HWND under = MouseTarget(window, at);
-    PostInput(under, message, wParam, under == window ? lParam : MAKELPARAM(at.x, at.y));
+    if (under != nullptr) PostInput(under, message, wParam, under == window ? lParam : MAKELPARAM(at.x, at.y));
 }
 
 void PostKeyFromUser(HWND window, UINT message, WPARAM key, LPARAM lParam, const std::string& typed)
 {
-    if (FindWindow(window) == nullptr) return;
-    input.push_back({Message(KeyboardTarget(window), message, key, lParam), typed});
+    HWND target = KeyboardTarget(window);
+    if (target != nullptr) input.push_back({Message(target, message, key, lParam), typed});
 }
 
 void EndSession()

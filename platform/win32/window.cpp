@@ -200,6 +200,7 @@ void ShowSequence(HWND hwnd)
 void HideSequence(HWND hwnd)
 {
     Window* window = EditWindow(hwnd);
+    HWND parent = window->parent;
     window->style &= ~static_cast<DWORD>(WS_VISIBLE);
     if (window->control) {
         ShowControl(hwnd);
@@ -208,7 +209,7 @@ void HideSequence(HWND hwnd)
     } else {
         UncoverParent(*window);
     }
-    FocusLeaves(hwnd);
+    FocusLeaves(hwnd, parent);
 }
 
 // Minimising: the keyboard goes, the window moves off the screen, and its
@@ -331,7 +332,7 @@ void DestroySequence(HWND hwnd)
     if (window->style & WS_VISIBLE) {
         HideSequence(hwnd);
     } else {
-        FocusLeaves(hwnd);
+        FocusLeaves(hwnd, window->parent);
     }
     SendDestroy(hwnd);
     SendNcDestroy(hwnd);
@@ -960,7 +961,7 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
     BOOL wasDisabled = (window->style & WS_DISABLED) != 0;
     window->style = bEnable ? window->style & ~static_cast<DWORD>(WS_DISABLED) : window->style | WS_DISABLED;
     ShowControl(hWnd);
-    if (!bEnable) FocusLeaves(hWnd);
+    if (!bEnable) FocusLeaves(hWnd, nullptr);
     trace.result(wasDisabled);
     return wasDisabled;
 }
