@@ -72,14 +72,14 @@ HWND NextTabStop(HWND window, HWND from, bool backwards)
 void PressDefault(HWND window)
 {
     HWND focus = FocusedWindow();
-    HWND pressed = IsPushButton(focus) && GetParent(focus) == window ? focus : nullptr;
+    const Window* pressed = IsPushButton(focus) && FindWindow(focus)->parent == window ? FindWindow(focus) : nullptr;
     if (pressed == nullptr) {
         for (HWND child : ChildrenOf(window)) {
-            if (IsDefaultButton(child)) pressed = child;
+            if (IsDefaultButton(child)) pressed = FindWindow(child);
         }
     }
-    if (pressed != nullptr && !IsWindowEnabled(pressed)) return;
-    int id = pressed != nullptr ? GetDlgCtrlID(pressed) : IDOK;
+    if (pressed != nullptr && (pressed->style & WS_DISABLED)) return;
+    int id = pressed != nullptr ? pressed->id : IDOK;
     Deliver(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
 }
 
@@ -223,7 +223,7 @@ BOOL WINAPI CheckDlgButton(HWND hDlg, int nIDButton, UINT uCheck)
 BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg)
 {
     Trace("IsDialogMessageA").handle("hDlg", hDlg).message("lpMsg", lpMsg);
-    if (lpMsg == nullptr || hDlg == nullptr || lpMsg->hwnd == nullptr || (lpMsg->hwnd != hDlg && !IsChild(hDlg, lpMsg->hwnd))) return FALSE;
+    if (lpMsg == nullptr || hDlg == nullptr || lpMsg->hwnd == nullptr || !IsWithin(lpMsg->hwnd, hDlg)) return FALSE;
     if (lpMsg->message == WM_KEYDOWN) {
         switch (lpMsg->wParam) {
         case VK_TAB: {

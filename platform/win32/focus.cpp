@@ -19,11 +19,6 @@ bool Enabled(const Window& window)
     return (window.style & WS_DISABLED) == 0;
 }
 
-bool Inside(HWND hwnd, HWND within)
-{
-    return hwnd != nullptr && (hwnd == within || IsChild(within, hwnd));
-}
-
 // Whether a click on the child reaches it: a visible, enabled one that is
 // not a label or a group box (those let it through to what is below).
 bool TakesClick(const Window& child)
@@ -76,8 +71,8 @@ void MoveFocus(HWND to)
 
 void FocusLeaves(HWND hwnd, HWND to)
 {
-    if (captured != nullptr && Inside(captured, hwnd)) captured = nullptr;
-    if (Inside(focus, hwnd)) MoveFocus(to);
+    if (captured != nullptr && IsWithin(captured, hwnd)) captured = nullptr;
+    if (IsWithin(focus, hwnd)) MoveFocus(to);
 }
 
 void UserFocus(HWND hwnd, bool focused)
@@ -88,11 +83,11 @@ void UserFocus(HWND hwnd, bool focused)
     // does on activation.
     if (FindWindow(hwnd) == nullptr) return;
     if (!focused) {
-        if (Inside(focus, hwnd)) MoveFocus(nullptr);
+        if (IsWithin(focus, hwnd)) MoveFocus(nullptr);
         return;
     }
     const Window* window = FindWindow(hwnd);
-    if (!Inside(focus, hwnd) && Enabled(*window)) MoveFocus(hwnd);
+    if (!IsWithin(focus, hwnd) && Enabled(*window)) MoveFocus(hwnd);
 }
 
 void FocusFromUser(HWND control)

@@ -108,6 +108,8 @@ bool IsShown(HWND hwnd);
 RECT ClientInTop(const Window& window);
 // The top-level window a window belongs to (itself for a top-level one).
 HWND TopOf(HWND hwnd);
+// Whether hwnd is `ancestor` or one of its children, or their children (untraced IsChild).
+bool IsWithin(HWND hwnd, HWND ancestor);
 // What the backends show of a control, for its class's procedure to change,
 // and the control shown again as its window now is.
 Control* ControlView(HWND hwnd);

@@ -506,6 +506,14 @@ HWND TopOf(HWND hwnd)
     return window != nullptr ? window->handle : nullptr;
 }
 
+bool IsWithin(HWND hwnd, HWND ancestor)
+{
+    for (const Window* w = FindWindow(hwnd); w != nullptr; w = FindWindow(w->parent)) {
+        if (w->handle == ancestor) return true;
+    }
+    return false;
+}
+
 const Control* FindControl(HWND handle)
 {
     return ControlView(handle);
@@ -927,10 +935,7 @@ BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd)
 {
     Trace trace("IsChild");
     trace.handle("hWndParent", hWndParent).handle("hWnd", hWnd);
-    BOOL child = FALSE;
-    for (const Window* w = FindWindow(hWnd); w != nullptr && !child; w = FindWindow(w->parent)) {
-        child = w->parent != nullptr && w->parent == hWndParent;
-    }
+    BOOL child = hWnd != hWndParent && IsWithin(hWnd, hWndParent);
     trace.result(child);
     return child;
 }
