@@ -878,23 +878,25 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
     return previous;
 }
 
-// GetWindowLongA: as GetWindowLongPtrA, the value cut to 32 bits.
+// GetWindowLongA: as GetWindowLongPtrA, the value cut to 32 bits; 0 for
+// GWLP_WNDPROC, a pointer a LONG cannot hold on 64-bit Windows.
 LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex)
 {
     Trace trace("GetWindowLongA");
     trace.handle("hWnd", hWnd).number("nIndex", nIndex);
-    LONG value = static_cast<LONG>(ReadWindowLong(hWnd, nIndex));
+    LONG value = nIndex == GWLP_WNDPROC ? 0 : static_cast<LONG>(ReadWindowLong(hWnd, nIndex));
     trace.result(value);
     return value;
 }
 
-// SetWindowLongA: as SetWindowLongPtrA with a 32-bit value (too small for a
-// procedure's address on 64-bit Windows, as there).
+// SetWindowLongA: as SetWindowLongPtrA with a 32-bit value; GWLP_WNDPROC
+// is refused (0, nothing changed): a LONG cannot hold a procedure's address
+// on 64-bit Windows, and the window would call a cut one.
 LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong)
 {
     Trace trace("SetWindowLongA");
     trace.handle("hWnd", hWnd).number("nIndex", nIndex).number("dwNewLong", dwNewLong);
-    LONG previous = static_cast<LONG>(ExchangeWindowLong(hWnd, nIndex, dwNewLong));
+    LONG previous = nIndex == GWLP_WNDPROC ? 0 : static_cast<LONG>(ExchangeWindowLong(hWnd, nIndex, dwNewLong));
     trace.result(previous);
     return previous;
 }

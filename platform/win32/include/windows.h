@@ -243,15 +243,12 @@ typedef struct tagMSG {
 #define ICON_SMALL 0
 #define ICON_BIG 1
 
-// GetWindowLongPtrA's indexes (the GWL_ forms name the same values).
+// GetWindowLongPtrA's indexes.
 #define GWLP_WNDPROC (-4)
-#define GWL_WNDPROC GWLP_WNDPROC
 #define GWLP_ID (-12)
-#define GWL_ID GWLP_ID
 #define GWL_STYLE (-16)
 #define GWL_EXSTYLE (-20)
 #define GWLP_USERDATA (-21)
-#define GWL_USERDATA GWLP_USERDATA
 
 // The system colours: GetSysColor's indexes; an index + 1, cast to HBRUSH,
 // stands for its brush (a class background, FillRect).
