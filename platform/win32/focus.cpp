@@ -126,11 +126,6 @@ void ReleaseMouse(HWND hwnd)
     if (captured == hwnd) captured = nullptr;
 }
 
-bool HasCapture(HWND hwnd)
-{
-    return hwnd != nullptr && captured == hwnd;
-}
-
 }  // namespace win32
 
 using namespace win32;

@@ -149,7 +149,6 @@ HWND MouseTarget(HWND top, POINT& at);
 // A button pressed by the mouse takes its messages until the release.
 void CaptureMouse(HWND hwnd);
 void ReleaseMouse(HWND hwnd);
-bool HasCapture(HWND hwnd);
 
 // ------------------------------------------------------------- keyboard.cpp
 
