@@ -188,6 +188,7 @@ const std::vector<Fixture>& Fixtures()
         {"focus_moves", "^Focus$",
          {Click(1, 100, 62), Click(3, 300, 150), Click(1, 100, 22), Click(2, 300, 150), Close()}, {}},
         {"window_longs", "^Longs", {Close()}, {}},
+        {"child_border", "^Cadre fille$", {Click(1, 20, 50), Click(1, 21, 50), Click(1, 10, 50), Close()}, {}},
         {"disabled_window", "^Inactive$", {Click(1, 50, 60), Click(1, 70, 80), Wait(1500), Click(1, 90, 100), Close()}, {}},
     };
     return fixtures;

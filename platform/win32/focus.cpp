@@ -30,7 +30,8 @@ bool TakesClick(const Window& child)
 }
 
 // The deepest child of `parent` under a point of its client area that takes
-// the click, `at` then in its client coordinates; or the parent itself.
+// the click, `at` then in its client coordinates; or the parent itself; or
+// null on a child's WS_BORDER frame, which is no client area's.
 HWND ChildUnder(HWND parent, POINT& at)
 {
     std::vector<HWND> children = ChildrenOf(parent);
@@ -38,8 +39,14 @@ HWND ChildUnder(HWND parent, POINT& at)
         const Window& c = *FindWindow(*child);
         bool over = at.x >= c.x && at.x < c.x + c.width && at.y >= c.y && at.y < c.y + c.height;
         if (!over || !TakesClick(c)) continue;
-        LONG edge = (c.style & WS_BORDER) && !c.control ? 1 : 0;
+        if (c.control) {  // a control takes the point in its frame's coordinates
+            at = {at.x - c.x, at.y - c.y};
+            return *child;
+        }
+        LONG edge = (c.style & WS_BORDER) ? 1 : 0;
         at = {at.x - c.x - edge, at.y - c.y - edge};
+        SIZE client = ClientSize(c);
+        if (at.x < 0 || at.y < 0 || at.x >= client.cx || at.y >= client.cy) return nullptr;
         return ChildUnder(*child, at);
     }
     return parent;

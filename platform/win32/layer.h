@@ -144,7 +144,7 @@ void FocusLeaves(HWND hwnd, HWND to);
 HWND KeyboardTarget(HWND top);
 // The window under a point of the top-level's client area that takes the
 // mouse, `at` then in its client coordinates; or the top-level itself; null
-// while it is disabled.
+// while it is disabled, or on a child's frame.
 HWND MouseTarget(HWND top, POINT& at);
 // A button pressed by the mouse takes its messages until the release.
 void CaptureMouse(HWND hwnd);
