@@ -188,6 +188,12 @@ const std::vector<Fixture>& Fixtures()
          {Strokes("alt"), Strokes("F10"), Hold("alt"), Strokes("x"), Let("alt"), Strokes("shift+F10"), Strokes("b"),
           Menu("alt+f o", 101), Strokes("c"), Close()},
          {}},
+        {"edit_subclass", "^Sans chiffres$", {Type("a1b2"), Close()}, {}},
+        {"focus_moves", "^Focus$",
+         {Click(1, 100, 62), Click(3, 300, 150), Click(1, 100, 22), Click(2, 300, 150), Close()}, {}},
+        {"window_longs", "^Longs", {Close()}, {}},
+        {"child_border", "^Cadre fille$", {Click(1, 20, 50), Click(1, 21, 50), Click(1, 10, 50), Close()}, {}},
+        {"disabled_window", "^Inactive$", {Click(1, 50, 60), Click(1, 70, 80), Wait(1500), Click(1, 90, 100), Close()}, {}},
     };
     return fixtures;
 }

@@ -149,8 +149,8 @@ TEST_P(Start, ClosingTheWindowEndsTheProgramWithStatusZero)
         EXPECT_EQ(0, run.result.status) << run.result.err;
         EXPECT_EQ("", run.result.out);
         Lines end = Calls(run.trace, {"WndProc", "DefWindowProcA", "PostQuitMessage", "GetMessageA"});
-        ASSERT_GE(end.size(), 7u);
-        const std::string window = Field(end[end.size() - 7], "hwnd");
+        ASSERT_GE(end.size(), 9u);
+        const std::string window = Field(end[end.size() - 9], "hwnd");
         EXPECT_LINES((Lines{
                          "WndProc hwnd=" + window + " uMsg=16 wParam=0 lParam=0",
                          "DefWindowProcA hWnd=" + window + " Msg=16 wParam=0 lParam=0",
@@ -159,10 +159,13 @@ TEST_P(Start, ClosingTheWindowEndsTheProgramWithStatusZero)
                          "DefWindowProcA hWnd=" + window + " Msg=8 wParam=0 lParam=0",
                          "WndProc hwnd=" + window + " uMsg=2 wParam=0 lParam=0",
                          "PostQuitMessage nExitCode=0",
+                         // WM_NCDESTROY, the last message a window receives.
+                         "WndProc hwnd=" + window + " uMsg=130 wParam=0 lParam=0",
+                         "DefWindowProcA hWnd=" + window + " Msg=130 wParam=0 lParam=0",
                          "GetMessageA lpMsg={hwnd=0 message=18 wParam=0 lParam=0} hWnd=0 wMsgFilterMin=0 "
                          "wMsgFilterMax=0 -> 0",
                      }),
-                     (Lines(end.end() - 7, end.end())));
+                     (Lines(end.end() - 9, end.end())));
     }
 }
 
@@ -247,8 +250,8 @@ TEST(MouseCoords, OtherMessagesGoToDefaultProcessing)
     EXPECT_EQ(0, run.result.status) << run.result.err;
     // WM_CREATE; on the first show WM_SETFOCUS, WM_ERASEBKGND and WM_SIZE
     // (WM_MOVE is handled); the first WM_PAINT; the button messages; WM_CLOSE,
-    // then WM_KILLFOCUS as the window goes.
-    EXPECT_LINES((Lines{"1", "7", "20", "5", "15", "513", "514", "515", "517", "16", "8"}), Defaulted(run.trace));
+    // then WM_KILLFOCUS as the window goes and WM_NCDESTROY, its last.
+    EXPECT_LINES((Lines{"1", "7", "20", "5", "15", "513", "514", "515", "517", "16", "8", "130"}), Defaulted(run.trace));
 }
 
 // The class background, COLOR_SCROLLBAR in Windows 10's scheme.
@@ -373,7 +376,8 @@ Lines Creation(const Lines& trace)
 }
 
 const Lines kMenuCreation = {
-    "WndProc hwnd=WINDOW uMsg=1 wParam=0 lParam=0",
+    // lParam points to the CREATESTRUCTA.
+    "WndProc hwnd=WINDOW uMsg=1 wParam=0 lParam=(pointer)",
     "CreateMenu -> BAR",
     "CreatePopupMenu -> DROP",
     "AppendMenuA hMenu=DROP uFlags=0 uIDNewItem=9902 lpNewItem=\"&Rien du tout\"",
@@ -498,7 +502,7 @@ TEST(MenuWindow, QuitterPostsCloseAndEndsWithStatusZero)
     WindowRun run = RunScript("menu_window", "menu 9901\nmouse 1 1\n");
     EXPECT_EQ(0, run.result.status) << run.result.err;
     Lines end = Calls(run.trace, {"WndProc", "PostMessageA", "DefWindowProcA", "PostQuitMessage"});
-    ASSERT_GE(end.size(), 8u);
+    ASSERT_GE(end.size(), 10u);
     const std::string window = Field(end.front(), "hwnd");
     EXPECT_LINES((Lines{
                      "WndProc hwnd=" + window + " uMsg=273 wParam=9901 lParam=0",
@@ -510,8 +514,11 @@ TEST(MenuWindow, QuitterPostsCloseAndEndsWithStatusZero)
                      "DefWindowProcA hWnd=" + window + " Msg=8 wParam=0 lParam=0",
                      "WndProc hwnd=" + window + " uMsg=2 wParam=0 lParam=0",
                      "PostQuitMessage nExitCode=0",
+                     // WM_NCDESTROY, the last message a window receives.
+                     "WndProc hwnd=" + window + " uMsg=130 wParam=0 lParam=0",
+                     "DefWindowProcA hWnd=" + window + " Msg=130 wParam=0 lParam=0",
                  }),
-                 (Lines(end.end() - 8, end.end())));
+                 (Lines(end.end() - 10, end.end())));
 }
 
 std::string RealPath(const std::string& path)

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,29 +60,9 @@ struct Image {
 
 enum class Placement { Normal, Minimized, Maximized };
 
-struct Window {
-    HWND handle;
-    HDC dc;  // the window's device context, handed out by GetDC and BeginPaint (gdi.cpp has more)
-    WNDPROC proc;
-    UINT classStyle;
-    HBRUSH background;  // the class brush: a COLOR_ value + 1, a brush, or NULL
-    std::string title;  // Windows-1252
-    int x, y;           // the frame's upper-left corner on the screen
-    int width, height;  // the frame's size in the normal (or maximised) placement
-    bool visible;
-    Placement placement;
-    HMENU menu;
-    HICON bigIcon, smallIcon;
-    Image image;                 // of the client area; kept while minimised
-    std::vector<RECT> update;    // the update region: disjoint rectangles of the client area
-    bool eraseUpdate;            // WM_ERASEBKGND is still to be sent for the region
-    bool eraseRefused;           // it was sent and erased nothing: BeginPaint's fErase
-    unsigned validations;        // how many times BeginPaint or ValidateRect took from the region
-    bool focused;
-    bool placed;  // shown once: what the backend reports of its place and size is news
-};
-
-// A predefined control (controls.cpp): a child window of a top-level one.
+// A predefined control: what the backends show of a window of the system
+// classes BUTTON, EDIT and STATIC (a GTK widget, or the headless picture).
+// The layer keeps it in step with the window; backends only read it.
 enum class ControlKind { Button, Edit, Static };
 
 struct Control {
@@ -97,6 +78,34 @@ struct Control {
     DWORD selStart, selEnd;  // an edit's selection; the caret is at selEnd
     DWORD limit;        // the most an edit takes from the user
     bool pushed;        // a button held down by the mouse or the space bar
+    bool bordered;      // a one-pixel frame drawn at the edge of the control
+    int face;           // the COLOR_ index of its background, which its parent's picture shows; -1 none
+};
+
+struct Window {
+    HWND handle;
+    HWND parent;  // null for a top-level window
+    HDC dc;       // the window's device context, handed out by GetDC and BeginPaint (gdi.cpp has more)
+    WNDPROC proc;  // the class's procedure, or the one SetWindowLongPtrA put in its place
+    std::string className;
+    UINT classStyle;
+    HBRUSH background;  // the class brush: a COLOR_ value + 1, a brush, or NULL
+    DWORD style, exStyle;  // WS_VISIBLE and WS_DISABLED as the window now is
+    int id;                // a child's identifier, given in hMenu
+    LONG_PTR userData;     // GWLP_USERDATA
+    std::string title;  // the window's text, Windows-1252
+    int x, y;           // a top-level's frame on the screen; a child's corner in its parent's client area
+    int width, height;  // the frame's size in the normal (or maximised) placement
+    Placement placement;
+    HMENU menu;
+    HICON bigIcon, smallIcon;
+    Image image;                 // of the client area; kept while minimised
+    std::vector<RECT> update;    // the update region: disjoint rectangles of the client area
+    bool eraseUpdate;            // WM_ERASEBKGND is still to be sent for the region
+    bool eraseRefused;           // it was sent and erased nothing: BeginPaint's fErase
+    unsigned validations;        // how many times BeginPaint or ValidateRect took from the region
+    bool placed;  // shown once: what the backend reports of its place and size is news
+    std::optional<Control> control;  // what the backends show of a window of a system class
 };
 
 // The layer's two stock fonts, in one table that text.cpp and both
@@ -255,8 +264,8 @@ const Control* FindControl(HWND handle);
 std::vector<const Control*> ControlsOf(HWND parent);
 // The item of that command in the menu or its drop-downs.
 const MenuItem* FindMenuItem(HMENU menu, UINT id);
-// The windows not destroyed, in their creation order (the script's user
-// acts on the first).
+// The top-level windows, in their creation order (the script's user acts
+// on the first).
 std::vector<HWND> LiveWindows();
 
 }  // namespace win32

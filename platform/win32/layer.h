@@ -43,7 +43,7 @@ LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void UserMoved(HWND hwnd, POINT origin);
 void UserSized(HWND hwnd, Placement placement, SIZE client);
 void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client);
-void UserFocus(HWND hwnd, bool focused);
+void UserFocus(HWND hwnd, bool focused);  // focus.cpp
 // Records the window's menu bar and shows it (menu.cpp).
 void SetWindowMenu(HWND window, HMENU menu);
 
@@ -124,29 +124,59 @@ bool IsDcOf(HWND hwnd, HDC dc);
 // clipped to the device context's clip when dc is not null.
 void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush);
 
-// ------------------------------------------------------------ controls.cpp
+// ------------------------------------------------- window.cpp: the children
 
-// A control of the predefined class `className` (BUTTON, EDIT, STATIC), a
-// child of `parent`; null for another class or without WS_CHILD.
-HWND CreateControl(LPCSTR className, LPCSTR text, DWORD style, int x, int y, int width, int height, HWND parent,
-                   HMENU id);
-bool IsControl(HWND hwnd);
-// A control moved and sized within its parent's client area.
-void PlaceControl(HWND hwnd, const RECT& place);
-// Hands a message to the control's own window procedure, and traces it.
-LRESULT DeliverToControl(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-// A control destroyed (WM_KILLFOCUS if it has the keyboard, WM_DESTROY);
-// the controls of a window being destroyed go after its WM_DESTROY.
-void DestroyControl(HWND hwnd);
-void DestroyControlsOf(HWND parent);
-// Where the keyboard's messages for a window go: its focused control, or itself.
-HWND KeyboardTarget(HWND window);
-// The window loses the keyboard: if one of its controls had it, that
-// control gets WM_KILLFOCUS (and true is returned).
-bool ControlFocusLeaves(HWND window);
-// The control under a point of the window's client area that takes the
-// mouse, `at` then in its coordinates; or the window itself.
-HWND MouseTarget(HWND window, POINT& at);
+// The window's children in their creation order (Windows' Z order of siblings).
+std::vector<HWND> ChildrenOf(HWND parent);
+// Every window, top-level or child, in its creation order.
+std::vector<HWND> AllWindows();
+// Whether the window and all its parents are visible, and none is minimised.
+bool IsShown(HWND hwnd);
+// A window's client area in its top-level window's client coordinates.
+RECT ClientInTop(const Window& window);
+// The top-level window a window belongs to (itself for a top-level one).
+HWND TopOf(HWND hwnd);
+// Whether hwnd is `ancestor` or one of its children, or their children (untraced IsChild).
+bool IsWithin(HWND hwnd, HWND ancestor);
+// What the backends show of a control, for its class's procedure to change,
+// and the control shown again as its window now is.
+Control* ControlView(HWND hwnd);
+void ShowControl(HWND hwnd);
+// A control tells its parent: WM_COMMAND with its identifier, the code and its handle.
+void NotifyParent(HWND control, WORD code);
+
+// ------------------------------------------ button.cpp, edit.cpp, static.cpp
+
+// The window procedures of the system classes, registered at start-up.
+LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// A push button (BS_PUSHBUTTON or BS_DEFPUSHBUTTON), and the default one.
+bool IsPushButton(HWND hwnd);
+bool IsDefaultButton(HWND hwnd);
+
+// --------------------------------------------------------------- focus.cpp
+
+// The window that has the keyboard, if one of the program's has.
+HWND FocusedWindow();
+// The keyboard goes to `to` (null: to none of the program's windows): the
+// focus moves first, then WM_KILLFOCUS to the one that had it, naming
+// `to`, then WM_SETFOCUS to `to`, naming the other.
+void MoveFocus(HWND to);
+// The window is hidden, disabled or destroyed: if it or one of its children
+// has the keyboard, the keyboard goes to `to` (a hidden or destroyed
+// window's parent; none for a disabled one, as under Wine).
+void FocusLeaves(HWND hwnd, HWND to);
+// Where the keyboard's messages for a top-level window go: the window of
+// its own that has the keyboard, or itself; null while it is disabled.
+HWND KeyboardTarget(HWND top);
+// The window under a point of the top-level's client area that takes the
+// mouse, `at` then in its client coordinates; or the top-level itself; null
+// while it is disabled, or on a child's frame.
+HWND MouseTarget(HWND top, POINT& at);
+// A button pressed by the mouse takes its messages until the release.
+void CaptureMouse(HWND hwnd);
+void ReleaseMouse(HWND hwnd);
 
 // ------------------------------------------------------------ resource.cpp
 

@@ -173,12 +173,14 @@ void PostFromUser(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 
 void PostKey(HWND hwnd, UINT message, WPARAM key, LPARAM lParam, const std::string& typed)
 {
+    if (hwnd == nullptr) return;  // a disabled window takes no input, as Windows documents
     input.push_back({Message(hwnd, message, key, lParam), typed});
 }
 
 void PostMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT pointer)
 {
     cursor = pointer;
+    if (hwnd == nullptr) return;  // over a disabled window or a child's frame: no window takes it
     // Windows keeps one pending mouse move: a new one replaces it.
     if (message == WM_MOUSEMOVE && !input.empty() && input.back().msg.message == WM_MOUSEMOVE &&
         input.back().msg.hwnd == hwnd) {
@@ -268,7 +270,7 @@ void WINAPI PostQuitMessage(int nExitCode)
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     Trace("PostMessageA").handle("hWnd", hWnd).number("Msg", Msg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
-    if (hWnd != nullptr && FindWindow(hWnd) == nullptr && !IsControl(hWnd)) return FALSE;
+    if (hWnd != nullptr && FindWindow(hWnd) == nullptr) return FALSE;
     if (posted.size() >= kPostedLimit) return FALSE;
     Post(hWnd, Msg, wParam, lParam);
     return TRUE;

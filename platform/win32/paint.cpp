@@ -43,6 +43,58 @@ HDC StartPainting(HWND hwnd, PAINTSTRUCT* paint)
     return dc;
 }
 
+// Fills what `area` holds of `r` in the image.
+void FillIn(Image& image, const RECT& r, const RECT& area, std::uint32_t pixel)
+{
+    RECT part = Intersection(Intersection(r, area), {0, 0, image.width, image.height});
+    for (LONG y = part.top; y < part.bottom && !IsEmpty(part); y++) std::fill(image.row(y) + part.left, image.row(y) + part.right, pixel);
+}
+
+// A one-pixel frame along the inside of `r`.
+void FrameIn(Image& image, const RECT& r, const RECT& area, std::uint32_t pixel)
+{
+    FillIn(image, {r.left, r.top, r.right, r.top + 1}, area, pixel);
+    FillIn(image, {r.left, r.bottom - 1, r.right, r.bottom}, area, pixel);
+    FillIn(image, {r.left, r.top, r.left + 1, r.bottom}, area, pixel);
+    FillIn(image, {r.right - 1, r.top, r.right, r.bottom}, area, pixel);
+}
+
+// What the parent's picture shows of a control: its background and its
+// frame (its text and state are the backend's to show over it).
+void ComposeFace(Image& image, const Control& control, const RECT& client, const RECT& area)
+{
+    if (control.face >= 0) FillIn(image, client, area, PixelOf(SystemColor(control.face)));
+    if (control.bordered && (control.style & WS_BORDER) == 0) FrameIn(image, client, area, PixelOf(SystemColor(COLOR_WINDOWFRAME)));
+}
+
+// The pictures of the shown children of `parent` (their children after
+// them) copied into the top-level window's image where they lie within
+// `area` (the top's client coordinates) and within their parents, as the
+// screen shows them over their parents; a WS_BORDER child with its frame
+// around its client area.
+void ComposeChildren(Window& top, HWND parent, const RECT& area)
+{
+    for (HWND hwnd : ChildrenOf(parent)) {
+        const Window* child = FindWindow(hwnd);
+        if (!IsShown(hwnd)) continue;
+        RECT client = ClientInTop(*child);
+        if (child->style & WS_BORDER) {
+            FrameIn(top.image, {client.left - 1, client.top - 1, client.right + 1, client.bottom + 1}, area,
+                    PixelOf(SystemColor(COLOR_WINDOWFRAME)));
+        }
+        if (child->control) {
+            ComposeFace(top.image, *child->control, client, area);
+            continue;
+        }
+        RECT part = Intersection(Intersection(client, area), {0, 0, top.image.width, top.image.height});
+        part = Intersection(part, {client.left, client.top, client.left + child->image.width, client.top + child->image.height});
+        for (LONG y = part.top; y < part.bottom && !IsEmpty(part); y++) {
+            for (LONG x = part.left; x < part.right; x++) top.image.row(y)[x] = child->image.at(x - client.left, y - client.top);
+        }
+        if (!IsEmpty(part)) ComposeChildren(top, hwnd, part);
+    }
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ rectangles
@@ -123,9 +175,26 @@ void MarkDrawn(Window& window, const RECT& area)
 
 void PresentDrawn()
 {
+    // What a child drew is its top-level window's to show.
+    std::vector<std::pair<HWND, RECT>> fromChildren;
+    for (auto entry = drawn.begin(); entry != drawn.end();) {
+        const Window* window = FindWindow(entry->first);
+        if (window != nullptr && window->parent != nullptr) {
+            RECT client = ClientInTop(*window);
+            const RECT& r = entry->second;
+            fromChildren.push_back({TopOf(entry->first), {r.left + client.left, r.top + client.top,
+                                                          r.right + client.left, r.bottom + client.top}});
+        }
+        entry = window != nullptr && window->parent == nullptr ? std::next(entry) : drawn.erase(entry);
+    }
+    for (const auto& [top, area] : fromChildren) {
+        if (Window* window = EditWindow(top)) MarkDrawn(*window, area);
+    }
     for (const auto& entry : drawn) {
-        const Window* window = FindWindow(entry.first);
-        if (window != nullptr) TheBackend().present(*window, entry.second);
+        Window* window = EditWindow(entry.first);
+        if (window == nullptr) continue;
+        ComposeChildren(*window, window->handle, entry.second);
+        TheBackend().present(*window, entry.second);
     }
     drawn.clear();
 }
@@ -158,10 +227,9 @@ void InvalidateResize(Window& window, SIZE before, SIZE after)
 
 HWND WindowToPaint(HWND filter)
 {
-    for (HWND hwnd : LiveWindows()) {
+    for (HWND hwnd : AllWindows()) {
         const Window* window = FindWindow(hwnd);
-        bool shown = window->visible && window->placement != Placement::Minimized;
-        if (shown && !window->update.empty() && (filter == nullptr || filter == hwnd)) return hwnd;
+        if (!window->update.empty() && IsShown(hwnd) && (filter == nullptr || filter == hwnd)) return hwnd;
     }
     return nullptr;
 }

@@ -105,6 +105,13 @@ Trace& Trace::pointer(const char* name, const void* value)
     return on_ ? field(name, value == nullptr ? "0" : "(pointer)") : *this;
 }
 
+Trace& Trace::params(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    number("wParam", static_cast<long long>(wParam));
+    if (message == WM_CREATE) return pointer("lParam", reinterpret_cast<const void*>(lParam));
+    return number("lParam", lParam);
+}
+
 Trace& Trace::text(const char* name, const char* value)
 {
     if (!on_) return *this;

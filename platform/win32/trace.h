@@ -28,6 +28,9 @@ public:
     Trace& rect(const char* name, const RECT* rect);  // {left=.. top=.. right=.. bottom=..} or 0
     Trace& paint(const char* name, const PAINTSTRUCT* paint);
     Trace& size(const char* name, const SIZE* size);
+    // A message's wParam and lParam, an lParam that points to the layer's
+    // memory (WM_CREATE's CREATESTRUCTA) shown as (pointer).
+    Trace& params(UINT message, WPARAM wParam, LPARAM lParam);
     // The result, shown after " -> ", and given back: each return of a
     // traced function that has a result says `return trace.returns(value);`,
     // so that no return path leaves its line without it.

@@ -1,8 +1,11 @@
-// Windows: window classes, windows, their geometry and text, default
+// Windows: the class table (the system classes BUTTON, EDIT and STATIC
+// registered at start-up beside the program's), the one table of windows,
+// top-level or children, their geometry, text and window longs, default
 // processing, and the sequences of messages Windows sends when a window is
 // created, shown, moved, sized, minimised, maximised, restored and
 // destroyed: each sequence is one function below, in the order Windows
-// sends its messages.
+// sends its messages. A class's own state and messages are its file's
+// (button.cpp, edit.cpp, static.cpp).
 #include "layer.h"
 #include "trace.h"
 
@@ -22,10 +25,21 @@ struct WindowClass {
     UINT style;
     WNDPROC proc;
     HBRUSH background;
+    std::optional<ControlKind> shown;  // a system class the backends show as a control
 };
 
-std::vector<WindowClass> classes;
-std::map<HWND, Window> windows;
+// The system classes, with the atoms Windows documents for them.
+std::vector<WindowClass> SystemClasses()
+{
+    return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button},
+            {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit},
+            {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static}};
+}
+
+const size_t kSystemClasses = SystemClasses().size();
+
+std::vector<WindowClass> classes = SystemClasses();
+std::map<HWND, Window> windows;  // by handle: the creation order
 std::set<HWND> destroying;  // the windows whose destruction has begun
 std::uintptr_t lastHandle = 0;
 
@@ -53,8 +67,8 @@ const WindowClass* FindClass(LPCSTR name)
 ATOM AddClass(UINT style, WNDPROC proc, HBRUSH background, LPCSTR name)
 {
     if (proc == nullptr || name == nullptr || IS_INTRESOURCE(name) || FindClass(name) != nullptr) return 0;
-    ATOM atom = static_cast<ATOM>(0xC000 + classes.size());
-    classes.push_back({atom, name, style, proc, background});
+    ATOM atom = static_cast<ATOM>(0xC000 + classes.size() - kSystemClasses);
+    classes.push_back({atom, name, style, proc, background, std::nullopt});
     return atom;
 }
 
@@ -81,9 +95,15 @@ LPARAM SizeParam(SIZE size)
     return MAKELPARAM(size.cx, size.cy);
 }
 
+// A top-level window hears of its client area's place on the screen, a
+// child of its place in its parent's client area.
 void SendMove(const Window& window)
 {
     POINT origin = ClientOrigin(window);
+    if (const Window* parent = FindWindow(window.parent)) {
+        POINT within = ClientOrigin(*parent);
+        origin = {origin.x - within.x, origin.y - within.y};
+    }
     Deliver(window.handle, WM_MOVE, 0, PointParam(origin.x, origin.y));
 }
 
@@ -117,21 +137,36 @@ void Resize(HWND hwnd, SIZE before, bool repaint)
     if (repaint) InvalidateResize(*window, before, after);
 }
 
-// Showing: the whole client area is to be painted; the window gets the
-// keyboard; the background is erased; the first show tells the procedure
-// its size and place.
-void ShowSequence(HWND hwnd)
+// What a child covered of its parent is to be painted again, erased at
+// once, as Windows does when it hides or moves a child.
+void UncoverParent(const Window& child)
+{
+    Window* parent = EditWindow(child.parent);
+    if (parent == nullptr) return;
+    AddToUpdate(*parent, {child.x, child.y, child.x + child.width, child.y + child.height}, true);
+    EraseNow(parent->handle);
+}
+
+// A child's frame, in its parent's client coordinates.
+RECT ChildFrame(const Window& child)
+{
+    return {child.x, child.y, child.x + child.width, child.y + child.height};
+}
+
+// The control's view follows its window, and the backend shows it.
+void SyncView(Window& window)
+{
+    Control& view = *window.control;
+    view.style = window.style;
+    view.id = window.id;
+    view.place = ChildFrame(window);
+    view.text = window.title;
+}
+
+// The first show tells the procedure its size and place.
+void FirstPlace(HWND hwnd)
 {
     Window* window = EditWindow(hwnd);
-    window->visible = true;
-    TheBackend().showWindow(*window, true);
-    window = EditWindow(hwnd);
-    if (window == nullptr) return;
-    ResizeImage(*window, ClientSize(*window));
-    AddToUpdate(*window, {0, 0, ClientSize(*window).cx, ClientSize(*window).cy}, true);
-    UserFocus(hwnd, true);
-    EraseNow(hwnd);
-    window = EditWindow(hwnd);
     if (window == nullptr || window->placed) return;
     window->placed = true;
     SendSize(*window, SIZE_RESTORED);
@@ -139,12 +174,42 @@ void ShowSequence(HWND hwnd)
     if (window != nullptr) SendMove(*window);
 }
 
+// Showing: the whole client area is to be painted; a top-level window gets
+// the keyboard; the background is erased; the first show tells the
+// procedure its size and place.
+void ShowSequence(HWND hwnd)
+{
+    Window* window = EditWindow(hwnd);
+    window->style |= WS_VISIBLE;
+    if (window->control) {
+        ShowControl(hwnd);
+        FirstPlace(hwnd);
+        return;
+    }
+    if (window->parent == nullptr) TheBackend().showWindow(*window, true);
+    window = EditWindow(hwnd);
+    if (window == nullptr) return;
+    ResizeImage(*window, ClientSize(*window));
+    AddToUpdate(*window, {0, 0, ClientSize(*window).cx, ClientSize(*window).cy}, true);
+    if (window->parent == nullptr) UserFocus(hwnd, true);
+    EraseNow(hwnd);
+    FirstPlace(hwnd);
+}
+
+// Hiding: a child's keyboard goes to its parent, a top-level's to the desktop.
 void HideSequence(HWND hwnd)
 {
     Window* window = EditWindow(hwnd);
-    window->visible = false;
-    TheBackend().showWindow(*window, false);
-    UserFocus(hwnd, false);
+    HWND parent = window->parent;
+    window->style &= ~static_cast<DWORD>(WS_VISIBLE);
+    if (window->control) {
+        ShowControl(hwnd);
+    } else if (window->parent == nullptr) {
+        TheBackend().showWindow(*window, false);
+    } else {
+        UncoverParent(*window);
+    }
+    FocusLeaves(hwnd, parent);
 }
 
 // Minimising: the keyboard goes, the window moves off the screen, and its
@@ -189,43 +254,167 @@ void PlaceSequence(HWND hwnd, Placement placement, POINT origin, SIZE client)
     if (wasMinimized) UserFocus(hwnd, true);
 }
 
-// Moving and sizing the frame: the new strips are to be painted and are
-// erased, then WM_MOVE if the client area moved, WM_SIZE if it changed size.
+// Moving and sizing the frame (a child's within its parent's client area):
+// the new strips are to be painted and are erased, then WM_MOVE if the
+// client area moved, WM_SIZE if it changed size.
 void RepositionSequence(HWND hwnd, int x, int y, int width, int height, bool repaint)
 {
     Window* window = EditWindow(hwnd);
     POINT originBefore = ClientOrigin(*window);
     SIZE before = ClientSize(*window);
+    if (!window->control && window->parent != nullptr && (window->style & WS_VISIBLE)) UncoverParent(*window);
     window->x = x;
     window->y = y;
     window->width = width;
     window->height = height;
-    TheBackend().moveWindow(*window);
+    if (window->control) {
+        ShowControl(hwnd);
+    } else if (window->parent == nullptr) {
+        TheBackend().moveWindow(*window);
+    }
+    window = EditWindow(hwnd);
     POINT originAfter = ClientOrigin(*window);
     SIZE after = ClientSize(*window);
     bool sized = after.cx != before.cx || after.cy != before.cy;
-    Resize(hwnd, before, repaint);
-    EraseNow(hwnd);
+    if (!window->control) {
+        Resize(hwnd, before, repaint);
+        EraseNow(hwnd);
+        window = EditWindow(hwnd);
+        // A child shows what it had drawn in its new place.
+        if (window != nullptr) MarkDrawn(*window, {0, 0, after.cx, after.cy});
+    }
     window = EditWindow(hwnd);
     if (window != nullptr && (originAfter.x != originBefore.x || originAfter.y != originBefore.y)) SendMove(*window);
     window = EditWindow(hwnd);
     if (window != nullptr && sized) SendSize(*window, SIZE_RESTORED);
 }
 
-// Destroying: the keyboard goes, then WM_DESTROY; the window's timers,
-// queued messages and state go with it. Once begun, it is not begun again.
-void DestroySequence(HWND hwnd)
+// WM_DESTROY to the window, then to its children, which still exist.
+void SendDestroy(HWND hwnd)
 {
-    if (FindWindow(hwnd) == nullptr || !destroying.insert(hwnd).second) return;
-    UserFocus(hwnd, false);
     Deliver(hwnd, WM_DESTROY, 0, 0);
-    DestroyControlsOf(hwnd);
+    for (HWND child : ChildrenOf(hwnd)) SendDestroy(child);
+}
+
+// WM_NCDESTROY to the children before the window itself; each then goes
+// with its timers, queued messages and state.
+void SendNcDestroy(HWND hwnd)
+{
+    for (HWND child : ChildrenOf(hwnd)) SendNcDestroy(child);
+    Deliver(hwnd, WM_NCDESTROY, 0, 0);
     auto found = windows.find(hwnd);
-    destroying.erase(hwnd);
-    TheBackend().destroyWindow(found->second);
+    if (found == windows.end()) return;
+    if (found->second.control) {
+        TheBackend().destroyControl(*found->second.control);
+    } else if (found->second.parent == nullptr) {
+        TheBackend().destroyWindow(found->second);
+    }
     windows.erase(found);
+    destroying.erase(hwnd);
     DropMessagesOf(hwnd);
     KillTimersOf(hwnd);
+}
+
+void MarkDestroying(HWND hwnd)
+{
+    destroying.insert(hwnd);
+    for (HWND child : ChildrenOf(hwnd)) MarkDestroying(child);
+}
+
+// Destroying, in Windows' order: the window hidden (the keyboard leaves it),
+// WM_DESTROY to it and then to its children, WM_NCDESTROY to the children
+// before the window itself. Once begun, it is not begun again.
+void DestroySequence(HWND hwnd)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr || destroying.count(hwnd) != 0) return;
+    MarkDestroying(hwnd);
+    if (window->style & WS_VISIBLE) {
+        HideSequence(hwnd);
+    } else {
+        FocusLeaves(hwnd, window->parent);
+    }
+    SendDestroy(hwnd);
+    SendNcDestroy(hwnd);
+}
+
+// The text of a window, WM_SETTEXT's default processing: a control shows it,
+// a top-level window's frame shows it as its title.
+void SetText(HWND hwnd, LPCSTR text)
+{
+    Window* window = EditWindow(hwnd);
+    window->title = text != nullptr ? text : "";
+    if (window->control) {
+        ShowControl(hwnd);
+    } else if (window->parent == nullptr) {
+        TheBackend().setTitle(*window);
+    }
+}
+
+LRESULT CopyText(const Window& window, WPARAM size, LPARAM buffer)
+{
+    char* out = reinterpret_cast<char*>(buffer);
+    if (out == nullptr || size == 0) return 0;
+    size_t copied = std::min(window.title.size(), static_cast<size_t>(size) - 1);
+    std::memcpy(out, window.title.data(), copied);
+    out[copied] = '\0';
+    return static_cast<LRESULT>(copied);
+}
+
+// The value of a window long, and where SetWindowLongPtrA writes it; false
+// for an index the layer does not keep.
+bool WindowLong(Window& window, int index, LONG_PTR& value)
+{
+    switch (index) {
+    case GWLP_WNDPROC: value = reinterpret_cast<LONG_PTR>(window.proc); return true;
+    case GWLP_ID: value = window.id; return true;
+    case GWL_STYLE: value = static_cast<LONG_PTR>(window.style); return true;
+    case GWL_EXSTYLE: value = static_cast<LONG_PTR>(window.exStyle); return true;
+    case GWLP_USERDATA: value = window.userData; return true;
+    }
+    return false;
+}
+
+void SetWindowLong(HWND hwnd, int index, LONG_PTR value)
+{
+    Window& window = *EditWindow(hwnd);
+    switch (index) {
+    case GWLP_WNDPROC: window.proc = reinterpret_cast<WNDPROC>(value); break;
+    case GWLP_ID: window.id = static_cast<int>(value); break;
+    case GWL_STYLE: window.style = static_cast<DWORD>(value); break;
+    case GWL_EXSTYLE: window.exStyle = static_cast<DWORD>(value); break;
+    case GWLP_USERDATA: window.userData = value; break;
+    }
+    if (window.control && (index == GWL_STYLE || index == GWLP_ID)) ShowControl(hwnd);
+}
+
+// SetWindowLongPtrA and SetWindowLongA: the previous value, 0 for an
+// unknown window or index.
+LONG_PTR ExchangeWindowLong(HWND hwnd, int index, LONG_PTR value)
+{
+    Window* window = EditWindow(hwnd);
+    LONG_PTR previous = 0;
+    if (window == nullptr || !WindowLong(*window, index, previous)) return 0;
+    SetWindowLong(hwnd, index, value);
+    return previous;
+}
+
+LONG_PTR ReadWindowLong(HWND hwnd, int index)
+{
+    Window* window = EditWindow(hwnd);
+    LONG_PTR value = 0;
+    if (window == nullptr || !WindowLong(*window, index, value)) return 0;
+    return value;
+}
+
+// The point moved by the window's client origin on the screen, `sign` times.
+BOOL MovePoint(HWND hwnd, LPPOINT point, int sign)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr || point == nullptr) return FALSE;
+    POINT origin = ClientOrigin(*window);
+    *point = {point->x + sign * origin.x, point->y + sign * origin.y};
+    return TRUE;
 }
 
 }  // namespace
@@ -237,6 +426,10 @@ std::uintptr_t NewHandle()
 
 SIZE ClientSize(const Window& window)
 {
+    if (window.parent != nullptr) {
+        LONG edge = (window.style & WS_BORDER) ? 1 : 0;
+        return {std::max<LONG>(0, window.width - 2 * edge), std::max<LONG>(0, window.height - 2 * edge)};
+    }
     if (window.placement == Placement::Minimized) return {0, 0};
     LONG width = window.width - 2 * kFrameSide;
     LONG height = window.height - kFrameTop - kFrameSide - MenuBar(window);
@@ -245,6 +438,11 @@ SIZE ClientSize(const Window& window)
 
 POINT ClientOrigin(const Window& window)
 {
+    if (const Window* parent = FindWindow(window.parent)) {
+        POINT within = ClientOrigin(*parent);
+        LONG edge = (window.style & WS_BORDER) ? 1 : 0;
+        return {within.x + window.x + edge, within.y + window.y + edge};
+    }
     return {window.x + kFrameSide, window.y + kFrameTop + MenuBar(window)};
 }
 
@@ -262,16 +460,101 @@ Window* EditWindow(HWND handle)
 std::vector<HWND> LiveWindows()
 {
     std::vector<HWND> live;
-    for (const auto& entry : windows) live.push_back(entry.first);
+    for (const auto& entry : windows) {
+        if (entry.second.parent == nullptr) live.push_back(entry.first);
+    }
     return live;
+}
+
+std::vector<HWND> AllWindows()
+{
+    std::vector<HWND> all;
+    for (const auto& entry : windows) all.push_back(entry.first);
+    return all;
+}
+
+bool IsShown(HWND hwnd)
+{
+    for (const Window* w = FindWindow(hwnd); w != nullptr; w = FindWindow(w->parent)) {
+        if ((w->style & WS_VISIBLE) == 0 || w->placement == Placement::Minimized) return false;
+        if (w->parent == nullptr) return true;
+    }
+    return false;
+}
+
+RECT ClientInTop(const Window& window)
+{
+    POINT origin = ClientOrigin(window), top = ClientOrigin(*FindWindow(TopOf(window.handle)));
+    SIZE size = ClientSize(window);
+    LONG x = origin.x - top.x, y = origin.y - top.y;
+    return {x, y, x + size.cx, y + size.cy};
+}
+
+std::vector<HWND> ChildrenOf(HWND parent)
+{
+    std::vector<HWND> children;
+    for (const auto& entry : windows) {
+        if (entry.second.parent == parent && parent != nullptr) children.push_back(entry.first);
+    }
+    return children;
+}
+
+HWND TopOf(HWND hwnd)
+{
+    const Window* window = FindWindow(hwnd);
+    while (window != nullptr && window->parent != nullptr) window = FindWindow(window->parent);
+    return window != nullptr ? window->handle : nullptr;
+}
+
+bool IsWithin(HWND hwnd, HWND ancestor)
+{
+    for (const Window* w = FindWindow(hwnd); w != nullptr; w = FindWindow(w->parent)) {
+        if (w->handle == ancestor) return true;
+    }
+    return false;
+}
+
+const Control* FindControl(HWND handle)
+{
+    return ControlView(handle);
+}
+
+Control* ControlView(HWND hwnd)
+{
+    Window* window = EditWindow(hwnd);
+    return window != nullptr && window->control ? &*window->control : nullptr;
+}
+
+std::vector<const Control*> ControlsOf(HWND parent)
+{
+    std::vector<const Control*> found;
+    for (HWND child : ChildrenOf(parent)) {
+        if (const Control* c = FindControl(child)) found.push_back(c);
+    }
+    return found;
+}
+
+void ShowControl(HWND hwnd)
+{
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr || !window->control) return;
+    SyncView(*window);
+    TheBackend().updateControl(*window->control);
+}
+
+void NotifyParent(HWND control, WORD code)
+{
+    const Window* window = FindWindow(control);
+    if (window == nullptr || window->parent == nullptr) return;
+    Deliver(window->parent, WM_COMMAND, MAKEWPARAM(window->id, code), reinterpret_cast<LPARAM>(control));
 }
 
 LRESULT Deliver(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     const Window* window = FindWindow(hwnd);
-    if (window == nullptr) return DeliverToControl(hwnd, uMsg, wParam, lParam);
+    if (window == nullptr) return 0;
     WNDPROC proc = window->proc;  // the window may be gone when proc returns
-    Trace("WndProc").handle("hwnd", hwnd).number("uMsg", uMsg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
+    Trace("WndProc").handle("hwnd", hwnd).number("uMsg", uMsg).params(uMsg, wParam, lParam);
     return proc(hwnd, uMsg, wParam, lParam);
 }
 
@@ -312,22 +595,6 @@ void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
     } else {
         PlaceSequence(hwnd, placement, origin, client);
     }
-}
-
-void UserFocus(HWND hwnd, bool focused)
-{
-    // Lost, the keyboard leaves a focused control; regained, it stays with
-    // one that has it (the desktop tells late of an activation), or else
-    // goes to the window itself, as DefWindowProc does on activation.
-    if (KeyboardTarget(hwnd) != hwnd) {
-        if (focused) return;
-        ControlFocusLeaves(hwnd);
-        return;
-    }
-    Window* window = EditWindow(hwnd);
-    if (window == nullptr || window->focused == focused) return;
-    window->focused = focused;
-    Deliver(hwnd, focused ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
 }
 
 void DestroyFromUser(HWND window)
@@ -374,10 +641,14 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx)
     return atom;
 }
 
-// CreateWindowExA: creates a top-level window and sends it WM_CREATE (with
-// lParam 0: there is no CREATESTRUCT); WS_VISIBLE shows it at once. Child
-// windows are the predefined controls only (controls.cpp); no extended styles. CW_USEDEFAULT places the frame at 0, 0 with
-// 640 x 480 (the desktop's window manager places it where it likes).
+// CreateWindowExA: creates a window of any registered class (the system
+// classes BUTTON, EDIT and STATIC included), top-level or, with WS_CHILD, a
+// child of hWndParent placed in its client area with its identifier in
+// hMenu, and sends it WM_CREATE with its CREATESTRUCTA; WS_VISIBLE shows it
+// at once. A top-level window with an owner does not exist here (null).
+// CW_USEDEFAULT places a top-level frame at 0, 0 with 640 x 480 (the
+// desktop's window manager places it where it likes), a child at 0, 0
+// with no size.
 HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle,
                             int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
                             HINSTANCE hInstance, LPVOID lpParam)
@@ -395,29 +666,51 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         .handle("hMenu", hMenu)
         .handle("hInstance", hInstance)
         .pointer("lpParam", lpParam);
-    if (hWndParent != nullptr) return CreateControl(lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight, hWndParent, hMenu);
     const WindowClass* windowClass = FindClass(lpClassName);
-    if (windowClass == nullptr) return nullptr;
+    bool child = (dwStyle & WS_CHILD) != 0;
+    if (windowClass == nullptr || child != (hWndParent != nullptr)) return nullptr;
+    if (child && (FindWindow(hWndParent) == nullptr || destroying.count(hWndParent) != 0)) return nullptr;
 
     HWND hwnd = reinterpret_cast<HWND>(NewHandle());
     Window window{};
     window.handle = hwnd;
-    window.dc = reinterpret_cast<HDC>(NewHandle());
+    window.parent = hWndParent;
+    // A control's picture is the backend's: its device context comes when asked for.
+    window.dc = windowClass->shown ? nullptr : reinterpret_cast<HDC>(NewHandle());
     window.proc = windowClass->proc;
+    window.className = windowClass->name;
     window.classStyle = windowClass->style;
     window.background = windowClass->background;
+    window.style = dwStyle & ~static_cast<DWORD>(WS_VISIBLE);
+    window.exStyle = dwExStyle;
     window.title = lpWindowName != nullptr && !IS_INTRESOURCE(lpWindowName) ? lpWindowName : "";
     bool defaultPlace = X == CW_USEDEFAULT;
     bool defaultSize = nWidth == CW_USEDEFAULT;
     window.x = defaultPlace ? 0 : X;
     window.y = defaultPlace ? 0 : Y;
-    window.width = defaultSize ? 640 : Bounded(nWidth);
-    window.height = defaultSize ? 480 : Bounded(nHeight);
+    window.width = defaultSize ? (child ? 0 : 640) : Bounded(nWidth);
+    window.height = defaultSize ? (child ? 0 : 480) : Bounded(nHeight);
     window.placement = Placement::Normal;
-    windows.emplace(hwnd, window);
-    TheBackend().createWindow(windows.at(hwnd));
-    if (hMenu != nullptr) SetWindowMenu(hwnd, hMenu);
-    if (Deliver(hwnd, WM_CREATE, 0, 0) == -1) {
+    if (child) window.id = static_cast<int>(reinterpret_cast<std::uintptr_t>(hMenu));
+    if (windowClass->shown) {
+        window.control = Control{};
+        window.control->handle = hwnd;
+        window.control->parent = hWndParent;
+        window.control->kind = *windowClass->shown;
+        window.control->bordered = (dwStyle & WS_BORDER) != 0;
+        window.control->face = -1;
+        SyncView(window);
+    }
+    Window& added = windows.emplace(hwnd, window).first->second;
+    if (added.control) {
+        TheBackend().createControl(*added.control);
+    } else if (!child) {
+        TheBackend().createWindow(added);
+        if (hMenu != nullptr) SetWindowMenu(hwnd, hMenu);
+    }
+    CREATESTRUCTA create = {lpParam, hInstance, hMenu, hWndParent, window.height, window.width, window.y, window.x,
+                            static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};
+    if (Deliver(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroySequence(hwnd);
         return nullptr;
     }
@@ -428,20 +721,21 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
 
 // ShowWindow: shows, hides, minimises, maximises or restores the window;
 // returns whether it was visible. On a desktop, the window manager does it
-// and the messages (WM_SIZE, WM_MOVE) come when it has.
+// and the messages (WM_SIZE, WM_MOVE) come when it has. A child is shown or
+// hidden only.
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
 {
     Trace("ShowWindow").handle("hWnd", hWnd).number("nCmdShow", nCmdShow);
     Window* window = EditWindow(hWnd);
     if (window == nullptr) return FALSE;
-    BOOL wasVisible = window->visible;
+    BOOL wasVisible = (window->style & WS_VISIBLE) != 0;
     if (nCmdShow == SW_HIDE) {
         if (wasVisible) HideSequence(hWnd);
         return wasVisible;
     }
     if (!wasVisible) ShowSequence(hWnd);
     window = EditWindow(hWnd);
-    if (window == nullptr) return wasVisible;
+    if (window == nullptr || window->parent != nullptr) return wasVisible;
     Placement wanted = nCmdShow == SW_MINIMIZE || nCmdShow == SW_SHOWMINIMIZED ? Placement::Minimized
                        : nCmdShow == SW_MAXIMIZE                               ? Placement::Maximized
                        : nCmdShow == SW_RESTORE || nCmdShow == SW_SHOWNORMAL    ? Placement::Normal
@@ -456,26 +750,24 @@ BOOL WINAPI UpdateWindow(HWND hWnd)
     Trace("UpdateWindow").handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
     if (window == nullptr) return FALSE;
-    if (window->visible && !window->update.empty()) Deliver(hWnd, WM_PAINT, 0, 0);
+    if ((window->style & WS_VISIBLE) && !window->update.empty()) Deliver(hWnd, WM_PAINT, 0, 0);
     return TRUE;
 }
 
-// DestroyWindow: WM_KILLFOCUS if the window (or control) has the keyboard,
-// then WM_DESTROY; a window's controls go with it. A window being destroyed
-// (DestroyWindow from its WM_DESTROY) is not destroyed again.
+// DestroyWindow: the window hidden (WM_KILLFOCUS if it has the keyboard),
+// WM_DESTROY to it and then to its children, WM_NCDESTROY to the children
+// before the window itself. A window being destroyed (DestroyWindow from
+// its WM_DESTROY) is not destroyed again.
 BOOL WINAPI DestroyWindow(HWND hWnd)
 {
     Trace("DestroyWindow").handle("hWnd", hWnd);
-    if (IsControl(hWnd)) {
-        DestroyControl(hWnd);
-        return TRUE;
-    }
     if (FindWindow(hWnd) == nullptr) return FALSE;
     DestroySequence(hWnd);
     return TRUE;
 }
 
-// GetClientRect: 0, 0 and the client area's size (empty when minimised).
+// GetClientRect: 0, 0 and the client area's size (empty when minimised; a
+// child's frame less its WS_BORDER line).
 BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect)
 {
     Trace trace("GetClientRect");
@@ -495,7 +787,11 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
     Trace("GetWindowRect").handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
     if (window == nullptr || lpRect == nullptr) return FALSE;
-    if (window->placement == Placement::Minimized) {
+    if (const Window* parent = FindWindow(window->parent)) {
+        POINT within = ClientOrigin(*parent);
+        *lpRect = {within.x + window->x, within.y + window->y, within.x + window->x + window->width,
+                   within.y + window->y + window->height};
+    } else if (window->placement == Placement::Minimized) {
         *lpRect = {kMinimizedPosition, kMinimizedPosition, kMinimizedPosition + 160, kMinimizedPosition + 28};
     } else {
         *lpRect = {window->x, window->y, window->x + window->width, window->y + window->height};
@@ -503,16 +799,12 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
     return TRUE;
 }
 
-// MoveWindow: moves and sizes the frame; WM_MOVE and WM_SIZE follow when they
-// change. bRepaint FALSE leaves the update region as it is. A control moves
-// within its parent's client area.
+// MoveWindow: moves and sizes the frame (a child's in its parent's client
+// area); WM_MOVE and WM_SIZE follow when they change. bRepaint FALSE leaves
+// the update region as it is.
 BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint)
 {
     Trace("MoveWindow").handle("hWnd", hWnd).number("X", X).number("Y", Y).number("nWidth", nWidth).number("nHeight", nHeight).number("bRepaint", bRepaint);
-    if (IsControl(hWnd)) {
-        PlaceControl(hWnd, {X, Y, X + Bounded(nWidth), Y + Bounded(nHeight)});
-        return TRUE;
-    }
     if (FindWindow(hWnd) == nullptr) return FALSE;
     RepositionSequence(hWnd, X, Y, Bounded(nWidth), Bounded(nHeight), bRepaint != FALSE);
     return TRUE;
@@ -532,30 +824,21 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     return TRUE;
 }
 
-// SetWindowTextA: the title (Windows-1252); a control's text through WM_SETTEXT.
+// SetWindowTextA: WM_SETTEXT to the window (Windows-1252).
 BOOL WINAPI SetWindowTextA(HWND hWnd, LPCSTR lpString)
 {
     Trace("SetWindowTextA").handle("hWnd", hWnd).text("lpString", lpString);
-    if (IsControl(hWnd)) return static_cast<BOOL>(DeliverToControl(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)));
-    Window* window = EditWindow(hWnd);
-    if (window == nullptr) return FALSE;
-    window->title = lpString != nullptr ? lpString : "";
-    TheBackend().setTitle(*window);
-    return TRUE;
+    if (FindWindow(hWnd) == nullptr) return FALSE;
+    return static_cast<BOOL>(Deliver(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)));
 }
 
-// GetWindowTextA: copies the title (a control's text through WM_GETTEXT),
-// cut to nMaxCount - 1 bytes and terminated; returns the bytes copied.
+// GetWindowTextA: WM_GETTEXT: the text cut to nMaxCount - 1 bytes and
+// terminated; returns the bytes copied.
 int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount)
 {
-    const Window* window = FindWindow(hWnd);
     int copied = 0;
-    if (IsControl(hWnd)) {
-        copied = static_cast<int>(DeliverToControl(hWnd, WM_GETTEXT, static_cast<WPARAM>(std::max(nMaxCount, 0)), reinterpret_cast<LPARAM>(lpString)));
-    } else if (window != nullptr && lpString != nullptr && nMaxCount > 0) {
-        copied = std::min(static_cast<int>(window->title.size()), nMaxCount - 1);
-        std::memcpy(lpString, window->title.data(), static_cast<size_t>(copied));
-        lpString[copied] = '\0';
+    if (FindWindow(hWnd) != nullptr && lpString != nullptr && nMaxCount > 0) {
+        copied = static_cast<int>(Deliver(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
     }
     Trace trace("GetWindowTextA");
     trace.handle("hWnd", hWnd).text("lpString", copied > 0 ? lpString : nullptr).number("nMaxCount", nMaxCount);
@@ -563,27 +846,176 @@ int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount)
     return copied;
 }
 
-// GetWindowTextLengthA: the title's length in bytes (a control's, through WM_GETTEXTLENGTH).
+// GetWindowTextLengthA: WM_GETTEXTLENGTH: the text's length in bytes.
 int WINAPI GetWindowTextLengthA(HWND hWnd)
 {
     Trace trace("GetWindowTextLengthA");
     trace.handle("hWnd", hWnd);
-    const Window* window = FindWindow(hWnd);
-    int length = window != nullptr ? static_cast<int>(window->title.size())
-                 : IsControl(hWnd)  ? static_cast<int>(DeliverToControl(hWnd, WM_GETTEXTLENGTH, 0, 0))
-                                    : 0;
+    int length = FindWindow(hWnd) != nullptr ? static_cast<int>(Deliver(hWnd, WM_GETTEXTLENGTH, 0, 0)) : 0;
     trace.result(length);
     return length;
 }
 
+// GetWindowLongPtrA: GWLP_WNDPROC, GWLP_ID, GWL_STYLE, GWL_EXSTYLE or
+// GWLP_USERDATA of the window; 0 for another index.
+LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex)
+{
+    Trace trace("GetWindowLongPtrA");
+    trace.handle("hWnd", hWnd).number("nIndex", nIndex);
+    LONG_PTR value = ReadWindowLong(hWnd, nIndex);
+    trace.result(value);
+    return value;
+}
+
+// SetWindowLongPtrA: sets one of those values and returns the previous one
+// (GWLP_WNDPROC subclasses the window: its messages go to the new procedure).
+LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
+{
+    Trace trace("SetWindowLongPtrA");
+    trace.handle("hWnd", hWnd).number("nIndex", nIndex).number("dwNewLong", dwNewLong);
+    LONG_PTR previous = ExchangeWindowLong(hWnd, nIndex, dwNewLong);
+    trace.result(previous);
+    return previous;
+}
+
+// GetWindowLongA: as GetWindowLongPtrA, the value cut to 32 bits; 0 for
+// GWLP_WNDPROC, a pointer a LONG cannot hold on 64-bit Windows.
+LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex)
+{
+    Trace trace("GetWindowLongA");
+    trace.handle("hWnd", hWnd).number("nIndex", nIndex);
+    LONG value = nIndex == GWLP_WNDPROC ? 0 : static_cast<LONG>(ReadWindowLong(hWnd, nIndex));
+    trace.result(value);
+    return value;
+}
+
+// SetWindowLongA: as SetWindowLongPtrA with a 32-bit value; GWLP_WNDPROC
+// is refused (0, nothing changed): a LONG cannot hold a procedure's address
+// on 64-bit Windows, and the window would call a cut one.
+LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong)
+{
+    Trace trace("SetWindowLongA");
+    trace.handle("hWnd", hWnd).number("nIndex", nIndex).number("dwNewLong", dwNewLong);
+    LONG previous = nIndex == GWLP_WNDPROC ? 0 : static_cast<LONG>(ExchangeWindowLong(hWnd, nIndex, dwNewLong));
+    trace.result(previous);
+    return previous;
+}
+
+// CallWindowProcA: hands the message to that procedure (the one a subclass
+// replaced) and returns its result.
+LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
+{
+    Trace("CallWindowProcA").pointer("lpPrevWndFunc", reinterpret_cast<const void*>(lpPrevWndFunc)).handle("hWnd", hWnd).number("Msg", Msg).params(Msg, wParam, lParam);
+    return lpPrevWndFunc != nullptr ? lpPrevWndFunc(hWnd, Msg, wParam, lParam) : 0;
+}
+
+// IsWindow: whether the handle is a window that exists.
+BOOL WINAPI IsWindow(HWND hWnd)
+{
+    Trace trace("IsWindow");
+    trace.handle("hWnd", hWnd);
+    BOOL exists = FindWindow(hWnd) != nullptr;
+    trace.result(exists);
+    return exists;
+}
+
+// IsWindowVisible: whether the window and all its parents have WS_VISIBLE.
+BOOL WINAPI IsWindowVisible(HWND hWnd)
+{
+    Trace trace("IsWindowVisible");
+    trace.handle("hWnd", hWnd);
+    BOOL visible = FALSE;
+    for (const Window* w = FindWindow(hWnd); w != nullptr && (w->style & WS_VISIBLE); w = FindWindow(w->parent)) {
+        visible = w->parent == nullptr;
+    }
+    trace.result(visible);
+    return visible;
+}
+
+// IsChild: whether hWnd is a child (or a child's child) of hWndParent.
+BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd)
+{
+    Trace trace("IsChild");
+    trace.handle("hWndParent", hWndParent).handle("hWnd", hWnd);
+    BOOL child = hWnd != hWndParent && IsWithin(hWnd, hWndParent);
+    trace.result(child);
+    return child;
+}
+
+// ScreenToClient and ClientToScreen: a point of the screen in the window's
+// client coordinates, and back.
+BOOL WINAPI ScreenToClient(HWND hWnd, LPPOINT lpPoint)
+{
+    Trace("ScreenToClient").handle("hWnd", hWnd);
+    return MovePoint(hWnd, lpPoint, -1);
+}
+
+BOOL WINAPI ClientToScreen(HWND hWnd, LPPOINT lpPoint)
+{
+    Trace("ClientToScreen").handle("hWnd", hWnd);
+    return MovePoint(hWnd, lpPoint, 1);
+}
+
+// EnableWindow: the window takes the mouse and the keyboard again, or no
+// longer (a disabled one loses the keyboard; its timers and painting go
+// on); returns whether it was disabled.
+BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
+{
+    Trace trace("EnableWindow");
+    trace.handle("hWnd", hWnd).number("bEnable", bEnable);
+    Window* window = EditWindow(hWnd);
+    if (window == nullptr) return FALSE;
+    BOOL wasDisabled = (window->style & WS_DISABLED) != 0;
+    window->style = bEnable ? window->style & ~static_cast<DWORD>(WS_DISABLED) : window->style | WS_DISABLED;
+    ShowControl(hWnd);
+    if (!bEnable) FocusLeaves(hWnd, nullptr);
+    trace.result(wasDisabled);
+    return wasDisabled;
+}
+
+// IsWindowEnabled: whether the window takes the mouse and the keyboard.
+BOOL WINAPI IsWindowEnabled(HWND hWnd)
+{
+    Trace trace("IsWindowEnabled");
+    trace.handle("hWnd", hWnd);
+    const Window* window = FindWindow(hWnd);
+    BOOL enabled = window != nullptr && (window->style & WS_DISABLED) == 0;
+    trace.result(enabled);
+    return enabled;
+}
+
+// GetParent: a child's parent window; null for a top-level window.
+HWND WINAPI GetParent(HWND hWnd)
+{
+    Trace trace("GetParent");
+    trace.handle("hWnd", hWnd);
+    const Window* window = FindWindow(hWnd);
+    HWND parent = window != nullptr ? window->parent : nullptr;
+    trace.resultHandle(parent);
+    return parent;
+}
+
+// GetDlgCtrlID: a child's identifier; 0 for a top-level window.
+int WINAPI GetDlgCtrlID(HWND hWnd)
+{
+    Trace trace("GetDlgCtrlID");
+    trace.handle("hWnd", hWnd);
+    const Window* window = FindWindow(hWnd);
+    int id = window != nullptr && window->parent != nullptr ? window->id : 0;
+    trace.result(id);
+    return id;
+}
+
 // DefWindowProcA: WM_CLOSE destroys the window; WM_PAINT validates the
 // update region (painting nothing); WM_ERASEBKGND fills it with the class
-// brush and returns 1 (0 without a brush); WM_SETICON sets the icon and
-// returns the previous one; Alt+F4 (WM_SYSKEYDOWN) closes. Every other
+// brush and returns 1 (0 without a brush); WM_SETTEXT, WM_GETTEXT and
+// WM_GETTEXTLENGTH set and read the window's text; WM_SETICON sets the icon
+// and returns the previous one; Alt+F4 (WM_SYSKEYDOWN) closes the top-level
+// window. Every other
 // message is ignored and gives 0.
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
-    Trace("DefWindowProcA").handle("hWnd", hWnd).number("Msg", Msg).number("wParam", static_cast<long long>(wParam)).number("lParam", lParam);
+    Trace("DefWindowProcA").handle("hWnd", hWnd).number("Msg", Msg).params(Msg, wParam, lParam);
     Window* window = EditWindow(hWnd);
     if (window == nullptr) return 0;
     switch (Msg) {
@@ -595,8 +1027,15 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ERASEBKGND:
         return DefaultErase(hWnd, reinterpret_cast<HDC>(wParam));
+    case WM_SETTEXT:
+        SetText(hWnd, reinterpret_cast<LPCSTR>(lParam));
+        return TRUE;
+    case WM_GETTEXT:
+        return CopyText(*window, wParam, lParam);
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(window->title.size());
     case WM_SYSKEYDOWN:
-        if (wParam == VK_F4) Deliver(hWnd, WM_CLOSE, 0, 0);  // as the system menu's Close does
+        if (wParam == VK_F4) Deliver(TopOf(hWnd), WM_CLOSE, 0, 0);  // as the system menu's Close does
         return 0;
     case WM_SETICON: {
         HICON icon = reinterpret_cast<HICON>(lParam);

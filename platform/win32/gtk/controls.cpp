@@ -93,7 +93,7 @@ GtkWidget* MakeWidget(const Control& c)
             return scrolled;
         } else {
             GtkWidget* entry = gtk_entry_new();
-            gtk_entry_set_has_frame(GTK_ENTRY(entry), (c.style & WS_BORDER) != 0);
+            gtk_entry_set_has_frame(GTK_ENTRY(entry), c.bordered);
             gtk_entry_set_alignment(GTK_ENTRY(entry), AlignOf(c.style));
             gtk_entry_set_width_chars(GTK_ENTRY(entry), 1);
             if (c.style & ES_PASSWORD) {

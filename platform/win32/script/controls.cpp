@@ -141,7 +141,7 @@ void DrawEdit(cairo_t* cr, const Control& c, double width, double height)
 {
     bool grayed = (c.style & (WS_DISABLED | ES_READONLY)) != 0;
     Fill(cr, grayed ? kFace : kWhite, 0, 0, width, height);
-    if (c.style & WS_BORDER) Frame(cr, kEdge, 0, 0, width, height);
+    if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);
     std::string shown = (c.style & ES_PASSWORD) ? std::string(c.text.size(), '*') : c.text;
     const double lineHeight = FontOf(c).cell;
     if (!(c.style & ES_MULTILINE)) {
@@ -171,7 +171,7 @@ void DrawControl(cairo_t* cr, const Control& c)
     case ControlKind::Edit: DrawEdit(cr, c, width, height); break;
     case ControlKind::Static:
         Fill(cr, kFace, 0, 0, width, height);
-        if (c.style & WS_BORDER) Frame(cr, kEdge, 0, 0, width, height);
+        if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);
         Text(cr, c, Utf8FromAnsi(c.text), 0, 0, width, FontOf(c).cell, AlignOf(c.style));
         break;
     }
