@@ -1,11 +1,11 @@
 // The seam inside the layer. Above it, the areas (window.cpp, message.cpp,
 // paint.cpp, gdi.cpp, text.cpp, keyboard.cpp, timer.cpp, menu.cpp,
-// dialog.cpp, resource.cpp, module.cpp) keep the state that Windows keeps:
+// msgbox.cpp, resource.cpp, module.cpp) keep the state that Windows keeps:
 // classes, windows and their client-area images, update regions, the
 // message queue, device contexts, timers, menus, icons. Below it, a backend
 // presents that state to a user (gtk/) or plays a script of user actions
 // (script/), and reports what the user does through SendFromUser,
-// PlaceFromUser, PostFromUser and PostKeyFromUser.
+// PlaceFromUser, PostFromUser, PostKeyFromUser and AnswerFromUser.
 #pragma once
 
 #include <windows.h>
@@ -94,6 +94,16 @@ struct Control {
     bool pushed;        // a button held down by the mouse or the space bar
 };
 
+// A message box as the backend shows it (msgbox.cpp): a window of the
+// layer's own, its owner (null: none), its text and caption (Windows-1252)
+// and its MB_ type.
+struct MessageBoxView {
+    HWND handle;
+    HWND owner;
+    std::string text, caption;
+    UINT type;
+};
+
 // The frame Windows 10 puts around a WS_OVERLAPPEDWINDOW window at 96 dpi:
 // 8 pixels left, right and below, 31 above with the caption, and a menu bar
 // of 20 below the caption when there is one.
@@ -129,9 +139,10 @@ public:
     virtual void destroyControl(const Control& control) = 0;
     // Shows `area` of the window's image on the screen.
     virtual void present(const Window& window, const RECT& area) = 0;
-    // Shows a modal box and returns the button that closed it (IDOK, ...).
-    virtual int messageBox(const Window* owner, const std::string& text, const std::string& caption,
-                           UINT type) = 0;
+    // Shows a message box without waiting for it: the button that closes it
+    // comes up as a report (AnswerFromUser); then the layer takes it away.
+    virtual void showBox(const MessageBoxView& box) = 0;
+    virtual void closeBox(HWND box) = 0;
     // Blocks until the user has done something (a message was sent or
     // posted) or `timeout` milliseconds have passed (-1: no limit).
     virtual void waitForUser(int timeout) = 0;
@@ -194,6 +205,8 @@ LPARAM KeyParam(UINT key, bool down, bool wasDown, bool alt);
 // The user gives the keyboard to a control (a click into it, say); nothing
 // for a disabled one.
 void FocusFromUser(HWND control);
+// The user closed the message box with that button (IDOK, ...).
+void AnswerFromUser(HWND box, int button);
 // The user's session is over: the next GetMessageA returns 0.
 void EndSession();
 

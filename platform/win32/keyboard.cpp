@@ -72,6 +72,12 @@ bool KeyHeld(UINT key)
     return held.count(key) != 0;
 }
 
+void PostTypedCharacters(const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN) return;
+    for (char c : TypedBy(msg)) Post(msg.hwnd, WM_CHAR, static_cast<unsigned char>(c), msg.lParam);
+}
+
 LPARAM KeyParam(UINT key, bool down, bool wasDown, bool alt)
 {
     const KeyCode* code = Find(key);
@@ -101,8 +107,6 @@ BOOL WINAPI TranslateMessage(const MSG* lpMsg)
     Trace("TranslateMessage").message("lpMsg", lpMsg);
     if (lpMsg == nullptr) return FALSE;
     UINT message = lpMsg->message;
-    if (message == WM_KEYDOWN) {
-        for (char c : TypedBy(*lpMsg)) Post(lpMsg->hwnd, WM_CHAR, static_cast<unsigned char>(c), lpMsg->lParam);
-    }
+    PostTypedCharacters(*lpMsg);
     return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
 }

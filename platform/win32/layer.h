@@ -32,6 +32,13 @@ void PostInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void DropMessagesOf(HWND hwnd);
 // The characters typed by the key press `msg` that GetMessageA last returned.
 std::string TypedBy(const MSG& msg);
+// For the layer's own modal loops (msgbox.cpp), untraced as Windows' own
+// are: the next message of the thread in GetMessageA's order, if there is
+// one (what was drawn is shown first); its dispatch as DispatchMessageA
+// does it; WM_QUIT posted again, as PostQuitMessage posts it.
+bool TakeMessage(MSG& msg);
+LRESULT Dispatch(const MSG& msg);
+void PostQuit(int code);
 
 // -------------------------------------------------------------- paint.cpp
 
@@ -126,6 +133,8 @@ HWND MouseTarget(HWND window, POINT& at);
 // Windows' GetKeyState does.
 void NoteKey(const MSG& msg);
 bool KeyHeld(UINT key);
+// TranslateMessage without its trace: the WM_CHAR of what a key press typed.
+void PostTypedCharacters(const MSG& msg);
 
 // ---------------------------------------------------------------- timer.cpp
 

@@ -212,8 +212,30 @@ void PostKeyFromUser(HWND window, UINT message, WPARAM key, LPARAM lParam, const
 
 void EndSession()
 {
+    PostQuit(0);
+}
+
+bool TakeMessage(MSG& msg)
+{
+    PresentDrawn();
+    return NextMessage(&msg, nullptr, 0, 0, true);
+}
+
+LRESULT Dispatch(const MSG& msg)
+{
+    if (msg.message == WM_TIMER && msg.lParam != 0) {
+        TIMERPROC proc = reinterpret_cast<TIMERPROC>(msg.lParam);
+        Trace("TimerProc").handle("hwnd", msg.hwnd).number("uMsg", WM_TIMER).number("idEvent", static_cast<long long>(msg.wParam)).number("dwTime", msg.time);
+        proc(msg.hwnd, WM_TIMER, msg.wParam, msg.time);
+        return 0;
+    }
+    return Deliver(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+void PostQuit(int code)
+{
     quitPosted = true;
-    quitCode = 0;
+    quitCode = code;
 }
 
 }  // namespace win32
@@ -266,14 +288,7 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
 LRESULT WINAPI DispatchMessageA(const MSG* lpMsg)
 {
     Trace("DispatchMessageA").message("lpMsg", lpMsg);
-    if (lpMsg == nullptr) return 0;
-    if (lpMsg->message == WM_TIMER && lpMsg->lParam != 0) {
-        TIMERPROC proc = reinterpret_cast<TIMERPROC>(lpMsg->lParam);
-        Trace("TimerProc").handle("hwnd", lpMsg->hwnd).number("uMsg", WM_TIMER).number("idEvent", static_cast<long long>(lpMsg->wParam)).number("dwTime", lpMsg->time);
-        proc(lpMsg->hwnd, WM_TIMER, lpMsg->wParam, lpMsg->time);
-        return 0;
-    }
-    return Deliver(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+    return lpMsg != nullptr ? Dispatch(*lpMsg) : 0;
 }
 
 // PostQuitMessage: GetMessageA returns 0 with nExitCode in wParam once the
@@ -281,8 +296,7 @@ LRESULT WINAPI DispatchMessageA(const MSG* lpMsg)
 void WINAPI PostQuitMessage(int nExitCode)
 {
     Trace("PostQuitMessage").number("nExitCode", nExitCode);
-    quitPosted = true;
-    quitCode = nExitCode;
+    PostQuit(nExitCode);
 }
 
 // PostMessageA: queues the message for GetMessageA and returns at once

@@ -9,6 +9,7 @@ set(WIN32_HEADLESS_FIXTURES paint_regions size_states gdi_shapes text_layout key
   menu_states box_answers paint_heavy control_form note_pad number_field careless_calls careless_form move_sizes
   system_colours far_shapes)
 set(WIN32_DESKTOP_FIXTURES ${WIN32_HEADLESS_FIXTURES})
-# Built on the layer: those of either list.
-set(WIN32_LAYER_FIXTURES ${WIN32_HEADLESS_FIXTURES} ${WIN32_DESKTOP_FIXTURES})
+# Built on the layer: those of either list, and box_timer, whose journal the
+# layer gives but for the owner's disabled state (win32_fixture_test.cpp).
+set(WIN32_LAYER_FIXTURES ${WIN32_HEADLESS_FIXTURES} ${WIN32_DESKTOP_FIXTURES} box_timer)
 list(REMOVE_DUPLICATES WIN32_LAYER_FIXTURES)

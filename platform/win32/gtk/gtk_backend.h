@@ -56,7 +56,8 @@ public:
     void focusControl(HWND parent, const Control* control) override;
     void destroyControl(const Control& control) override;
     void present(const Window& window, const RECT& area) override;
-    int messageBox(const Window* owner, const std::string& text, const std::string& caption, UINT type) override;
+    void showBox(const MessageBoxView& box) override;
+    void closeBox(HWND box) override;
     void waitForUser(int timeout) override;
     DWORD milliseconds() override;
     void sleep(DWORD milliseconds) override;
@@ -71,6 +72,9 @@ public:
     static void PostKey(gpointer data, UINT message, WPARAM key, LPARAM lParam, const std::string& typed);
     static void Place(gpointer data, Placement placement, POINT origin, SIZE client);
     static void Destroyed(gpointer data);
+    static void Answer(gpointer box, int button);
+    // A message box destroyed, by closeBox or with its owner.
+    static void BoxDestroyed(gpointer box);
 
     static Native* Find(gpointer data);
     GtkWindow* parentOf(const Window* owner);
@@ -86,6 +90,7 @@ private:
 
     std::map<HWND, Native> natives_;
     std::map<HWND, GtkWidget*> controls_;  // each control's event box, over its widget
+    std::map<HWND, GtkWidget*> boxes_;     // the message boxes shown
     XErrorHandler previousXErrorHandler_ = nullptr;
     bool woke_ = false;
     GtkWidget* progress_ = nullptr;
