@@ -30,16 +30,18 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
-// The client area's picture, kept above the seam so that both backends show
+// The client area's surface, kept above the seam so that both backends show
 // the same pixels and GetPixel reads them: rows of 0x00RRGGBB words, the
-// layout of a cairo CAIRO_FORMAT_RGB24 image (the stride is width * 4).
-// Until something is drawn that is not the background, the picture is all
-// `fill` and `pixels` is empty: a window that only shows its background
-// pays no memory for it.
-struct Image {
+// layout of a cairo CAIRO_FORMAT_RGB24 image (the stride is width * 4), and
+// the bounds of what has been drawn since it was last presented. Until
+// something is drawn that is not the background, the picture is all `fill`
+// and `pixels` is empty: a window that only shows its background pays no
+// memory for it.
+struct Surface {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
     std::uint32_t fill = 0xFFFFFF;
+    RECT drawn = {0, 0, 0, 0};  // empty: nothing new to present
 
     std::uint32_t at(int x, int y) const
     {
@@ -67,7 +69,7 @@ struct Window {
     Placement placement;
     HMENU menu;
     HICON bigIcon, smallIcon;
-    Image image;                 // of the client area; kept while minimised
+    Surface image;               // of the client area; kept while minimised
     std::vector<RECT> update;    // the update region: disjoint rectangles of the client area
     bool eraseUpdate;            // WM_ERASEBKGND is still to be sent for the region
     bool eraseRefused;           // it was sent and erased nothing: BeginPaint's fErase
@@ -218,8 +220,8 @@ std::vector<int> BoxButtons(UINT type);
 int DefaultButton(UINT type);
 int EscapeButton(UINT type);
 
-// Saves the image as a PNG file; false if it cannot be written.
-bool SavePng(const Image& image, const std::string& path);
+// Saves the surface's picture as a PNG file; false if it cannot be written.
+bool SavePng(const Surface& image, const std::string& path);
 
 // Lookups for the backends and the areas; null for a handle that is not (or no longer) valid.
 const Window* FindWindow(HWND handle);

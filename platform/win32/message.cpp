@@ -26,8 +26,6 @@ bool quitPosted = false;
 int quitCode = 0;
 POINT cursor = {0, 0};  // on the screen, where the last mouse message put it
 Queued lastKey = {};    // the key message GetMessageA or PeekMessageA last removed
-HWND lastPainted = nullptr;  // the window of the WM_PAINT last removed, until another message
-unsigned lastValidations = 0;  // how many times its region was validated then
 
 bool IsMouse(UINT message)
 {
@@ -73,44 +71,37 @@ bool Take(std::deque<Queued>& queue, MSG* out, HWND hWnd, UINT first, UINT last,
 }
 
 // The next message of the filter in Windows' order, if there is one.
-bool NextMessage(MSG* out, HWND hWnd, UINT first, UINT last, bool remove)
+bool NextInOrder(MSG* out, HWND hWnd, UINT first, UINT last, bool remove)
 {
-    if (Take(posted, out, hWnd, first, last, remove) || Take(input, out, hWnd, first, last, remove)) {
-        if (remove) lastPainted = nullptr;
-        return true;
-    }
+    if (Take(posted, out, hWnd, first, last, remove) || Take(input, out, hWnd, first, last, remove)) return true;
     if (quitPosted) {
         *out = Message(nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0);
-        if (remove) {
-            quitPosted = false;
-            lastPainted = nullptr;
-        }
+        if (remove) quitPosted = false;
         return true;
     }
-    HWND toPaint = InFilter(WM_PAINT, first, last) ? WindowToPaint(hWnd) : nullptr;
-    bool unvalidated = toPaint != nullptr && toPaint == lastPainted && FindWindow(toPaint)->validations == lastValidations;
-    if (unvalidated && remove) {
-        // A WM_PAINT again, the region not validated (a procedure that paints
-        // without BeginPaint): the program spins as on Windows, where the
-        // user's input still comes first. The user may act in between.
-        lastPainted = nullptr;
+    bool spin = false;
+    HWND toPaint = InFilter(WM_PAINT, first, last) ? TakePaint(hWnd, remove, spin) : nullptr;
+    if (spin) {
+        // The user may act in between.
         TheBackend().waitForUser(0);
-        return NextMessage(out, hWnd, first, last, remove);
+        return NextInOrder(out, hWnd, first, last, remove);
     }
     if (toPaint != nullptr) {
         *out = Message(toPaint, WM_PAINT, 0, 0);  // stays until the region is validated
-        if (remove) {
-            lastPainted = toPaint;
-            lastValidations = FindWindow(toPaint)->validations;
-        }
         return true;
     }
     if (InFilter(WM_TIMER, first, last) && TakeDueTimer(hWnd, *out, remove)) {
         out->pt = cursor;
-        if (remove) lastPainted = nullptr;
         return true;
     }
     return false;
+}
+
+bool NextMessage(MSG* out, HWND hWnd, UINT first, UINT last, bool remove)
+{
+    bool got = NextInOrder(out, hWnd, first, last, remove);
+    if (got && remove) NoteTaken(*out);
+    return got;
 }
 
 void TraceMessageCall(Trace& trace, const MSG* lpMsg, HWND hWnd, UINT first, UINT last)
