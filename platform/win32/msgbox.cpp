@@ -34,8 +34,10 @@ bool EnableOwner(HWND owner, BOOL enable)
 }
 
 // The box's modal loop: the thread's messages dispatched until the user's
-// answer comes up. WM_QUIT ends it without an answer (0) and is posted
-// again for the program's own loop, as Windows documents for modal loops.
+// answer comes up. WM_QUIT ends it and is posted again for the program's
+// own loop, as Windows documents for modal loops; the box then returns
+// IDOK whatever its buttons, as the .exe observes under Wine (the
+// documentation does not say).
 int RunBox(HWND box)
 {
     for (;;) {
@@ -48,7 +50,7 @@ int RunBox(HWND box)
         }
         if (msg.message == WM_QUIT) {
             PostQuit(static_cast<int>(msg.wParam));
-            return 0;
+            return IDOK;
         }
         PostTypedCharacters(msg);
         Dispatch(msg);
@@ -100,7 +102,7 @@ using namespace win32;
 // title (NULL: "Error"), the buttons of MB_OK, MB_OKCANCEL, MB_YESNO,
 // MB_YESNOCANCEL or MB_RETRYCANCEL in French, the icon of MB_ICONERROR,
 // MB_ICONQUESTION, MB_ICONWARNING or MB_ICONINFORMATION, MB_DEFBUTTON2;
-// returns the button that closed it (Escape as Windows documents it), 0
+// returns the button that closed it (Escape as Windows documents it), IDOK
 // when WM_QUIT ended it. While it is open, the thread's messages are
 // dispatched; the owner is disabled and loses the keyboard (WM_KILLFOCUS),
 // which it gets back when the box goes.

@@ -27,7 +27,8 @@
 // holding a NUL byte is one) or a script that cannot be read ends the run
 // with status 2 before the program starts. When the script is used up, up
 // to ten seconds pass while timers run, then the user closes the window; if
-// the program still waits, the session ends (GetMessageA returns 0).
+// the program still waits, the session ends (GetMessageA returns 0). A
+// message box open then gets its default button once those seconds are over.
 #include "script.h"
 
 #include "../backend.h"
@@ -153,13 +154,7 @@ public:
         }
         std::vector<HWND> live = LiveWindows();
         if (actions_.empty()) {
-            if (timeout >= 0 && idle_ > 0) {
-                int step = std::min(std::max(timeout, 1), idle_);
-                idle_ -= step;
-                clock_ += static_cast<DWORD>(step);
-                return;
-            }
-            endSession(live);
+            if (!idle(timeout)) endSession(live);
             return;
         }
         Action action = actions_.front();
@@ -210,7 +205,8 @@ private:
     // Windows documents (not a Oui/Non box). A wait lets time pass under it,
     // and the release of the button whose press opened it reaches the
     // window as on Windows, where it was queued before the box came. Any
-    // other line (or none) finds it closed with its default button.
+    // other line finds it closed with its default button; so does the end
+    // of the script, once the timers have run as they run then.
     void playBox(int timeout)
     {
         Box& box = boxes_.back();
@@ -223,6 +219,7 @@ private:
             if (!windows.empty()) perform(windows.front(), release);
             return;
         }
+        if (button == 0 && actions_.empty() && idle(timeout)) return;
         if (button == 0 && !actions_.empty() && actions_.front().verb == "wait") {
             waiting_ = actions_.front().x;
             actions_.pop_front();
@@ -245,6 +242,18 @@ private:
     }
 
     static bool IsRelease(const std::string& verb) { return verb == "lup" || verb == "rup" || verb == "mup"; }
+
+    // Once the script is used up, time passes while timers run (up to the
+    // next one), for ten seconds at most; false when it is over or no
+    // timer runs.
+    bool idle(int timeout)
+    {
+        if (timeout < 0 || idle_ <= 0) return false;
+        int step = std::min(std::max(timeout, 1), idle_);
+        idle_ -= step;
+        clock_ += static_cast<DWORD>(step);
+        return true;
+    }
 
     // Time passes while the script waits: up to the next timer, one
     // millisecond for a program that only peeks, or the whole wait.
