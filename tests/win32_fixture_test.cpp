@@ -180,6 +180,7 @@ const std::vector<Fixture>& Fixtures()
          {}},
         {"system_colours", "", {}, {}},
         {"box_quit", "", {}, {}},
+        {"box_owner_gone", "", {}, {}},
         {"box_timer", "^Minuteur et", {Click(1, 200, 100), Wait(400), Box("^Minuteur$", "Return"), Close()}, {}},
         {"radio_tab", "^Tabulation$",
          {Click(1, 40, 76), Strokes("Tab"), Strokes("Tab"), Strokes("Tab"), Click(1, 40, 101), Strokes("Tab"), Close()},

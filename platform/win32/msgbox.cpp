@@ -36,13 +36,15 @@ bool EnableOwner(HWND owner, BOOL enable)
 // The box's modal loop: the thread's messages dispatched until the user's
 // answer comes up. WM_QUIT ends it and is posted again for the program's
 // own loop, as Windows documents for modal loops; the box then returns
-// IDOK whatever its buttons, as the .exe observes under Wine (the
+// IDOK whatever its buttons. A box goes with the window that owns it: its
+// owner destroyed, it returns 0. Both as the .exe observes under Wine (the
 // documentation does not say).
-int RunBox(HWND box)
+int RunBox(const MessageBoxView& box)
 {
     for (;;) {
-        int button = FindBox(box)->button;
+        int button = FindBox(box.handle)->button;
         if (button != 0) return button;
+        if (box.owner != nullptr && FindWindow(box.owner) == nullptr) return 0;
         MSG msg;
         if (!TakeMessage(msg)) {
             TheBackend().waitForUser(MillisecondsToNextTimer());
@@ -103,7 +105,7 @@ using namespace win32;
 // MB_YESNOCANCEL or MB_RETRYCANCEL in French, the icon of MB_ICONERROR,
 // MB_ICONQUESTION, MB_ICONWARNING or MB_ICONINFORMATION, MB_DEFBUTTON2;
 // returns the button that closed it (Escape as Windows documents it), IDOK
-// when WM_QUIT ended it. While it is open, the thread's messages are
+// when WM_QUIT ended it, 0 when its owner was destroyed under it. While it is open, the thread's messages are
 // dispatched; the owner is disabled and loses the keyboard (WM_KILLFOCUS),
 // which it gets back when the box goes.
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType)
@@ -120,7 +122,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType)
     if (focused) UserFocus(hWnd, false);
     boxes.push_back({view.handle, 0});
     TheBackend().showBox(view);
-    int button = RunBox(view.handle);
+    int button = RunBox(view);
     if (disabled) EnableOwner(view.owner, TRUE);  // before the box goes, so that the owner is active again
     TheBackend().closeBox(view.handle);
     boxes.erase(boxes.begin() + (FindBox(view.handle) - boxes.data()));
