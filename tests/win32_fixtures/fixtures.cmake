@@ -2,13 +2,12 @@
 # suite's (tests/CMakeLists.txt), which runs them.
 set(WIN32_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_input mouse_input timer_ticks
   menu_states box_answers paint_heavy control_form note_pad number_field careless_calls careless_form
-  child_windows control_geometry move_sizes system_colours box_timer radio_tab border_frames far_shapes box_quit
-  box_owner_gone)
+  child_windows control_geometry move_sizes system_colours box_timer radio_tab border_frames far_shapes box_endings)
 # Those that pass on the layer so far, headless and on the display; the
 # others run through Wine only, their differences reported to the layer.
 set(WIN32_HEADLESS_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_input mouse_input timer_ticks
   menu_states box_answers paint_heavy control_form note_pad number_field careless_calls careless_form move_sizes
-  system_colours far_shapes box_quit box_owner_gone)
+  system_colours far_shapes box_endings)
 set(WIN32_DESKTOP_FIXTURES ${WIN32_HEADLESS_FIXTURES})
 # Built on the layer: those of either list, and box_timer, whose journal the
 # layer gives but for the owner's disabled state (win32_fixture_test.cpp).
