@@ -226,10 +226,10 @@ private:
             pass(timeout);
             return;
         }
-        std::vector<int> buttons = BoxButtons(box.type);
-        while (button == 0 && !actions_.empty() && (actions_.front().verb == "answer" || actions_.front().verb == "key")) {
+        if (button == 0 && !actions_.empty() && (actions_.front().verb == "answer" || actions_.front().verb == "key")) {
             Action a = actions_.front();
             actions_.pop_front();
+            std::vector<int> buttons = BoxButtons(box.type);
             if (a.verb == "answer") {
                 button = a.x > 0 ? a.x : EscapeButton(box.type);
             } else if (a.text != "up") {
@@ -237,6 +237,8 @@ private:
                 if (a.x == VK_RETURN || a.x == VK_SPACE) button = buttons[box.focus];
                 if (a.x == VK_ESCAPE) button = EscapeButton(box.type);
             }
+            if (button != 0) AnswerFromUser(box.handle, button);
+            return;
         }
         AnswerFromUser(box.handle, button != 0 ? button : DefaultButton(box.type));
     }
