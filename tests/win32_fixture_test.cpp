@@ -179,6 +179,7 @@ const std::vector<Fixture>& Fixtures()
          {Click(1, 200, 100), Click(1, 200, 100), Click(1, 200, 100), Click(1, 200, 100), Close()},
          {}},
         {"system_colours", "", {}, {}},
+        {"box_endings", "", {}, {}},
         {"box_timer", "^Minuteur et", {Click(1, 200, 100), Wait(400), Box("^Minuteur$", "Return"), Close()}, {}},
         {"radio_tab", "^Tabulation$",
          {Click(1, 40, 76), Strokes("Tab"), Strokes("Tab"), Strokes("Tab"), Click(1, 40, 101), Strokes("Tab"), Close()},
@@ -557,6 +558,18 @@ TEST_P(OnTheLayerDesktop, GivesWinesJournal)
 }
 #endif
 
+// Runs the fixture in `box` on the layer headless, its steps as a script; returns its journal.
+std::string RunHeadless(const Fixture& f, Sandbox& box)
+{
+    box.write("script.txt", Script(f.steps));
+    box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
+    box.unsetEnv("DISPLAY");
+    box.unsetEnv("WAYLAND_DISPLAY");
+    RunResult run = box.run(f.title);
+    EXPECT_EQ(0, run.status) << run.err;
+    return Journal(box);
+}
+
 // The layer headless, with the same actions as a script, gives it too.
 class OnTheLayerHeadless : public testing::TestWithParam<Fixture> {};
 
@@ -564,14 +577,43 @@ TEST_P(OnTheLayerHeadless, GivesWinesJournal)
 {
     const Fixture& f = GetParam();
     Sandbox box;
-    box.write("script.txt", Script(f.steps));
-    box.setEnv("WIN32_SCRIPT", box.path("script.txt"));
-    box.unsetEnv("DISPLAY");
-    box.unsetEnv("WAYLAND_DISPLAY");
-    RunResult run = box.run(f.title);
-    EXPECT_EQ(0, run.status) << run.err;
-    ExpectJournal(f, ReadFile(ExpectedPath(f)), Journal(box), "script:\n" + box.read("script.txt"));
+    const std::string journal = RunHeadless(f, box);
+    ExpectJournal(f, ReadFile(ExpectedPath(f)), journal, "script:\n" + box.read("script.txt"));
 }
+
+// box_timer on the layer, until EnableWindow takes top-level windows: the
+// ticks, the posted message and the paints under the box as Wine journals
+// them, every "the owner enabled" fact left out.
+std::string WithoutOwnerState(const std::string& journal)
+{
+    std::string kept;
+    for (std::string line : Lines(journal)) {
+        size_t at = line.find(", the owner enabled");
+        kept += (at != std::string::npos ? line.substr(0, at) : line) + "\n";
+    }
+    return kept;
+}
+
+const Fixture& BoxTimer()
+{
+    static const Fixture boxTimer = Named("box_timer").front();
+    return boxTimer;
+}
+
+#ifdef COURSE_LAYER_BUILD
+TEST(BoxLoopOnTheLayerDesktop, TimersPostedMessagesAndPaintsGoOnUnderTheBox)
+{
+    if (!HasDisplay()) GTEST_SKIP() << "pas d'écran X (./course test windows en démarre un)";
+    const std::string journal = RunOnDisplay(BoxTimer(), std::string(COURSE_LAYER_BUILD "/bin/box_timer"));
+    ExpectJournal(BoxTimer(), WithoutOwnerState(ReadFile(ExpectedPath(BoxTimer()))), WithoutOwnerState(journal));
+}
+#else
+TEST(BoxLoopOnTheLayerHeadless, TimersPostedMessagesAndPaintsGoOnUnderTheBox)
+{
+    Sandbox box;
+    ExpectJournal(BoxTimer(), WithoutOwnerState(ReadFile(ExpectedPath(BoxTimer()))), WithoutOwnerState(RunHeadless(BoxTimer(), box)));
+}
+#endif
 
 // Through Wine, the .exe files and the layer's desktop; natively, the layer
 // headless. A fixture not yet passing on the layer has its Wine run only.

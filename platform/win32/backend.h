@@ -1,6 +1,6 @@
 // The seam inside the layer. Above it, the areas (window.cpp, message.cpp,
 // paint.cpp, gdi.cpp, text.cpp, keyboard.cpp, timer.cpp, menu.cpp,
-// dialog.cpp, resource.cpp, module.cpp) keep the state that Windows keeps:
+// msgbox.cpp, resource.cpp, module.cpp) keep the state that Windows keeps:
 // classes, windows and their client-area images, update regions, the
 // message queue, device contexts, timers, menus, icons. Below it, a backend
 // presents that state to a user (gtk/) or plays a script of user actions
@@ -36,16 +36,18 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
-// The client area's picture, kept above the seam so that both backends show
+// The client area's surface, kept above the seam so that both backends show
 // the same pixels and GetPixel reads them: rows of 0x00RRGGBB words, the
-// layout of a cairo CAIRO_FORMAT_RGB24 image (the stride is width * 4).
-// Until something is drawn that is not the background, the picture is all
-// `fill` and `pixels` is empty: a window that only shows its background
-// pays no memory for it.
-struct Image {
+// layout of a cairo CAIRO_FORMAT_RGB24 image (the stride is width * 4), and
+// the bounds of what has been drawn since it was last presented. Until
+// something is drawn that is not the background, the picture is all `fill`
+// and `pixels` is empty: a window that only shows its background pays no
+// memory for it.
+struct Surface {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
     std::uint32_t fill = 0xFFFFFF;
+    RECT drawn = {0, 0, 0, 0};  // empty: nothing new to present
 
     std::uint32_t at(int x, int y) const
     {
@@ -99,7 +101,7 @@ struct Window {
     Placement placement;
     HMENU menu;
     HICON bigIcon, smallIcon;
-    Image image;                 // of the client area; kept while minimised
+    Surface image;               // of the client area; kept while minimised
     std::vector<RECT> update;    // the update region: disjoint rectangles of the client area
     bool eraseUpdate;            // WM_ERASEBKGND is still to be sent for the region
     bool eraseRefused;           // it was sent and erased nothing: BeginPaint's fErase
@@ -128,6 +130,16 @@ inline std::string PangoFamily(const StockFont& font)
 {
     return std::string(font.family) + (font.bold ? " Bold" : "");
 }
+
+// A message box as the backend shows it (msgbox.cpp): a window of the
+// layer's own, its owner (null: none), its text and caption (Windows-1252)
+// and its MB_ type.
+struct MessageBoxView {
+    HWND handle;
+    HWND owner;
+    std::string text, caption;
+    UINT type;
+};
 
 // The frame Windows 10 puts around a WS_OVERLAPPEDWINDOW window at 96 dpi:
 // 8 pixels left, right and below, 31 above with the caption, and a menu bar
@@ -168,9 +180,10 @@ public:
     virtual void destroyControl(const Control& control) = 0;
     // Shows `area` of the window's image on the screen.
     virtual void present(const Window&, const RECT& /*area*/) {}
-    // Shows a modal box and returns the button that closed it (IDOK, ...).
-    virtual int messageBox(const Window* owner, const std::string& text, const std::string& caption,
-                           UINT type) = 0;
+    // Shows a message box without waiting for it: the button that closes it
+    // comes up as a report (AnswerFromUser); then the layer takes it away.
+    virtual void showBox(const MessageBoxView& box) = 0;
+    virtual void closeBox(HWND box) = 0;
     // Blocks until the user has done something (a message was sent or
     // posted) or `timeout` milliseconds have passed (-1: no limit).
     virtual void waitForUser(int timeout) = 0;
@@ -241,6 +254,8 @@ void WheelFromUser(HWND window, double notches, POINT at, const Held& held);
 // The user gives the keyboard to a control (a click into it, say); nothing
 // for a disabled one.
 void FocusFromUser(HWND control);
+// The user closed the message box with that button (IDOK, ...).
+void AnswerFromUser(HWND box, int button);
 // The user's session is over: the next GetMessageA returns 0.
 void EndSession();
 
@@ -252,9 +267,9 @@ std::vector<int> BoxButtons(UINT type);
 int DefaultButton(UINT type);
 int EscapeButton(UINT type);
 
-// Saves the image as a PNG file (the script's screenshots); false if it
-// cannot be written.
-bool SavePng(const Image& image, const std::string& path);
+// Saves the surface's picture as a PNG file (the script's screenshots);
+// false if it cannot be written.
+bool SavePng(const Surface& image, const std::string& path);
 
 // Lookups for the backends and the areas; null for a handle that is not (or no longer) valid.
 const Window* FindWindow(HWND handle);

@@ -377,7 +377,7 @@ RECT ClampedRect(long long left, long long top, long long right, long long botto
 
 void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::uint32_t pixel)
 {
-    Image& image = window.image;
+    Surface& image = window.image;
     RECT whole = {0, 0, image.width, image.height};
     bool covered = dc.clip.size() == 1 && EqualRect(Intersection(dc.clip[0], area), whole);
     if (covered || (image.pixels.empty() && pixel == image.fill)) {

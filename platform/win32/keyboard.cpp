@@ -138,6 +138,12 @@ bool KeyHeld(UINT key)
     return heldAsTaken.count(key) != 0;
 }
 
+void PostTypedCharacters(const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN) return;
+    for (char c : TypedBy(msg)) Post(msg.hwnd, WM_CHAR, static_cast<unsigned char>(c), msg.lParam);
+}
+
 // WM_SYSKEYDOWN for F10 and for a key pressed with Alt held (Alt itself
 // included), its lParam's context bit set with Alt; WM_SYSKEYUP for a key
 // released with Alt still held, for F10, and for Alt released alone. Alt
@@ -177,8 +183,6 @@ BOOL WINAPI TranslateMessage(const MSG* lpMsg)
     Trace("TranslateMessage").message("lpMsg", lpMsg);
     if (lpMsg == nullptr) return FALSE;
     UINT message = lpMsg->message;
-    if (message == WM_KEYDOWN) {
-        for (char c : TypedBy(*lpMsg)) Post(lpMsg->hwnd, WM_CHAR, static_cast<unsigned char>(c), lpMsg->lParam);
-    }
+    PostTypedCharacters(*lpMsg);
     return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
 }

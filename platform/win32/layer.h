@@ -60,6 +60,13 @@ void PostMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT poin
 void DropMessagesOf(HWND hwnd);
 // The characters typed by the key press `msg` that GetMessageA last returned.
 std::string TypedBy(const MSG& msg);
+// For the layer's own modal loops (msgbox.cpp), untraced as Windows' own
+// are: the next message of the thread in GetMessageA's order, if there is
+// one (what was drawn is shown first); its dispatch as DispatchMessageA
+// does it; WM_QUIT posted again, as PostQuitMessage posts it.
+bool TakeMessage(MSG& msg);
+LRESULT Dispatch(const MSG& msg);
+void PostQuit(int code);
 
 // -------------------------------------------------------------- paint.cpp
 
@@ -71,8 +78,18 @@ void AddToUpdate(Window& window, const RECT& area, bool erase);
 // What a new client size adds to the update region: the new strips, or the
 // whole client area for a class with CS_HREDRAW or CS_VREDRAW.
 void InvalidateResize(Window& window, SIZE before, SIZE after);
-// A window of the filter (null: any) whose update region is not empty.
-HWND WindowToPaint(HWND filter);
+// The part of the update region that asks for erasing is erased at once,
+// as Windows does while it shows, moves or sizes a window.
+void EraseNow(HWND hwnd);
+// The window of the filter (null: any) whose WM_PAINT GetMessageA hands out
+// once nothing else is queued: one whose update region is not empty. A
+// WM_PAINT taken again for the same window, its region not validated since
+// (a procedure that paints without BeginPaint), is held back once, null
+// returned and `spin` set: the program spins as on Windows, where the
+// user's input still comes first.
+HWND TakePaint(HWND filter, bool remove, bool& spin);
+// A message taken out of the queue, for that rule.
+void NoteTaken(const MSG& msg);
 // Default processing of WM_PAINT and WM_ERASEBKGND.
 void DefaultPaint(HWND hwnd);
 LRESULT DefaultErase(HWND hwnd, HDC dc);
@@ -196,6 +213,8 @@ HINSTANCE ProgramInstance();
 // Windows' GetKeyState does.
 void NoteKey(const MSG& msg);
 bool KeyHeld(UINT key);
+// TranslateMessage without its trace: the WM_CHAR of what a key press typed.
+void PostTypedCharacters(const MSG& msg);
 
 // ---------------------------------------------------------------- timer.cpp
 

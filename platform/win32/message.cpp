@@ -26,8 +26,6 @@ bool quitPosted = false;
 int quitCode = 0;
 POINT cursor = {0, 0};  // on the screen, where the last mouse message put it
 Queued lastKey = {};    // the key message GetMessageA or PeekMessageA last removed
-HWND lastPainted = nullptr;  // the window of the WM_PAINT last removed, until another message
-unsigned lastValidations = 0;  // how many times its region was validated then
 
 bool IsKey(UINT message)
 {
@@ -68,44 +66,37 @@ bool Take(std::deque<Queued>& queue, MSG* out, HWND hWnd, UINT first, UINT last,
 }
 
 // The next message of the filter in Windows' order, if there is one.
-bool NextMessage(MSG* out, HWND hWnd, UINT first, UINT last, bool remove)
+bool NextInOrder(MSG* out, HWND hWnd, UINT first, UINT last, bool remove)
 {
-    if (Take(posted, out, hWnd, first, last, remove) || Take(input, out, hWnd, first, last, remove)) {
-        if (remove) lastPainted = nullptr;
-        return true;
-    }
+    if (Take(posted, out, hWnd, first, last, remove) || Take(input, out, hWnd, first, last, remove)) return true;
     if (quitPosted) {
         *out = Message(nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0);
-        if (remove) {
-            quitPosted = false;
-            lastPainted = nullptr;
-        }
+        if (remove) quitPosted = false;
         return true;
     }
-    HWND toPaint = InFilter(WM_PAINT, first, last) ? WindowToPaint(hWnd) : nullptr;
-    bool unvalidated = toPaint != nullptr && toPaint == lastPainted && FindWindow(toPaint)->validations == lastValidations;
-    if (unvalidated && remove) {
-        // A WM_PAINT again, the region not validated (a procedure that paints
-        // without BeginPaint): the program spins as on Windows, where the
-        // user's input still comes first. The user may act in between.
-        lastPainted = nullptr;
+    bool spin = false;
+    HWND toPaint = InFilter(WM_PAINT, first, last) ? TakePaint(hWnd, remove, spin) : nullptr;
+    if (spin) {
+        // The user may act in between.
         TheBackend().waitForUser(0);
-        return NextMessage(out, hWnd, first, last, remove);
+        return NextInOrder(out, hWnd, first, last, remove);
     }
     if (toPaint != nullptr) {
         *out = Message(toPaint, WM_PAINT, 0, 0);  // stays until the region is validated
-        if (remove) {
-            lastPainted = toPaint;
-            lastValidations = FindWindow(toPaint)->validations;
-        }
         return true;
     }
     if (InFilter(WM_TIMER, first, last) && TakeDueTimer(hWnd, *out, remove)) {
         out->pt = cursor;
-        if (remove) lastPainted = nullptr;
         return true;
     }
     return false;
+}
+
+bool NextMessage(MSG* out, HWND hWnd, UINT first, UINT last, bool remove)
+{
+    bool got = NextInOrder(out, hWnd, first, last, remove);
+    if (got && remove) NoteTaken(*out);
+    return got;
 }
 
 void TraceMessageCall(Trace& trace, const MSG* lpMsg, HWND hWnd, UINT first, UINT last)
@@ -191,8 +182,30 @@ void PostMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT poin
 
 void EndSession()
 {
+    PostQuit(0);
+}
+
+bool TakeMessage(MSG& msg)
+{
+    PresentDrawn();
+    return NextMessage(&msg, nullptr, 0, 0, true);
+}
+
+LRESULT Dispatch(const MSG& msg)
+{
+    if (msg.message == WM_TIMER && msg.lParam != 0) {
+        TIMERPROC proc = reinterpret_cast<TIMERPROC>(msg.lParam);
+        Trace("TimerProc").handle("hwnd", msg.hwnd).number("uMsg", WM_TIMER).number("idEvent", static_cast<long long>(msg.wParam)).number("dwTime", msg.time);
+        proc(msg.hwnd, WM_TIMER, msg.wParam, msg.time);
+        return 0;
+    }
+    return Deliver(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+void PostQuit(int code)
+{
     quitPosted = true;
-    quitCode = 0;
+    quitCode = code;
 }
 
 }  // namespace win32
@@ -245,14 +258,7 @@ BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFi
 LRESULT WINAPI DispatchMessageA(const MSG* lpMsg)
 {
     Trace("DispatchMessageA").message("lpMsg", lpMsg);
-    if (lpMsg == nullptr) return 0;
-    if (lpMsg->message == WM_TIMER && lpMsg->lParam != 0) {
-        TIMERPROC proc = reinterpret_cast<TIMERPROC>(lpMsg->lParam);
-        Trace("TimerProc").handle("hwnd", lpMsg->hwnd).number("uMsg", WM_TIMER).number("idEvent", static_cast<long long>(lpMsg->wParam)).number("dwTime", lpMsg->time);
-        proc(lpMsg->hwnd, WM_TIMER, lpMsg->wParam, lpMsg->time);
-        return 0;
-    }
-    return Deliver(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+    return lpMsg != nullptr ? Dispatch(*lpMsg) : 0;
 }
 
 // PostQuitMessage: GetMessageA returns 0 with nExitCode in wParam once the
@@ -260,8 +266,7 @@ LRESULT WINAPI DispatchMessageA(const MSG* lpMsg)
 void WINAPI PostQuitMessage(int nExitCode)
 {
     Trace("PostQuitMessage").number("nExitCode", nExitCode);
-    quitPosted = true;
-    quitCode = nExitCode;
+    PostQuit(nExitCode);
 }
 
 // PostMessageA: queues the message for GetMessageA and returns at once

@@ -1,25 +1,40 @@
-// Painting: the client-area image of each window, its update region,
-// InvalidateRect and ValidateRect, BeginPaint and EndPaint, UpdateWindow's
-// WM_PAINT (window.cpp), and the default processing of WM_PAINT and
-// WM_ERASEBKGND. A window covered and uncovered keeps its image, as Windows
-// does with desktop composition: no WM_PAINT for that.
+// Painting: the client-area surface of each window and its presentation,
+// the update region (InvalidateRect, ValidateRect), the erase (the one
+// sender of WM_ERASEBKGND, for BeginPaint and for the show, move and size
+// sequences of window.cpp), BeginPaint and EndPaint, UpdateWindow, when
+// GetMessageA hands out WM_PAINT, and the default processing of WM_PAINT
+// and WM_ERASEBKGND. A window covered and uncovered keeps its surface, as
+// Windows does with desktop composition: no WM_PAINT for that.
 #include "layer.h"
 #include "trace.h"
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 
 namespace win32 {
 
 namespace {
 
-std::map<HWND, RECT> drawn;  // what to present, per window
+HWND lastPainted = nullptr;     // the window of the WM_PAINT last taken, until another message
+unsigned lastValidations = 0;   // how many times its region was validated then
+bool anyDrawn = false;          // some surface has something drawn to present
 
 RECT ClientRect(const Window& window)
 {
     SIZE size = ClientSize(window);
     return {0, 0, size.cx, size.cy};
+}
+
+// The pending erase of the update region: WM_ERASEBKGND with `dc`, open
+// and clipped to the region. Whether it erased nothing is kept for
+// BeginPaint's fErase, and returned.
+bool SendErase(HWND hwnd, HDC dc)
+{
+    EditWindow(hwnd)->eraseUpdate = false;
+    bool refused = Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
+    Window* window = EditWindow(hwnd);
+    if (window != nullptr) window->eraseRefused = refused;
+    return refused;
 }
 
 // BeginPaint without its trace, for the program and for default processing.
@@ -28,14 +43,13 @@ HDC StartPainting(HWND hwnd, PAINTSTRUCT* paint)
     Window* window = EditWindow(hwnd);
     if (window == nullptr || paint == nullptr) return nullptr;
     std::vector<RECT> region = window->update;
-    bool erase = window->eraseUpdate, refused = window->eraseRefused;
     HDC dc = UnusedDc(hwnd);
     window->update.clear();  // BeginPaint validates the whole update region
     window->validations++;
-    window->eraseUpdate = false;
-    window->eraseRefused = false;
     OpenDc(dc, hwnd, region);
-    if (erase) refused = Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) == 0;
+    bool refused = window->eraseUpdate ? SendErase(hwnd, dc) : window->eraseRefused;
+    window = EditWindow(hwnd);
+    if (window != nullptr) window->eraseRefused = false;
     *paint = {};
     paint->hdc = dc;
     paint->fErase = refused ? TRUE : FALSE;
@@ -44,14 +58,14 @@ HDC StartPainting(HWND hwnd, PAINTSTRUCT* paint)
 }
 
 // Fills what `area` holds of `r` in the image.
-void FillIn(Image& image, const RECT& r, const RECT& area, std::uint32_t pixel)
+void FillIn(Surface& image, const RECT& r, const RECT& area, std::uint32_t pixel)
 {
     RECT part = Intersection(Intersection(r, area), {0, 0, image.width, image.height});
     for (LONG y = part.top; y < part.bottom && !IsEmpty(part); y++) std::fill(image.row(y) + part.left, image.row(y) + part.right, pixel);
 }
 
 // A one-pixel frame along the inside of `r`.
-void FrameIn(Image& image, const RECT& r, const RECT& area, std::uint32_t pixel)
+void FrameIn(Surface& image, const RECT& r, const RECT& area, std::uint32_t pixel)
 {
     FillIn(image, {r.left, r.top, r.right, r.top + 1}, area, pixel);
     FillIn(image, {r.left, r.bottom - 1, r.right, r.bottom}, area, pixel);
@@ -61,7 +75,7 @@ void FrameIn(Image& image, const RECT& r, const RECT& area, std::uint32_t pixel)
 
 // What the parent's picture shows of a control: its background and its
 // frame (its text and state are the backend's to show over it).
-void ComposeFace(Image& image, const Control& control, const RECT& client, const RECT& area)
+void ComposeFace(Surface& image, const Control& control, const RECT& client, const RECT& area)
 {
     if (control.face >= 0) FillIn(image, client, area, PixelOf(SystemColor(control.face)));
     if (control.bordered && (control.style & WS_BORDER) == 0) FrameIn(image, client, area, PixelOf(SystemColor(COLOR_WINDOWFRAME)));
@@ -139,10 +153,10 @@ RECT Bounds(const std::vector<RECT>& rects)
 
 void ResizeImage(Window& window, SIZE client)
 {
-    Image& old = window.image;
+    Surface& old = window.image;
     if (client.cx == old.width && client.cy == old.height) return;
     if (client.cx == 0 || client.cy == 0) return;  // minimised: the image waits for the restore
-    Image resized;
+    Surface resized;
     resized.width = client.cx;
     resized.height = client.cy;
     resized.fill = old.fill;
@@ -161,42 +175,40 @@ void ResizeImage(Window& window, SIZE client)
 
 void MarkDrawn(Window& window, const RECT& area)
 {
-    RECT clipped = Intersection(area, {0, 0, window.image.width, window.image.height});
+    Surface& surface = window.image;
+    RECT clipped = Intersection(area, {0, 0, surface.width, surface.height});
     if (IsEmpty(clipped)) return;
-    auto found = drawn.find(window.handle);
-    if (found == drawn.end()) {
-        drawn[window.handle] = clipped;
-        return;
-    }
-    RECT& all = found->second;  // called for every pixel SetPixel sets: no allocation here
-    all = {std::min(all.left, clipped.left), std::min(all.top, clipped.top), std::max(all.right, clipped.right),
-           std::max(all.bottom, clipped.bottom)};
+    anyDrawn = true;
+    RECT& all = surface.drawn;  // called for every pixel SetPixel sets: no allocation here
+    all = IsEmpty(all) ? clipped
+                       : RECT{std::min(all.left, clipped.left), std::min(all.top, clipped.top),
+                              std::max(all.right, clipped.right), std::max(all.bottom, clipped.bottom)};
 }
 
 void PresentDrawn()
 {
+    if (!anyDrawn) return;
+    anyDrawn = false;
     // What a child drew is its top-level window's to show.
-    std::vector<std::pair<HWND, RECT>> fromChildren;
-    for (auto entry = drawn.begin(); entry != drawn.end();) {
-        const Window* window = FindWindow(entry->first);
-        if (window != nullptr && window->parent != nullptr) {
-            RECT client = ClientInTop(*window);
-            const RECT& r = entry->second;
-            fromChildren.push_back({TopOf(entry->first), {r.left + client.left, r.top + client.top,
-                                                          r.right + client.left, r.bottom + client.top}});
+    for (HWND hwnd : AllWindows()) {
+        Window* child = EditWindow(hwnd);
+        RECT r = child->image.drawn;
+        if (child->parent == nullptr || IsEmpty(r)) continue;
+        child->image.drawn = {0, 0, 0, 0};
+        RECT client = ClientInTop(*child);
+        if (Window* top = EditWindow(TopOf(hwnd))) {
+            MarkDrawn(*top, {r.left + client.left, r.top + client.top, r.right + client.left, r.bottom + client.top});
         }
-        entry = window != nullptr && window->parent == nullptr ? std::next(entry) : drawn.erase(entry);
     }
-    for (const auto& [top, area] : fromChildren) {
-        if (Window* window = EditWindow(top)) MarkDrawn(*window, area);
+    anyDrawn = false;
+    for (HWND hwnd : LiveWindows()) {
+        Window* window = EditWindow(hwnd);
+        RECT drawn = window->image.drawn;
+        if (IsEmpty(drawn)) continue;
+        window->image.drawn = {0, 0, 0, 0};
+        ComposeChildren(*window, hwnd, drawn);
+        TheBackend().present(*window, drawn);
     }
-    for (const auto& entry : drawn) {
-        Window* window = EditWindow(entry.first);
-        if (window == nullptr) continue;
-        ComposeChildren(*window, window->handle, entry.second);
-        TheBackend().present(*window, entry.second);
-    }
-    drawn.clear();
 }
 
 // ------------------------------------------------------- the update region
@@ -225,13 +237,41 @@ void InvalidateResize(Window& window, SIZE before, SIZE after)
     for (const RECT& strip : Subtract({0, 0, after.cx, after.cy}, kept)) AddToUpdate(window, strip, true);
 }
 
-HWND WindowToPaint(HWND filter)
+void EraseNow(HWND hwnd)
 {
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr || !window->eraseUpdate || window->update.empty()) return;
+    HDC dc = UnusedDc(hwnd);
+    OpenDc(dc, hwnd, window->update);
+    SendErase(hwnd, dc);
+    CloseDc(dc);
+}
+
+// ------------------------------------------------------------ WM_PAINT
+
+HWND TakePaint(HWND filter, bool remove, bool& spin)
+{
+    HWND toPaint = nullptr;
     for (HWND hwnd : AllWindows()) {
         const Window* window = FindWindow(hwnd);
-        if (!window->update.empty() && IsShown(hwnd) && (filter == nullptr || filter == hwnd)) return hwnd;
+        if (!window->update.empty() && IsShown(hwnd) && (filter == nullptr || filter == hwnd)) {
+            toPaint = hwnd;
+            break;
+        }
     }
-    return nullptr;
+    spin = remove && toPaint != nullptr && toPaint == lastPainted && FindWindow(toPaint)->validations == lastValidations;
+    if (spin) {
+        lastPainted = nullptr;
+        return nullptr;
+    }
+    return toPaint;
+}
+
+void NoteTaken(const MSG& msg)
+{
+    bool paint = msg.message == WM_PAINT;
+    lastPainted = paint ? msg.hwnd : nullptr;
+    if (paint) lastValidations = FindWindow(msg.hwnd)->validations;
 }
 
 void DefaultPaint(HWND hwnd)
@@ -299,6 +339,16 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     trace.handle("hWnd", hWnd).paint("lpPaint", dc != nullptr ? lpPaint : nullptr);
     trace.resultHandle(dc);
     return dc;
+}
+
+// UpdateWindow: sends WM_PAINT at once when the update region is not empty.
+BOOL WINAPI UpdateWindow(HWND hWnd)
+{
+    Trace("UpdateWindow").handle("hWnd", hWnd);
+    const Window* window = FindWindow(hWnd);
+    if (window == nullptr) return FALSE;
+    if ((window->style & WS_VISIBLE) && !window->update.empty()) Deliver(hWnd, WM_PAINT, 0, 0);
+    return TRUE;
 }
 
 // EndPaint: the end of the painting BeginPaint started: the device context

@@ -63,7 +63,7 @@ Bytes Stored(const Bytes& raw)
 
 }  // namespace
 
-bool SavePng(const Image& image, const std::string& path)
+bool SavePng(const Surface& image, const std::string& path)
 {
     Bytes raw;
     for (int y = 0; y < image.height; y++) {

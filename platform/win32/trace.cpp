@@ -67,7 +67,20 @@ int TraceFd()
 
 }  // namespace
 
-Trace::Trace(const char* function) : line_(function), on_(TraceFd() >= 0) {}
+// How many LayerCall scopes are open.
+static int layerCalls = 0;
+
+Trace::Trace(const char* function) : line_(function), on_(layerCalls == 0 && TraceFd() >= 0) {}
+
+LayerCall::LayerCall()
+{
+    layerCalls++;
+}
+
+LayerCall::~LayerCall()
+{
+    layerCalls--;
+}
 
 Trace::~Trace()
 {

@@ -53,4 +53,15 @@ private:
     bool on_;
 };
 
+// While one lives, the layer calls public functions for itself (a message
+// box disables its owner with EnableWindow), and the trace, which shows the
+// program's calls, leaves them out.
+class LayerCall {
+public:
+    LayerCall();
+    ~LayerCall();
+    LayerCall(const LayerCall&) = delete;
+    LayerCall& operator=(const LayerCall&) = delete;
+};
+
 }  // namespace win32

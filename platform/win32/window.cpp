@@ -112,21 +112,6 @@ void SendSize(const Window& window, WPARAM kind)
     Deliver(window.handle, WM_SIZE, kind, SizeParam(ClientSize(window)));
 }
 
-// The part of the update region that asks for erasing is erased at once,
-// as Windows does while it shows, moves or sizes a window.
-void EraseNow(HWND hwnd)
-{
-    Window* window = EditWindow(hwnd);
-    if (window == nullptr || !window->eraseUpdate || window->update.empty()) return;
-    window->eraseUpdate = false;
-    HDC dc = UnusedDc(hwnd);
-    OpenDc(dc, hwnd, window->update);
-    LRESULT erased = Deliver(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-    CloseDc(dc);
-    window = EditWindow(hwnd);
-    if (window != nullptr) window->eraseRefused = erased == 0;
-}
-
 // The client area takes a new size (or stays): the image keeps what stays,
 // the new strips are to be painted, and WM_SIZE tells the procedure.
 void Resize(HWND hwnd, SIZE before, bool repaint)
@@ -742,16 +727,6 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
                                                                                : window->placement;
     if (wanted != window->placement) TheBackend().placeWindow(*window, wanted);
     return wasVisible;
-}
-
-// UpdateWindow: sends WM_PAINT at once when the update region is not empty.
-BOOL WINAPI UpdateWindow(HWND hWnd)
-{
-    Trace("UpdateWindow").handle("hWnd", hWnd);
-    const Window* window = FindWindow(hWnd);
-    if (window == nullptr) return FALSE;
-    if ((window->style & WS_VISIBLE) && !window->update.empty()) Deliver(hWnd, WM_PAINT, 0, 0);
-    return TRUE;
 }
 
 // DestroyWindow: the window hidden (WM_KILLFOCUS if it has the keyboard),

@@ -67,7 +67,8 @@ public:
     void focusControl(HWND parent, const Control* control) override;
     void destroyControl(const Control& control) override;
     void present(const Window& window, const RECT& area) override;
-    int messageBox(const Window* owner, const std::string& text, const std::string& caption, UINT type) override;
+    void showBox(const MessageBoxView& box) override;
+    void closeBox(HWND box) override;
     void waitForUser(int timeout) override;
     DWORD milliseconds() override;
     void sleep(DWORD milliseconds) override;
@@ -82,6 +83,9 @@ public:
     static void Wheel(gpointer data, double notches, POINT at, const Held& held);
     static void Place(gpointer data, Placement placement, POINT origin, SIZE client);
     static void Destroyed(gpointer data);
+    static void Answer(gpointer box, int button);
+    // A message box destroyed, by closeBox or with its owner.
+    static void BoxDestroyed(gpointer box);
 
     static Native* Find(gpointer data);
     GtkWindow* parentOf(const Window* owner);
@@ -97,6 +101,7 @@ private:
 
     std::map<HWND, Native> natives_;
     std::map<HWND, GtkWidget*> controls_;  // each control's event box, over its widget
+    std::map<HWND, GtkWidget*> boxes_;     // the message boxes shown
     XErrorHandler previousXErrorHandler_ = nullptr;
     bool woke_ = false;
     GtkShellDialogue shellDialogue_;

@@ -90,6 +90,12 @@ void GtkBackend::Destroyed(gpointer data)
     DestroyFromUser(AsWindow(data));
 }
 
+void GtkBackend::Answer(gpointer box, int button)
+{
+    instance->woke_ = true;
+    AnswerFromUser(AsWindow(box), button);
+}
+
 void GtkBackend::waitForUser(int timeout)
 {
     woke_ = false;

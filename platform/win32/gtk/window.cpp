@@ -165,7 +165,7 @@ gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
     cairo_set_source_rgb(cr, kBackground, kBackground, kBackground);
     cairo_paint(cr);
     if (window == nullptr) return TRUE;
-    const Image& image = window->image;
+    const Surface& image = window->image;
     if (image.pixels.empty()) {
         std::uint32_t fill = image.fill;
         cairo_set_source_rgb(cr, (fill >> 16 & 0xFF) / 255.0, (fill >> 8 & 0xFF) / 255.0, (fill & 0xFF) / 255.0);

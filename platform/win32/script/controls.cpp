@@ -180,9 +180,9 @@ void DrawControl(cairo_t* cr, const Control& c)
 
 }  // namespace
 
-Image WithControls(const Window& window)
+Surface WithControls(const Window& window)
 {
-    Image image = window.image;
+    Surface image = window.image;
     std::vector<const Control*> controls = ControlsOf(window.handle);
     if (controls.empty() || image.width <= 0 || image.height <= 0) return image;
     image.row(0);  // every pixel its own from now on

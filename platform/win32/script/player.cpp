@@ -21,12 +21,14 @@
 //   answer N        the next message box, or the shell's question, is closed
 //                   with button N (6 Oui, 7 Non for the question)
 //   answer escape   the next message box gets the Escape key; `key` lines
-//                   right after a box opens go to it (Return, space, Tab, Escape)
+//                   right after a box opens go to it (Return, space, Tab, Escape),
+//                   and `wait` lines let the program's timers run under it
 // Blank lines and lines starting with # are skipped. A bad line (a line
 // holding a NUL byte is one) or a script that cannot be read ends the run
 // with status 2 before the program starts. When the script is used up, up
 // to ten seconds pass while timers run, then the user closes the window; if
-// the program still waits, the session ends (GetMessageA returns 0).
+// the program still waits, the session ends (GetMessageA returns 0). A
+// message box open then gets its default button once those seconds are over.
 #include "script.h"
 
 #include "../backend.h"
@@ -93,29 +95,16 @@ public:
         if (wanted == Placement::Normal) restore(window.handle);
     }
 
-    // The box takes the answer that the last wait brought, or else the
-    // script's next answer lines and keys, as a user closes it: Return or
-    // the space bar press the button that has the keyboard (at first the
-    // default one), Tab moves on to the next, Escape closes it as Windows
-    // documents (not a Oui/Non box). Without any, its default button.
-    int messageBox(const Window*, const std::string&, const std::string&, UINT type) override
+    void showBox(const MessageBoxView& box) override
     {
-        int button = answer_ > 0 ? answer_ : answer_ < 0 ? EscapeButton(type) : 0;
-        answer_ = 0;
-        std::vector<int> buttons = BoxButtons(type);
-        size_t focus = static_cast<size_t>(std::find(buttons.begin(), buttons.end(), DefaultButton(type)) - buttons.begin());
-        while (button == 0 && !actions_.empty() && (actions_.front().verb == "answer" || actions_.front().verb == "key")) {
-            Action a = actions_.front();
-            actions_.pop_front();
-            if (a.verb == "answer") {
-                button = a.x > 0 ? a.x : EscapeButton(type);
-            } else if (a.text != "up") {
-                if (a.x == VK_TAB) focus = (focus + 1) % buttons.size();
-                if (a.x == VK_RETURN || a.x == VK_SPACE) button = buttons[focus];
-                if (a.x == VK_ESCAPE) button = EscapeButton(type);
-            }
-        }
-        return button != 0 ? button : DefaultButton(type);
+        std::vector<int> buttons = BoxButtons(box.type);
+        size_t focus = static_cast<size_t>(std::find(buttons.begin(), buttons.end(), DefaultButton(box.type)) - buttons.begin());
+        boxes_.push_back({box.handle, box.type, focus});
+    }
+
+    void closeBox(HWND box) override
+    {
+        boxes_.erase(std::find_if(boxes_.begin(), boxes_.end(), [box](const Box& b) { return b.handle == box; }));
     }
 
     // A console program waits for no message: its question takes the answer
@@ -142,15 +131,13 @@ public:
             pass(timeout);
             return;
         }
+        if (!boxes_.empty()) {
+            playBox(timeout);
+            return;
+        }
         std::vector<HWND> live = LiveWindows();
         if (actions_.empty()) {
-            if (timeout >= 0 && idle_ > 0) {
-                int step = std::min(std::max(timeout, 1), idle_);
-                idle_ -= step;
-                clock_ += static_cast<DWORD>(step);
-                return;
-            }
-            endSession(live);
+            if (!idle(timeout)) endSession(live);
             return;
         }
         Action action = actions_.front();
@@ -192,6 +179,65 @@ private:
             std::exit(2);
         }
         std::fclose(file);
+    }
+
+    // The box opened last takes the answer that the last wait brought, or
+    // else the script's next answer and key lines, as a user closes it:
+    // Return or the space bar press the button that has the keyboard (at
+    // first the default one), Tab moves on to the next, Escape closes it as
+    // Windows documents (not a Oui/Non box). A wait lets time pass under it,
+    // and the release of the button whose press opened it reaches the
+    // window as on Windows, where it was queued before the box came. Any
+    // other line finds it closed with its default button; so does the end
+    // of the script, once the timers have run as they run then.
+    void playBox(int timeout)
+    {
+        Box& box = boxes_.back();
+        int button = answer_ > 0 ? answer_ : answer_ < 0 ? EscapeButton(box.type) : 0;
+        answer_ = 0;
+        if (button == 0 && !actions_.empty() && IsRelease(actions_.front().verb)) {
+            Action release = actions_.front();
+            actions_.pop_front();
+            std::vector<HWND> windows = LiveWindows();
+            if (!windows.empty()) perform(windows.front(), release);
+            return;
+        }
+        if (button == 0 && actions_.empty() && idle(timeout)) return;
+        if (button == 0 && !actions_.empty() && actions_.front().verb == "wait") {
+            waiting_ = actions_.front().x;
+            actions_.pop_front();
+            pass(timeout);
+            return;
+        }
+        if (button == 0 && !actions_.empty() && (actions_.front().verb == "answer" || actions_.front().verb == "key")) {
+            Action a = actions_.front();
+            actions_.pop_front();
+            std::vector<int> buttons = BoxButtons(box.type);
+            if (a.verb == "answer") {
+                button = a.x > 0 ? a.x : EscapeButton(box.type);
+            } else if (a.text != "up") {
+                if (a.x == VK_TAB) box.focus = (box.focus + 1) % buttons.size();
+                if (a.x == VK_RETURN || a.x == VK_SPACE) button = buttons[box.focus];
+                if (a.x == VK_ESCAPE) button = EscapeButton(box.type);
+            }
+            if (button != 0) AnswerFromUser(box.handle, button);
+            return;
+        }
+        AnswerFromUser(box.handle, button != 0 ? button : DefaultButton(box.type));
+    }
+
+    static bool IsRelease(const std::string& verb) { return verb == "lup" || verb == "rup" || verb == "mup"; }
+
+    // Once the script is used up, time passes while timers run (up to the
+    // next one), for ten seconds at most; false when it is over or no
+    // timer runs.
+    bool idle(int timeout)
+    {
+        if (timeout < 0 || idle_ <= 0) return false;
+        int step = std::min(std::max(timeout, 1), idle_);
+        idle_ -= step;
+        clock_ += static_cast<DWORD>(step);
+        return true;
     }
 
     // Time passes while the script waits: up to the next timer, one
@@ -386,7 +432,15 @@ private:
         for (HWND window : live) SendFromUser(window, WM_CLOSE, 0, 0);
     }
 
+    // A message box open, and which of its buttons has the keyboard.
+    struct Box {
+        HWND handle;
+        UINT type;
+        size_t focus;
+    };
+
     std::deque<Action> actions_;
+    std::vector<Box> boxes_;  // the boxes open, the latest last
     int answer_ = 0;  // -1: Escape
     bool closed_ = false;
     DWORD clock_ = kClockStart;

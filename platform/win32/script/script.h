@@ -26,9 +26,9 @@ const size_t kLongestLine = 4 << 20;
 bool ReadLine(std::FILE* file, std::string& line);
 
 struct Window;
-struct Image;
+struct Surface;
 // The client area's image with the window's controls drawn over it, in a
 // plain style of their own (controls.cpp).
-Image WithControls(const Window& window);
+Surface WithControls(const Window& window);
 
 }  // namespace win32
