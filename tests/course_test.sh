@@ -25,6 +25,9 @@ if [[ -n ${2:-} && $1 != help ]]; then
   if command -v ccache >/dev/null; then
     export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
     export CCACHE_DIR="$copies/ccache" CCACHE_MAXSIZE=1G
+    # One cache whatever the locale: a compilation that fails, whose
+    # messages are in the locale's language, is never cached.
+    export CCACHE_SLOPPINESS=locale
   fi
 fi
 trap 'rm -rf "$scratch" "$copy"' EXIT
