@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# ./course as a learner types it, in a copy of the sources in a temporary
-# folder (its own build/, run/ and mes-programmes/), with an apt-get that
-# refuses: nothing is installed, nothing outside the copy is touched.
+# ./course as a learner types it, in a copy of the sources (its own build/,
+# run/ and mes-programmes/), with an apt-get that refuses: nothing is
+# installed, nothing outside the copy is touched.
 # usage: course_test.sh help|new|debug [BUILD-TREE]
 # Given the build tree that runs it, the copy is made afresh in one place of
 # that tree each time, and its compilations go through ccache (when there)
 # with a cache kept in that tree: the copy builds its trees from nothing as a
 # learner's does, and compiling what did not change (the Win32 layer) costs
 # a cache hit. The fixed place keeps the objects' paths, and so what gdb
-# reads, those of this run.
+# reads, those of this run. (help builds nothing, and runs ./course as
+# nobody: its copy stays in the temporary folder, which nobody can reach.)
 set -uo pipefail
 
 sources="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/course-test-XXXXXX")"
 copy="$scratch/premiers-pas"
-if [[ -n ${2:-} ]]; then
+if [[ -n ${2:-} && $1 != help ]]; then
   copies="$2/course-test"
   copy="$copies/$1/premiers-pas"
   mkdir -p "$copies"
@@ -24,6 +25,9 @@ if [[ -n ${2:-} ]]; then
   if command -v ccache >/dev/null; then
     export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
     export CCACHE_DIR="$copies/ccache" CCACHE_MAXSIZE=1G
+    # One cache whatever the locale: a compilation that fails, whose
+    # messages are in the locale's language, is never cached.
+    export CCACHE_SLOPPINESS=locale
   fi
 fi
 trap 'rm -rf "$scratch" "$copy"' EXIT
