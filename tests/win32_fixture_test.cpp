@@ -581,40 +581,6 @@ TEST_P(OnTheLayerHeadless, GivesWinesJournal)
     ExpectJournal(f, ReadFile(ExpectedPath(f)), journal, "script:\n" + box.read("script.txt"));
 }
 
-// box_timer on the layer, until EnableWindow takes top-level windows: the
-// ticks, the posted message and the paints under the box as Wine journals
-// them, every "the owner enabled" fact left out.
-std::string WithoutOwnerState(const std::string& journal)
-{
-    std::string kept;
-    for (std::string line : Lines(journal)) {
-        size_t at = line.find(", the owner enabled");
-        kept += (at != std::string::npos ? line.substr(0, at) : line) + "\n";
-    }
-    return kept;
-}
-
-const Fixture& BoxTimer()
-{
-    static const Fixture boxTimer = Named("box_timer").front();
-    return boxTimer;
-}
-
-#ifdef COURSE_LAYER_BUILD
-TEST(BoxLoopOnTheLayerDesktop, TimersPostedMessagesAndPaintsGoOnUnderTheBox)
-{
-    if (!HasDisplay()) GTEST_SKIP() << "pas d'écran X (./course test windows en démarre un)";
-    const std::string journal = RunOnDisplay(BoxTimer(), std::string(COURSE_LAYER_BUILD "/bin/box_timer"));
-    ExpectJournal(BoxTimer(), WithoutOwnerState(ReadFile(ExpectedPath(BoxTimer()))), WithoutOwnerState(journal));
-}
-#else
-TEST(BoxLoopOnTheLayerHeadless, TimersPostedMessagesAndPaintsGoOnUnderTheBox)
-{
-    Sandbox box;
-    ExpectJournal(BoxTimer(), WithoutOwnerState(ReadFile(ExpectedPath(BoxTimer()))), WithoutOwnerState(RunHeadless(BoxTimer(), box)));
-}
-#endif
-
 // Through Wine, the .exe files and the layer's desktop; natively, the layer
 // headless. A fixture not yet passing on the layer has its Wine run only.
 #ifdef COURSE_LAYER_BUILD

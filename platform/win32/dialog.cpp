@@ -65,12 +65,10 @@ HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem)
     trace.handle("hDlg", hDlg).number("nIDDlgItem", nIDDlgItem);
     for (HWND child : ChildrenOf(hDlg)) {
         if (FindWindow(child)->id == nIDDlgItem) {
-            trace.resultHandle(child);
-            return child;
+            return trace.returns(child);
         }
     }
-    trace.resultHandle(nullptr);
-    return nullptr;
+    return trace.returns(nullptr);
 }
 
 // SetDlgItemTextA: WM_SETTEXT to the child of that identifier.

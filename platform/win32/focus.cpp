@@ -146,16 +146,14 @@ HWND WINAPI SetFocus(HWND hWnd)
     trace.handle("hWnd", hWnd);
     HWND previous = focus;
     const Window* window = FindWindow(hWnd);
-    if (hWnd != nullptr && (window == nullptr || !Enabled(*window))) return nullptr;
+    if (hWnd != nullptr && (window == nullptr || !Enabled(*window))) return trace.returns(nullptr);
     MoveFocus(hWnd);
-    trace.resultHandle(previous);
-    return previous;
+    return trace.returns(previous);
 }
 
 // GetFocus: the window that has the keyboard; null if none of the program's has.
 HWND WINAPI GetFocus(void)
 {
     Trace trace("GetFocus");
-    trace.resultHandle(focus);
-    return focus;
+    return trace.returns(focus);
 }

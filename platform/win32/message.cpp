@@ -227,8 +227,7 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
     }
     Trace trace("GetMessageA");
     TraceMessageCall(trace, lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax);
-    trace.result(got);
-    return got;
+    return trace.returns(got);
 }
 
 // PeekMessageA: the next message in the same order without waiting (the

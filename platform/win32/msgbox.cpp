@@ -127,8 +127,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType)
     TheBackend().closeBox(view.handle);
     boxes.erase(boxes.begin() + (FindBox(view.handle) - boxes.data()));
     if (focused) UserFocus(hWnd, true);
-    trace.result(button);
-    return button;
+    return trace.returns(button);
 }
 
 // MessageBeep: the desktop's beep (the shell's sound, the terminal bell

@@ -337,8 +337,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint)
     HDC dc = StartPainting(hWnd, lpPaint);
     Trace trace("BeginPaint");
     trace.handle("hWnd", hWnd).paint("lpPaint", dc != nullptr ? lpPaint : nullptr);
-    trace.resultHandle(dc);
-    return dc;
+    return trace.returns(dc);
 }
 
 // UpdateWindow: sends WM_PAINT at once when the update region is not empty.

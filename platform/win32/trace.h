@@ -37,7 +37,7 @@ public:
     template <class T>
     T returns(T value)
     {
-        if constexpr (std::is_pointer_v<T>) {
+        if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>) {
             resultHandle(value);
         } else {
             result(static_cast<long long>(value));

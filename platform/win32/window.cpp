@@ -607,8 +607,7 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass)
     ATOM atom = lpWndClass == nullptr ? 0
                                       : AddClass(lpWndClass->style, lpWndClass->lpfnWndProc, lpWndClass->hbrBackground,
                                                  lpWndClass->lpszClassName);
-    trace.result(atom);
-    return atom;
+    return trace.returns(atom);
 }
 
 // RegisterClassExA: registers a class by name and returns its atom. The
@@ -622,8 +621,7 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx)
     if (lpwcx != nullptr && lpwcx->cbSize == sizeof(WNDCLASSEXA)) {
         atom = AddClass(lpwcx->style, lpwcx->lpfnWndProc, lpwcx->hbrBackground, lpwcx->lpszClassName);
     }
-    trace.result(atom);
-    return atom;
+    return trace.returns(atom);
 }
 
 // CreateWindowExA: creates a window of any registered class (the system
@@ -748,11 +746,10 @@ BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect)
     Trace trace("GetClientRect");
     trace.handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
-    if (window == nullptr || lpRect == nullptr) return FALSE;
+    if (window == nullptr || lpRect == nullptr) return trace.returns(FALSE);
     SIZE size = ClientSize(*window);
     *lpRect = {0, 0, size.cx, size.cy};
-    trace.result(TRUE);
-    return TRUE;
+    return trace.returns(TRUE);
 }
 
 // GetWindowRect: the frame on the screen (as the layer knows it: frame sizes
@@ -817,8 +814,7 @@ int WINAPI GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount)
     }
     Trace trace("GetWindowTextA");
     trace.handle("hWnd", hWnd).text("lpString", copied > 0 ? lpString : nullptr).number("nMaxCount", nMaxCount);
-    trace.result(copied);
-    return copied;
+    return trace.returns(copied);
 }
 
 // GetWindowTextLengthA: WM_GETTEXTLENGTH: the text's length in bytes.
@@ -827,8 +823,7 @@ int WINAPI GetWindowTextLengthA(HWND hWnd)
     Trace trace("GetWindowTextLengthA");
     trace.handle("hWnd", hWnd);
     int length = FindWindow(hWnd) != nullptr ? static_cast<int>(Deliver(hWnd, WM_GETTEXTLENGTH, 0, 0)) : 0;
-    trace.result(length);
-    return length;
+    return trace.returns(length);
 }
 
 // GetWindowLongPtrA: GWLP_WNDPROC, GWLP_ID, GWL_STYLE, GWL_EXSTYLE or
@@ -838,8 +833,7 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex)
     Trace trace("GetWindowLongPtrA");
     trace.handle("hWnd", hWnd).number("nIndex", nIndex);
     LONG_PTR value = ReadWindowLong(hWnd, nIndex);
-    trace.result(value);
-    return value;
+    return trace.returns(value);
 }
 
 // SetWindowLongPtrA: sets one of those values and returns the previous one
@@ -849,8 +843,7 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong)
     Trace trace("SetWindowLongPtrA");
     trace.handle("hWnd", hWnd).number("nIndex", nIndex).number("dwNewLong", dwNewLong);
     LONG_PTR previous = ExchangeWindowLong(hWnd, nIndex, dwNewLong);
-    trace.result(previous);
-    return previous;
+    return trace.returns(previous);
 }
 
 // GetWindowLongA: as GetWindowLongPtrA, the value cut to 32 bits; 0 for
@@ -860,8 +853,7 @@ LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex)
     Trace trace("GetWindowLongA");
     trace.handle("hWnd", hWnd).number("nIndex", nIndex);
     LONG value = nIndex == GWLP_WNDPROC ? 0 : static_cast<LONG>(ReadWindowLong(hWnd, nIndex));
-    trace.result(value);
-    return value;
+    return trace.returns(value);
 }
 
 // SetWindowLongA: as SetWindowLongPtrA with a 32-bit value; GWLP_WNDPROC
@@ -872,8 +864,7 @@ LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong)
     Trace trace("SetWindowLongA");
     trace.handle("hWnd", hWnd).number("nIndex", nIndex).number("dwNewLong", dwNewLong);
     LONG previous = nIndex == GWLP_WNDPROC ? 0 : static_cast<LONG>(ExchangeWindowLong(hWnd, nIndex, dwNewLong));
-    trace.result(previous);
-    return previous;
+    return trace.returns(previous);
 }
 
 // CallWindowProcA: hands the message to that procedure (the one a subclass
@@ -890,8 +881,7 @@ BOOL WINAPI IsWindow(HWND hWnd)
     Trace trace("IsWindow");
     trace.handle("hWnd", hWnd);
     BOOL exists = FindWindow(hWnd) != nullptr;
-    trace.result(exists);
-    return exists;
+    return trace.returns(exists);
 }
 
 // IsWindowVisible: whether the window and all its parents have WS_VISIBLE.
@@ -903,8 +893,7 @@ BOOL WINAPI IsWindowVisible(HWND hWnd)
     for (const Window* w = FindWindow(hWnd); w != nullptr && (w->style & WS_VISIBLE); w = FindWindow(w->parent)) {
         visible = w->parent == nullptr;
     }
-    trace.result(visible);
-    return visible;
+    return trace.returns(visible);
 }
 
 // IsChild: whether hWnd is a child (or a child's child) of hWndParent.
@@ -913,8 +902,7 @@ BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd)
     Trace trace("IsChild");
     trace.handle("hWndParent", hWndParent).handle("hWnd", hWnd);
     BOOL child = hWnd != hWndParent && IsWithin(hWnd, hWndParent);
-    trace.result(child);
-    return child;
+    return trace.returns(child);
 }
 
 // ScreenToClient and ClientToScreen: a point of the screen in the window's
@@ -939,13 +927,12 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
     Trace trace("EnableWindow");
     trace.handle("hWnd", hWnd).number("bEnable", bEnable);
     Window* window = EditWindow(hWnd);
-    if (window == nullptr) return FALSE;
+    if (window == nullptr) return trace.returns(FALSE);
     BOOL wasDisabled = (window->style & WS_DISABLED) != 0;
     window->style = bEnable ? window->style & ~static_cast<DWORD>(WS_DISABLED) : window->style | WS_DISABLED;
     ShowControl(hWnd);
     if (!bEnable) FocusLeaves(hWnd, nullptr);
-    trace.result(wasDisabled);
-    return wasDisabled;
+    return trace.returns(wasDisabled);
 }
 
 // IsWindowEnabled: whether the window takes the mouse and the keyboard.
@@ -955,8 +942,7 @@ BOOL WINAPI IsWindowEnabled(HWND hWnd)
     trace.handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
     BOOL enabled = window != nullptr && (window->style & WS_DISABLED) == 0;
-    trace.result(enabled);
-    return enabled;
+    return trace.returns(enabled);
 }
 
 // GetParent: a child's parent window; null for a top-level window.
@@ -966,8 +952,7 @@ HWND WINAPI GetParent(HWND hWnd)
     trace.handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
     HWND parent = window != nullptr ? window->parent : nullptr;
-    trace.resultHandle(parent);
-    return parent;
+    return trace.returns(parent);
 }
 
 // GetDlgCtrlID: a child's identifier; 0 for a top-level window.
@@ -977,8 +962,7 @@ int WINAPI GetDlgCtrlID(HWND hWnd)
     trace.handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
     int id = window != nullptr && window->parent != nullptr ? window->id : 0;
-    trace.result(id);
-    return id;
+    return trace.returns(id);
 }
 
 // DefWindowProcA: WM_CLOSE destroys the window; WM_PAINT validates the

@@ -3,7 +3,7 @@
 set(WIN32_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_input mouse_input timer_ticks
   menu_states box_answers paint_heavy control_form note_pad number_field careless_calls careless_form
   child_windows control_geometry move_sizes system_colours box_timer radio_tab border_frames far_shapes edit_subclass
-  focus_moves disabled_window window_longs child_border system_keys box_endings box_timer)
+  focus_moves disabled_window window_longs child_border system_keys box_endings)
 # Those that pass on the layer so far, headless and on the display; the
 # others run through Wine only, their differences reported to the layer.
 set(WIN32_HEADLESS_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_input mouse_input timer_ticks
@@ -11,7 +11,6 @@ set(WIN32_HEADLESS_FIXTURES paint_regions size_states gdi_shapes text_layout key
   system_colours far_shapes control_geometry radio_tab child_windows edit_subclass
   border_frames focus_moves disabled_window window_longs child_border system_keys box_endings box_timer)
 set(WIN32_DESKTOP_FIXTURES ${WIN32_HEADLESS_FIXTURES})
-# Built on the layer: those of either list, and box_timer, whose journal the
-# layer gives but for the owner's disabled state (win32_fixture_test.cpp).
-set(WIN32_LAYER_FIXTURES ${WIN32_HEADLESS_FIXTURES} ${WIN32_DESKTOP_FIXTURES} box_timer)
+# Built on the layer: those of either list.
+set(WIN32_LAYER_FIXTURES ${WIN32_HEADLESS_FIXTURES} ${WIN32_DESKTOP_FIXTURES})
 list(REMOVE_DUPLICATES WIN32_LAYER_FIXTURES)
