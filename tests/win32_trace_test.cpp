@@ -28,16 +28,22 @@ TEST(Trace, ABrushRefusedPastTheQuotaSaysWhy)
 }
 
 // A traced function that returns early records its result all the same:
-// DrawTextA on a device context of 0 fails, which Windows documents as a
-// result of zero.
+// DrawTextA on a device context of 0, GetClientRect and EnableWindow of no
+// window fail, which Windows documents as a result of zero.
 TEST(Trace, AnEarlyReturnRecordsItsResult)
 {
     WindowRun run = RunScript("careless_calls", "");
     EXPECT_EQ(0, run.result.status) << run.result.err;
-    Lines drawn = Calls(run.trace, {"DrawTextA"});
-    ASSERT_EQ(1u, drawn.size()) << Join(drawn);
-    EXPECT_EQ("DrawTextA hdc=0 lpchText=\"texte\" cchText=-1 lprc={left=0 top=0 right=100 bottom=20} format=32 -> 0",
-              drawn[0]);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"DrawTextA", "DrawTextA hdc=0 lpchText=\"texte\" cchText=-1 lprc={left=0 top=0 right=100 bottom=20} format=32 -> 0"},
+        {"GetClientRect", "GetClientRect hWnd=0 -> 0"},
+        {"EnableWindow", "EnableWindow hWnd=0 bEnable=1 -> 0"},
+    };
+    for (const auto& [function, line] : expected) {
+        Lines calls = Calls(run.trace, {function});
+        ASSERT_EQ(1u, calls.size()) << Join(calls);
+        EXPECT_EQ(line, calls[0]);
+    }
 }
 
 // A folder where nothing can be written: a read-only bind mount of itself,

@@ -4,7 +4,8 @@
 // drop-downs of each other; 10,001 messages posted at once; brushes made
 // and never deleted until one is refused. In the first WM_PAINT, a helper
 // that takes a GetDC and gives it back between two uses of the paint DC,
-// and a DrawTextA on a device context of 0.
+// a DrawTextA on a device context of 0, and GetClientRect and EnableWindow
+// of no window.
 // Then the window destroys itself, and its WM_DESTROY calls DestroyWindow
 // and sends WM_CLOSE again (a mix-up of WM_DESTROY and WM_CLOSE).
 // Actions: none. Journal: results and relations. Normalisation: none.
@@ -92,6 +93,8 @@ static void Paint(HWND hwnd)
     Journal("the helper's pixel: %s", ColourText(GetPixel(hdc, 20, 20)));
     RECT line = {0, 0, 100, 20};
     Journal("DrawTextA on a device context of 0 -> %d", DrawTextA(NULL, "texte", -1, &line, DT_SINGLELINE));
+    Journal("GetClientRect of no window -> %d", GetClientRect(NULL, &line));
+    Journal("EnableWindow of no window -> %d", EnableWindow(NULL, TRUE));
     EndPaint(hwnd, &ps);
 }
 
