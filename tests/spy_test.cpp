@@ -197,7 +197,8 @@ TEST(Spy, FreesTheShownPartOfItsTemporaryTrace)
 {
     Sandbox box;
     box.write("program.sh",
-              "awk 'BEGIN { for (i = 0; i < 150000; i++) print \"GetTickCount -> 99\" }' >>\"$WIN32_TRACE\"\n"
+              "awk 'BEGIN { pad = sprintf(\"%190s\", \"\"); gsub(/ /, \"x\", pad);\n"
+              "  for (i = 0; i < 15000; i++) print \"GetTickCount pad=\" pad \" -> 99\" }' >>\"$WIN32_TRACE\"\n"
               "size=$(stat -c %s \"$WIN32_TRACE\")\n"
               "read_so_far() { for fd in /proc/$PPID/fd/*; do [ \"$(readlink \"$fd\")\" = \"$WIN32_TRACE\" ] &&\n"
               "  sed -n 's/^pos:[[:space:]]*//p' \"/proc/$PPID/fdinfo/${fd##*/}\"; done; }\n"
