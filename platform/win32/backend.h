@@ -88,7 +88,7 @@ struct Window {
     HWND handle;
     HWND parent;  // null for a top-level window
     HWND owner;   // a top-level window's owner (a message box's), or null
-    bool framed;  // a top-level window the backend shows as a window of its own (a message box is not)
+    bool framed;  // a top-level window of the program's, which the backend shows (a message box is not)
     HDC dc;       // the window's device context, handed out by GetDC and BeginPaint (gdi.cpp has more)
     WNDPROC proc;  // the class's procedure, or the one SetWindowLongPtrA put in its place
     std::string className;

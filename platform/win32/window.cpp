@@ -174,7 +174,7 @@ void ShowSequence(HWND hwnd)
         FirstPlace(hwnd);
         return;
     }
-    if (window->parent == nullptr) TheBackend().showWindow(*window, true);
+    if (window->framed) TheBackend().showWindow(*window, true);
     window = EditWindow(hwnd);
     if (window == nullptr) return;
     ResizeImage(*window, ClientSize(*window));
@@ -257,7 +257,7 @@ void RepositionSequence(HWND hwnd, int x, int y, int width, int height, bool rep
     window->height = height;
     if (window->control) {
         ShowControl(hwnd);
-    } else if (window->parent == nullptr) {
+    } else if (window->framed) {
         TheBackend().moveWindow(*window);
     }
     window = EditWindow(hwnd);
@@ -334,7 +334,7 @@ void SetText(HWND hwnd, LPCSTR text)
     window->title = text != nullptr ? text : "";
     if (window->control) {
         ShowControl(hwnd);
-    } else if (window->parent == nullptr) {
+    } else if (window->framed) {
         TheBackend().setTitle(*window);
     }
 }
@@ -679,7 +679,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     Window window{};
     window.handle = hwnd;
     window.parent = hWndParent;
-    window.framed = !child && !windowClass->shown;
+    window.framed = !child;
     // A control's picture is the backend's: its device context comes when asked for.
     window.dc = windowClass->shown ? nullptr : reinterpret_cast<HDC>(NewHandle());
     window.proc = windowClass->proc;
@@ -740,7 +740,7 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
     }
     if (!wasVisible) ShowSequence(hWnd);
     window = EditWindow(hWnd);
-    if (window == nullptr || window->parent != nullptr) return wasVisible;
+    if (window == nullptr || !window->framed) return wasVisible;
     Placement wanted = nCmdShow == SW_MINIMIZE || nCmdShow == SW_SHOWMINIMIZED ? Placement::Minimized
                        : nCmdShow == SW_MAXIMIZE                               ? Placement::Maximized
                        : nCmdShow == SW_RESTORE || nCmdShow == SW_SHOWNORMAL    ? Placement::Normal
