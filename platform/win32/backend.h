@@ -87,6 +87,8 @@ struct Control {
 struct Window {
     HWND handle;
     HWND parent;  // null for a top-level window
+    HWND owner;   // a top-level window's owner (a message box's), or null
+    bool framed;  // a top-level window of the program's, which the backend shows (a message box is not)
     HDC dc;       // the window's device context, handed out by GetDC and BeginPaint (gdi.cpp has more)
     WNDPROC proc;  // the class's procedure, or the one SetWindowLongPtrA put in its place
     std::string className;
@@ -132,7 +134,8 @@ inline std::string PangoFamily(const StockFont& font)
 }
 
 // A message box as the backend shows it (msgbox.cpp): a window of the
-// layer's own, its owner (null: none), its text and caption (Windows-1252)
+// dialog class that the backend draws as a box, never as a window of its
+// own, its owner (null: none), its text and caption (Windows-1252)
 // and its MB_ type.
 struct MessageBoxView {
     HWND handle;
@@ -279,8 +282,9 @@ const Control* FindControl(HWND handle);
 std::vector<const Control*> ControlsOf(HWND parent);
 // The item of that command in the menu or its drop-downs.
 const MenuItem* FindMenuItem(HMENU menu, UINT id);
-// The top-level windows, in their creation order (the script's user acts
-// on the first).
+// The top-level windows the backend shows as windows of their own (not
+// the message boxes), in their creation order (the script's user acts on
+// the first).
 std::vector<HWND> LiveWindows();
 
 }  // namespace win32

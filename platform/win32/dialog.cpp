@@ -1,5 +1,6 @@
-// The dialog manager: the dialog functions that find a window's controls
-// by identifier, and IsDialogMessageA's keyboard (Tab and Shift+Tab in the
+// The dialog manager: the modal loop of the layer's own windows (message
+// boxes), the dialog functions that find a window's controls by
+// identifier, and IsDialogMessageA's keyboard (Tab and Shift+Tab in the
 // tab order, Return for the default button, Escape).
 #include "layer.h"
 #include "trace.h"
@@ -7,10 +8,45 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <map>
+#include <optional>
 
 namespace win32 {
 
 namespace {
+
+// The windows whose modal loop runs, with their result once it is given.
+std::map<HWND, std::optional<int>> modalResults;
+
+// The result of the window's loop, if it is to end: the one given, or 0
+// for a window or an owner destroyed.
+std::optional<int> ModalEnd(HWND window)
+{
+    const std::optional<int>& result = modalResults[window];
+    if (result) return result;
+    const Window* w = FindWindow(window);
+    if (w == nullptr || (w->owner != nullptr && FindWindow(w->owner) == nullptr)) return 0;
+    return std::nullopt;
+}
+
+// The loop itself, for RunModalLoop, which keeps the result's entry.
+int ModalLoop(HWND window, int onQuit)
+{
+    for (;;) {
+        if (std::optional<int> end = ModalEnd(window)) return *end;
+        MSG msg;
+        if (!TakeMessage(msg)) {
+            TheBackend().waitForUser(MillisecondsToNextTimer());
+            continue;
+        }
+        if (msg.message == WM_QUIT) {
+            PostQuit(static_cast<int>(msg.wParam));
+            return onQuit;
+        }
+        PostTypedCharacters(msg);
+        Dispatch(msg);
+    }
+}
 
 bool TabStop(HWND hwnd)
 {
@@ -53,6 +89,20 @@ void PressDefault(HWND window)
 }
 
 }  // namespace
+
+int RunModalLoop(HWND window, int onQuit)
+{
+    modalResults[window] = std::nullopt;
+    int result = ModalLoop(window, onQuit);
+    modalResults.erase(window);
+    return result;
+}
+
+void EndModalLoop(HWND window, int result)
+{
+    auto found = modalResults.find(window);
+    if (found != modalResults.end() && !found->second) found->second = result;
+}
 
 }  // namespace win32
 

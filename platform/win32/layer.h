@@ -46,6 +46,12 @@ void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client);
 void UserFocus(HWND hwnd, bool focused);  // focus.cpp
 // Records the window's menu bar and shows it (menu.cpp).
 void SetWindowMenu(HWND window, HMENU menu);
+// The name of the dialog class, a system class (a message box is one of its windows).
+const char* const kDialogClass = "#32770";
+// A top-level window of a system class that the layer's own code runs (a
+// message box): in the window table with `owner`, the style and the text,
+// without WM_CREATE or a window of the backend's; DestroyWindow ends it.
+HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DWORD style);
 
 // ------------------------------------------------------------ message.cpp
 
@@ -162,15 +168,28 @@ void ShowControl(HWND hwnd);
 // A control tells its parent: WM_COMMAND with its identifier, the code and its handle.
 void NotifyParent(HWND control, WORD code);
 
-// ------------------------------------------ button.cpp, edit.cpp, static.cpp
+// ------------------------------- button.cpp, edit.cpp, static.cpp, msgbox.cpp
 
 // The window procedures of the system classes, registered at start-up.
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // A push button (BS_PUSHBUTTON or BS_DEFPUSHBUTTON), and the default one.
 bool IsPushButton(HWND hwnd);
 bool IsDefaultButton(HWND hwnd);
+
+// -------------------------------------------------------------- dialog.cpp
+
+// The modal loop of a window (a message box; a modal dialog box): the
+// thread's messages retrieved and dispatched, as GetMessageA and
+// DispatchMessageA do, until EndModalLoop gives the window its result,
+// which it returns. WM_QUIT ends it with `onQuit` and is posted again for
+// the program's own loop; the window or its owner destroyed, it returns 0.
+int RunModalLoop(HWND window, int onQuit);
+// Ends the window's modal loop with that result (the first one given counts);
+// nothing for a window whose loop is not running.
+void EndModalLoop(HWND window, int result);
 
 // --------------------------------------------------------------- focus.cpp
 

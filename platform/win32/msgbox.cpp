@@ -1,30 +1,18 @@
-// Message boxes and the beep. A message box is a window of the layer's own,
-// run by the layer's modal loop as Windows runs its modal dialog boxes: the
-// thread's messages (posted ones, WM_TIMER, WM_PAINT) go on being retrieved
-// and dispatched while it is open, its owner disabled; the backend shows the
-// box and reports the button that closed it.
+// Message boxes and the beep. A message box is a window of the window
+// table, of the dialog class, owned by its owner, with its procedure here;
+// the dialog manager's modal loop runs it as Windows runs its modal dialog
+// boxes: the thread's messages (posted ones, WM_TIMER, WM_PAINT) go on
+// being retrieved and dispatched while it is open, its owner disabled. The
+// backend draws the box (never as a window of its own) and reports the
+// button that closed it, which reaches the procedure as its WM_COMMAND.
+// The box's own messages are the layer's, out of the trace.
 #include "layer.h"
 #include "shell/dialogue.h"
 #include "trace.h"
 
-#include <algorithm>
-
 namespace win32 {
 
 namespace {
-
-struct OpenBox {
-    HWND handle;
-    int button;  // 0 until the user closes the box
-};
-
-std::vector<OpenBox> boxes;  // the boxes open, the latest last (a box may open under another)
-
-OpenBox* FindBox(HWND handle)
-{
-    auto found = std::find_if(boxes.begin(), boxes.end(), [handle](const OpenBox& b) { return b.handle == handle; });
-    return found != boxes.end() ? &*found : nullptr;
-}
 
 // EnableWindow as the box calls it for its owner, out of the trace: whether
 // the owner was disabled before.
@@ -34,38 +22,30 @@ bool EnableOwner(HWND owner, BOOL enable)
     return EnableWindow(owner, enable) != FALSE;
 }
 
-// The box's modal loop: the thread's messages dispatched until the user's
-// answer comes up. WM_QUIT ends it and is posted again for the program's
-// own loop, as Windows documents for modal loops; the box then returns
-// IDOK whatever its buttons. A box goes with the window that owns it: its
-// owner destroyed, it returns 0. Both as the .exe observes under Wine (the
-// documentation does not say).
-int RunBox(const MessageBoxView& box)
+// The box goes, out of the trace: its messages are the layer's.
+void DestroyBox(HWND box)
 {
-    for (;;) {
-        int button = FindBox(box.handle)->button;
-        if (button != 0) return button;
-        if (box.owner != nullptr && FindWindow(box.owner) == nullptr) return 0;
-        MSG msg;
-        if (!TakeMessage(msg)) {
-            TheBackend().waitForUser(MillisecondsToNextTimer());
-            continue;
-        }
-        if (msg.message == WM_QUIT) {
-            PostQuit(static_cast<int>(msg.wParam));
-            return IDOK;
-        }
-        PostTypedCharacters(msg);
-        Dispatch(msg);
-    }
+    LayerCall call;
+    DestroyWindow(box);
 }
 
 }  // namespace
 
+// The box's procedure: the WM_COMMAND of the button that closed it ends its
+// modal loop with that button.
+LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_COMMAND) return DefWindowProcA(hwnd, message, wParam, lParam);
+    EndModalLoop(hwnd, LOWORD(wParam));
+    return 0;
+}
+
+// The backend's answer reaches the box's procedure as the button's
+// WM_COMMAND, out of the trace.
 void AnswerFromUser(HWND box, int button)
 {
-    OpenBox* open = FindBox(box);
-    if (open != nullptr && open->button == 0) open->button = button;
+    LayerCall call;
+    Deliver(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
 }
 
 std::vector<int> BoxButtons(UINT type)
@@ -113,19 +93,20 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType)
 {
     Trace trace("MessageBoxA");
     trace.handle("hWnd", hWnd).text("lpText", lpText).text("lpCaption", lpCaption).number("uType", uType);
-    MessageBoxView view = {reinterpret_cast<HWND>(NewHandle()), FindWindow(hWnd) != nullptr ? hWnd : nullptr,
-                           lpText != nullptr ? lpText : "",
-                           lpCaption != nullptr ? lpCaption : "Error",  // Windows' own default
-                           uType};
-    bool focused = view.owner != nullptr && FocusedWindow() != nullptr && TopOf(FocusedWindow()) == hWnd;
+    HWND owner = FindWindow(hWnd) != nullptr ? hWnd : nullptr;
+    std::string caption = lpCaption != nullptr ? lpCaption : "Error";  // Windows' own default
+    HWND box = CreateOwnedWindow(kDialogClass, owner, caption, WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    MessageBoxView view = {box, owner, lpText != nullptr ? lpText : "", caption, uType};
+    bool focused = owner != nullptr && FocusedWindow() != nullptr && TopOf(FocusedWindow()) == hWnd;
     if (focused) UserFocus(hWnd, false);
-    bool disabled = view.owner != nullptr && !EnableOwner(view.owner, FALSE);
-    boxes.push_back({view.handle, 0});
+    bool disabled = owner != nullptr && !EnableOwner(owner, FALSE);
     TheBackend().showBox(view);
-    int button = RunBox(view);
-    if (disabled) EnableOwner(view.owner, TRUE);  // before the box goes, so that the owner is active again
-    TheBackend().closeBox(view.handle);
-    boxes.erase(boxes.begin() + (FindBox(view.handle) - boxes.data()));
+    // WM_QUIT gives IDOK whatever the buttons, the owner destroyed 0: as the
+    // .exe observes under Wine (the documentation does not say).
+    int button = RunModalLoop(box, IDOK);
+    if (disabled) EnableOwner(owner, TRUE);  // before the box goes, so that the owner is active again
+    TheBackend().closeBox(box);
+    DestroyBox(box);
     if (focused) UserFocus(hWnd, true);
     return trace.returns(button);
 }

@@ -1,5 +1,6 @@
-// Windows: the class table (the system classes BUTTON, EDIT and STATIC
-// registered at start-up beside the program's), the one table of windows,
+// Windows: the class table (the system classes BUTTON, EDIT, STATIC and the
+// dialog class registered at start-up beside the program's), the one table
+// of windows, the message boxes included,
 // top-level or children, their geometry, text and window longs, default
 // processing, and the sequences of messages Windows sends when a window is
 // created, shown, moved, sized, minimised, maximised, restored and
@@ -28,12 +29,14 @@ struct WindowClass {
     std::optional<ControlKind> shown;  // a system class the backends show as a control
 };
 
-// The system classes, with the atoms Windows documents for them.
+// The system classes, with the atoms Windows documents for them. The
+// dialog class's procedure is the message box's, its only window yet.
 std::vector<WindowClass> SystemClasses()
 {
     return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button},
             {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit},
-            {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static}};
+            {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static},
+            {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt}};
 }
 
 const size_t kSystemClasses = SystemClasses().size();
@@ -171,7 +174,7 @@ void ShowSequence(HWND hwnd)
         FirstPlace(hwnd);
         return;
     }
-    if (window->parent == nullptr) TheBackend().showWindow(*window, true);
+    if (window->framed) TheBackend().showWindow(*window, true);
     window = EditWindow(hwnd);
     if (window == nullptr) return;
     ResizeImage(*window, ClientSize(*window));
@@ -189,7 +192,7 @@ void HideSequence(HWND hwnd)
     window->style &= ~static_cast<DWORD>(WS_VISIBLE);
     if (window->control) {
         ShowControl(hwnd);
-    } else if (window->parent == nullptr) {
+    } else if (window->framed) {
         TheBackend().showWindow(*window, false);
     } else {
         UncoverParent(*window);
@@ -254,7 +257,7 @@ void RepositionSequence(HWND hwnd, int x, int y, int width, int height, bool rep
     window->height = height;
     if (window->control) {
         ShowControl(hwnd);
-    } else if (window->parent == nullptr) {
+    } else if (window->framed) {
         TheBackend().moveWindow(*window);
     }
     window = EditWindow(hwnd);
@@ -291,7 +294,7 @@ void SendNcDestroy(HWND hwnd)
     if (found == windows.end()) return;
     if (found->second.control) {
         TheBackend().destroyControl(*found->second.control);
-    } else if (found->second.parent == nullptr) {
+    } else if (found->second.framed) {
         TheBackend().destroyWindow(found->second);
     }
     windows.erase(found);
@@ -331,7 +334,7 @@ void SetText(HWND hwnd, LPCSTR text)
     window->title = text != nullptr ? text : "";
     if (window->control) {
         ShowControl(hwnd);
-    } else if (window->parent == nullptr) {
+    } else if (window->framed) {
         TheBackend().setTitle(*window);
     }
 }
@@ -446,7 +449,7 @@ std::vector<HWND> LiveWindows()
 {
     std::vector<HWND> live;
     for (const auto& entry : windows) {
-        if (entry.second.parent == nullptr) live.push_back(entry.first);
+        if (entry.second.framed) live.push_back(entry.first);
     }
     return live;
 }
@@ -582,6 +585,24 @@ void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
     }
 }
 
+HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DWORD style)
+{
+    const WindowClass* windowClass = FindClass(className);
+    HWND hwnd = reinterpret_cast<HWND>(NewHandle());
+    Window window{};
+    window.handle = hwnd;
+    window.owner = owner;
+    window.proc = windowClass->proc;
+    window.className = windowClass->name;
+    window.classStyle = windowClass->style;
+    window.background = windowClass->background;
+    window.style = style;
+    window.title = text;
+    window.placement = Placement::Normal;
+    windows.emplace(hwnd, window);
+    return hwnd;
+}
+
 void DestroyFromUser(HWND window)
 {
     DestroySequence(window);
@@ -658,6 +679,7 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     Window window{};
     window.handle = hwnd;
     window.parent = hWndParent;
+    window.framed = !child;
     // A control's picture is the backend's: its device context comes when asked for.
     window.dc = windowClass->shown ? nullptr : reinterpret_cast<HDC>(NewHandle());
     window.proc = windowClass->proc;
@@ -718,7 +740,7 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow)
     }
     if (!wasVisible) ShowSequence(hWnd);
     window = EditWindow(hWnd);
-    if (window == nullptr || window->parent != nullptr) return wasVisible;
+    if (window == nullptr || !window->framed) return wasVisible;
     Placement wanted = nCmdShow == SW_MINIMIZE || nCmdShow == SW_SHOWMINIMIZED ? Placement::Minimized
                        : nCmdShow == SW_MAXIMIZE                               ? Placement::Maximized
                        : nCmdShow == SW_RESTORE || nCmdShow == SW_SHOWNORMAL    ? Placement::Normal
