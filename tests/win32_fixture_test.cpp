@@ -189,6 +189,11 @@ const std::vector<Fixture>& Fixtures()
          {Strokes("alt"), Strokes("F10"), Hold("alt"), Strokes("x"), Let("alt"), Strokes("shift+F10"), Strokes("b"),
           Menu("alt+f o", 101), Strokes("c"), Close()},
          {}},
+        {"control_keys", "^Touches Ctrl$",
+         {Strokes("ctrl+Return ctrl+BackSpace ctrl+bracketleft ctrl+bracketright ctrl+backslash ctrl+space ctrl+minus "
+                  "ctrl+2 ctrl+Tab ctrl+Escape ctrl+shift+2 ctrl+shift+6 ctrl+shift+minus ctrl+shift+a x"),
+          Close()},
+         {}},
         {"edit_subclass", "^Sans chiffres$", {Type("a1b2"), Close()}, {}},
         {"focus_moves", "^Focus$",
          {Click(1, 100, 62), Click(3, 300, 150), Click(1, 100, 22), Click(2, 300, 150), Close()}, {}},
@@ -201,18 +206,19 @@ const std::vector<Fixture>& Fixtures()
 
 // ------------------------------------------------------- the script's side
 
-// The script's name of an xdotool key: its VK_ name, or the letter itself.
+// The script's name of an xdotool key: its VK_ name, or the letter or digit itself.
 std::string VirtualKey(const std::string& name)
 {
     static const std::pair<const char*, const char*> named[] = {
         {"Return", "VK_RETURN"}, {"Escape", "VK_ESCAPE"}, {"BackSpace", "VK_BACK"}, {"Tab", "VK_TAB"},
         {"Left", "VK_LEFT"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},          {"F10", "VK_F10"},
         {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},       {"space", "VK_SPACE"},
+        {"bracketleft", "VK_OEM_4"}, {"bracketright", "VK_OEM_6"}, {"backslash", "VK_OEM_5"}, {"minus", "VK_OEM_MINUS"},
     };
     for (const auto& [key, code] : named) {
         if (name == key) return code;
     }
-    if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
         return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
     }
     ADD_FAILURE() << "no virtual key for " << name;

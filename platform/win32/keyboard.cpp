@@ -105,12 +105,39 @@ LPARAM KeyParam(UINT key, bool pressed, bool wasDown, bool alt)
     return static_cast<LPARAM>(bits);
 }
 
+// The characters typed with Control held on a US keyboard, besides the
+// letters': Return a line feed, Backspace its own, Escape and [ the escape,
+// \ and ] theirs, the space bar a space; with Shift too, 2 NUL, 6 and -
+// theirs. The other keys type nothing with Control (Tab among them).
+struct ControlCharacter {
+    UINT key;
+    bool shift;
+    char typed;
+};
+
+const ControlCharacter kControlCharacters[] = {
+    {VK_RETURN, false, '\n'},  {VK_BACK, false, '\b'},  {VK_ESCAPE, false, '\x1B'}, {VK_OEM_4, false, '\x1B'},
+    {VK_OEM_5, false, '\x1C'}, {VK_OEM_6, false, '\x1D'}, {VK_SPACE, false, ' '},    {'2', true, '\0'},
+    {'6', true, '\x1E'},       {VK_OEM_MINUS, true, '\x1F'},
+};
+
+// What Control with a key types: a letter its control character, Shift held
+// or not; the keys of the table theirs.
+std::string TypedWithControl(UINT key, bool shift)
+{
+    if (key >= 'A' && key <= 'Z') return std::string(1, static_cast<char>(key - 'A' + 1));
+    for (const ControlCharacter& c : kControlCharacters) {
+        if (c.key == key && c.shift == shift) return std::string(1, c.typed);
+    }
+    return "";
+}
+
 // What a press types as Windows' keyboard layout has it: Control with a
-// letter its control character; Return, Escape, Backspace and Tab, which
-// the desktop's input methods leave alone, theirs.
+// key the control character above; Return, Escape, Backspace and Tab,
+// which the desktop's input methods leave alone, theirs.
 std::string Typed(UINT key, const Held& held, const std::string& composed)
 {
-    if (held.control) return key >= 'A' && key <= 'Z' ? std::string(1, static_cast<char>(key - 'A' + 1)) : "";
+    if (held.control) return TypedWithControl(key, held.shift);
     if (!composed.empty()) return composed;
     switch (key) {
     case VK_RETURN: return "\r";
