@@ -5,8 +5,11 @@
 // section of the README). Grouped by area, as Windows splits them.
 #pragma once
 
+// A resource script (RC_INVOKED) sees the values only, never the C declarations.
+#ifndef RC_INVOKED
 #include <stddef.h>
 #include <stdint.h>
+#endif
 
 #ifdef __cplusplus
 extern "C" {
@@ -19,6 +22,7 @@ extern "C" {
 #define WINAPIV
 #define CALLBACK
 
+#ifndef RC_INVOKED
 typedef int BOOL;
 typedef unsigned char BYTE;
 typedef unsigned short WORD;
@@ -40,6 +44,7 @@ typedef ULONG_PTR DWORD_PTR;
 typedef UINT_PTR WPARAM;
 typedef LONG_PTR LPARAM;
 typedef LONG_PTR LRESULT;
+#endif
 
 #define FALSE 0
 #define TRUE 1
@@ -53,6 +58,7 @@ typedef LONG_PTR LRESULT;
     };                       \
     typedef struct name##__* name
 
+#ifndef RC_INVOKED
 DECLARE_HANDLE(HWND);
 DECLARE_HANDLE(HINSTANCE);
 DECLARE_HANDLE(HDC);
@@ -64,6 +70,7 @@ DECLARE_HANDLE(HFONT);
 typedef void* HGDIOBJ;
 typedef HICON HCURSOR;
 typedef HINSTANCE HMODULE;
+#endif
 
 #define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xffff))
 #define HIWORD(l) ((WORD)((((DWORD_PTR)(l)) >> 16) & 0xffff))
@@ -74,6 +81,7 @@ typedef HINSTANCE HMODULE;
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
 #define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
 
+#ifndef RC_INVOKED
 typedef struct tagPOINT {
     LONG x;
     LONG y;
@@ -147,6 +155,7 @@ typedef struct tagMSG {
     DWORD time;
     POINT pt;
 } MSG, *LPMSG;
+#endif
 
 #define CS_VREDRAW 0x0001
 #define CS_HREDRAW 0x0002
@@ -289,6 +298,7 @@ typedef struct tagMSG {
 #define COLOR_MENUHILIGHT 29
 #define COLOR_MENUBAR 30
 
+#ifndef RC_INVOKED
 DWORD WINAPI GetSysColor(int nIndex);
 HBRUSH WINAPI GetSysColorBrush(int nIndex);
 
@@ -297,9 +307,11 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx);
 HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle,
                             int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
                             HINSTANCE hInstance, LPVOID lpParam);
+#endif
 #define CreateWindowA(lpClassName, lpWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent, hMenu, hInstance, \
                       lpParam)                                                                               \
     CreateWindowExA(0L, lpClassName, lpWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent, hMenu, hInstance, lpParam)
+#ifndef RC_INVOKED
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow);
 BOOL WINAPI UpdateWindow(HWND hWnd);
 BOOL WINAPI DestroyWindow(HWND hWnd);
@@ -329,6 +341,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 void WINAPI PostQuitMessage(int nExitCode);
 BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
+#endif
 
 // ------------------------------------------------------------ controls (USER32)
 // The predefined classes "BUTTON", "EDIT" and "STATIC", created as child
@@ -371,6 +384,7 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 #define SS_CENTER 0x00000001L
 #define SS_RIGHT 0x00000002L
 
+#ifndef RC_INVOKED
 HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem);
 int WINAPI GetDlgCtrlID(HWND hWnd);
 BOOL WINAPI SetDlgItemTextA(HWND hDlg, int nIDDlgItem, LPCSTR lpString);
@@ -385,6 +399,7 @@ HWND WINAPI GetParent(HWND hWnd);
 HWND WINAPI SetFocus(HWND hWnd);
 HWND WINAPI GetFocus(void);
 BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg);
+#endif
 
 // ------------------------------------------------------------ keyboard (USER32)
 
@@ -470,10 +485,12 @@ BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg);
 
 // -------------------------------------------------------------- timers (USER32)
 
+#ifndef RC_INVOKED
 typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
 BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
+#endif
 
 // --------------------------------------------------- icons and cursors (USER32)
 
@@ -487,9 +504,11 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 #define IMAGE_ICON 1
 #define LR_LOADFROMFILE 0x00000010
 
+#ifndef RC_INVOKED
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
 HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
 HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad);
+#endif
 
 // ---------------------------------------------------------------- menus (USER32)
 
@@ -504,6 +523,7 @@ HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy
 #define MF_SEPARATOR 0x00000800L
 #define MF_BYPOSITION 0x00000400L
 
+#ifndef RC_INVOKED
 HMENU WINAPI CreateMenu(void);
 HMENU WINAPI CreatePopupMenu(void);
 BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem);
@@ -513,6 +533,7 @@ BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu);
 HMENU WINAPI GetMenu(HWND hWnd);
 BOOL WINAPI DrawMenuBar(HWND hWnd);
 BOOL WINAPI DestroyMenu(HMENU hMenu);
+#endif
 
 // --------------------------------------------------------- message boxes (USER32)
 
@@ -538,6 +559,7 @@ BOOL WINAPI DestroyMenu(HMENU hMenu);
 #define IDYES 6
 #define IDNO 7
 
+#ifndef RC_INVOKED
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 BOOL WINAPI MessageBeep(UINT uType);
 
@@ -560,6 +582,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
 BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
 HDC WINAPI GetDC(HWND hWnd);
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
+#endif
 
 // --------------------------------------------------------------- drawing (GDI32)
 
@@ -589,6 +612,7 @@ int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 #define TRANSPARENT 1
 #define OPAQUE 2
 
+#ifndef RC_INVOKED
 HGDIOBJ WINAPI GetStockObject(int i);
 HBRUSH WINAPI CreateSolidBrush(COLORREF color);
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color);
@@ -605,6 +629,7 @@ BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL WINAPI LineTo(HDC hdc, int x, int y);
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color);
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y);
+#endif
 
 // ------------------------------------------------------------------ text (GDI32)
 
@@ -618,6 +643,7 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y);
 #define DT_SINGLELINE 0x00000020
 #define DT_CALCRECT 0x00000400
 
+#ifndef RC_INVOKED
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c);
 int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format);
 BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl);
@@ -642,6 +668,7 @@ DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize);
 // --------------------------------------------------------------- results (COM)
 
 typedef LONG HRESULT;
+#endif
 
 #define S_OK ((HRESULT) 0L)
 #define E_FAIL ((HRESULT) 0x80004005L)
@@ -658,7 +685,9 @@ typedef LONG HRESULT;
 // ------------------------------------------------------------------ entry point
 
 // The program defines it; the layer's main calls it.
+#ifndef RC_INVOKED
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
+#endif
 
 #ifdef __cplusplus
 }
