@@ -301,6 +301,22 @@ mes-programmes/zero.cpp est ignoré : ce n'est pas un fichier" report
   expect_absent "$err" " -o " "./course run casse (a compiler command)"
   if ninja -C build/default -n all | grep -q casse; then fail "the collection's build includes casse.cpp"; fi
   ninja -C build/default -n all >/dev/null || fail "the collection's build does not plan with casse.cpp there"
+  # A resource script beside one's program: compiled into it; with a syntax
+  # error, windres's message with its file and line, and no program left.
+  printf '#include <windows.h>\n#include <cstdio>\nint main()\n{\n    char text[32];\n    int length = LoadStringA(GetModuleHandleA(NULL), 1, text, sizeof text);\n    std::printf("%%d %%s\\n", length, text);\n}\n' >mes-programmes/chaines.cpp
+  printf '#include <windows.h>\nSTRINGTABLE\nBEGIN\n    1 "Bonjour"\nEN\n' >mes-programmes/chaines.rc
+  course run chaines
+  expect_status 1 "run chaines (an error in chaines.rc)"
+  expect_in "$err" "mes-programmes/chaines.rc:5: syntax error" "./course run chaines (an error in chaines.rc)"
+  expect_in "$err" "mes-programmes/chaines.rc ne compile pas" "./course run chaines (an error in chaines.rc)"
+  [[ ! -e build/default/bin/chaines ]] || fail "./course run chaines left a program behind its error in chaines.rc"
+  leftovers=$(find build/default -name 'chaines.rc*' -type f)
+  [[ -z $leftovers ]] || fail "./course run chaines left compiled resources behind its error: $leftovers"
+  sed -i 's/^EN$/END/' mes-programmes/chaines.rc
+  course run chaines
+  expect_status 0 "run chaines (chaines.rc corrected)"
+  [[ $out == "7 Bonjour" ]] || fail "./course run chaines (its string from chaines.rc) printed: $out; $err"
+
   # An example changed so that it no longer compiles: the same, and how to
   # get it back.
   cp functions/sum_result.cpp "$scratch/sum_result.cpp"

@@ -25,9 +25,10 @@ std::string Convert(const char* to, const char* from, const std::string& text)
         converted.append(buffer, static_cast<size_t>(out - buffer));
         if (done == static_cast<size_t>(-1) && errno != E2BIG) {
             converted += '?';  // EILSEQ or EINVAL: a byte or character without counterpart
+            size_t unit = std::string(from) == "UTF-16LE" ? 2 : 1;
             do {
-                in++;
-                inLeft--;
+                in += unit;
+                inLeft -= unit;
             } while (inLeft > 0 && std::string(from) == "UTF-8" && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
         }
     }
@@ -45,6 +46,16 @@ std::string Utf8FromAnsi(const std::string& ansi)
 std::string AnsiFromUtf8(const std::string& utf8)
 {
     return Convert("WINDOWS-1252", "UTF-8", utf8);
+}
+
+std::string AnsiFromUtf16(const std::u16string& units)
+{
+    std::string bytes;
+    for (char16_t unit : units) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return Convert("WINDOWS-1252", "UTF-16LE", bytes);
 }
 
 }  // namespace win32

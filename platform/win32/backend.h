@@ -213,6 +213,8 @@ COLORREF SystemColor(int index);
 // (a character Windows-1252 lacks becomes "?").
 std::string Utf8FromAnsi(const std::string& ansi);
 std::string AnsiFromUtf8(const std::string& utf8);
+// UTF-16 (the resources' strings) in Windows-1252, as AnsiFromUtf8.
+std::string AnsiFromUtf16(const std::u16string& units);
 
 // What the backends report. In Windows' own words: a message sent at once
 // (WM_CLOSE; WM_MOVE with the client area's new screen position; WM_SIZE

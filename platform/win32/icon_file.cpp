@@ -4,6 +4,7 @@
 #include "trace.h"
 
 #include <cstdio>
+#include <vector>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 namespace {
@@ -20,6 +21,44 @@ bool IsIconFile(const char* path)
 }
 
 }  // namespace
+
+namespace win32 {
+
+HICON LoadIconResource(const ResourceId& name)
+{
+    const WORD kIconType = 3, kGroupIconType = 14;
+    // The group (GRPICONDIR): reserved 0, type 1, count, then per image the
+    // 12 bytes of an .ico file's entry and the ordinal of its ICON resource.
+    // The .ico file: the same head, each entry with its image's offset.
+    std::span<const unsigned char> group = FindResourceData(kGroupIconType, name);
+    if (group.size() < 6 || group[2] != 1 || group[3] != 0) return nullptr;
+    size_t count = group[4] | (group[5] << 8);
+    if (group.size() < 6 + 14 * count) return nullptr;
+    std::vector<unsigned char> file(group.begin(), group.begin() + 6), images;
+    size_t offset = 6 + 16 * count;
+    for (size_t i = 0; i < count; i++) {
+        const unsigned char* entry = group.data() + 6 + 14 * i;
+        std::span<const unsigned char> image = FindResourceData(kIconType, {static_cast<WORD>(entry[12] | (entry[13] << 8)), {}});
+        if (image.empty()) return nullptr;
+        file.insert(file.end(), entry, entry + 8);
+        DWORD place = static_cast<DWORD>(offset + images.size()), size = static_cast<DWORD>(image.size());
+        for (DWORD value : {size, place}) {
+            for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<unsigned char>(value >> shift));
+        }
+        images.insert(images.end(), image.begin(), image.end());
+    }
+    file.insert(file.end(), images.begin(), images.end());
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("ico", nullptr);
+    if (loader == nullptr) return nullptr;
+    bool read = gdk_pixbuf_loader_write(loader, file.data(), file.size(), nullptr);
+    bool closed = gdk_pixbuf_loader_close(loader, nullptr);
+    GdkPixbuf* picture = read && closed ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+    if (picture != nullptr) g_object_ref(picture);
+    g_object_unref(loader);
+    return picture != nullptr ? NewIcon(picture) : nullptr;
+}
+
+}  // namespace win32
 
 using namespace win32;
 

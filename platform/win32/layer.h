@@ -5,6 +5,8 @@
 
 #include "backend.h"
 
+#include <span>
+
 namespace win32 {
 
 // ------------------------------------------------------------ session.cpp
@@ -31,6 +33,19 @@ ShellDialogue& TheShellDialogue();
 // small, unique and the same from run to run.
 std::uintptr_t NewHandle();
 
+// ----------------------------------------------------------- res_format.cpp
+
+// A resource's type or name: an ordinal (MAKEINTRESOURCEA), else a name.
+struct ResourceId {
+    WORD ordinal;
+    std::string name;
+};
+ResourceId IdOf(LPCSTR name);
+// The data of the program's resource of that type (an RT_ ordinal) and
+// name, names matched whatever their case, in whichever language comes
+// first; empty when there is none.
+std::span<const unsigned char> FindResourceData(WORD type, const ResourceId& name);
+
 // ------------------------------------------------------------- window.cpp
 
 // The window to change; null for a handle that is not (or no longer) valid.
@@ -46,6 +61,9 @@ void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client);
 void UserFocus(HWND hwnd, bool focused);  // focus.cpp
 // Records the window's menu bar and shows it (menu.cpp).
 void SetWindowMenu(HWND window, HMENU menu);
+// The menu of the program's MENU resource, as LoadMenuA makes it, untraced
+// (menu.cpp); null when there is none.
+HMENU LoadMenuResource(const ResourceId& name);
 // The name of the dialog class, a system class (a message box is one of its windows).
 const char* const kDialogClass = "#32770";
 // A top-level window of a system class that the layer's own code runs (a
@@ -220,6 +238,10 @@ void ReleaseMouse(HWND hwnd);
 // not one), and a new icon handle for an image, as FindIconImage finds it.
 GdkPixbuf* FindIconImage(HICON handle);
 HICON NewIcon(GdkPixbuf* image);
+// A new icon handle for the program's ICON resource (its group and the
+// images it lists), decoded as an .ico file (icon_file.cpp); null when there
+// is none or it cannot be decoded.
+HICON LoadIconResource(const ResourceId& name);
 
 // -------------------------------------------------------------- module.cpp
 

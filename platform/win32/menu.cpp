@@ -5,6 +5,7 @@
 #include "layer.h"
 #include "trace.h"
 
+#include <cstring>
 #include <map>
 
 namespace win32 {
@@ -78,6 +79,43 @@ DWORD ChangeState(HMENU menu, UINT item, UINT flags, UINT mask, UINT state)
     return previous;
 }
 
+// A MENU template's items at one level, appended to `menu`: each an option
+// word (MF_ flags, 0x0080 on the last of its level), a command identifier
+// unless it opens a drop-down (MF_POPUP, whose items follow), and its text in
+// UTF-16 ending with a null unit; an item without text nor identifier is a
+// separator. False for a template cut short.
+bool ReadTemplateItems(const unsigned char*& at, const unsigned char* end, HMENU menu, int depth)
+{
+    const WORD kEndOfLevel = 0x0080;
+    auto word = [&](WORD& value) {
+        if (end - at < 2) return false;
+        value = static_cast<WORD>(at[0] | (at[1] << 8));
+        at += 2;
+        return true;
+    };
+    for (WORD option = 0; !(option & kEndOfLevel);) {
+        WORD id = 0;
+        if (!word(option) || (!(option & MF_POPUP) && !word(id))) return false;
+        std::u16string units;
+        for (WORD unit = 1; unit != 0;) {
+            if (!word(unit)) return false;
+            if (unit != 0) units += static_cast<char16_t>(unit);
+        }
+        UINT flags = option & kStateFlags;
+        UINT_PTR command = id;
+        if (option & MF_POPUP) {
+            HMENU popup = NewMenu();
+            if (depth > 32 || !ReadTemplateItems(at, end, popup, depth + 1)) return false;
+            flags |= MF_POPUP;
+            command = reinterpret_cast<UINT_PTR>(popup);
+        } else if (units.empty() && id == 0) {
+            flags |= MF_SEPARATOR;
+        }
+        menus[menu].items.push_back({flags, command, AnsiFromUtf16(units)});
+    }
+    return true;
+}
+
 void Forget(HMENU menu)
 {
     auto found = menus.find(menu);
@@ -90,6 +128,21 @@ void Forget(HMENU menu)
 }
 
 }  // namespace
+
+HMENU LoadMenuResource(const ResourceId& name)
+{
+    const WORD kMenuType = 4;
+    std::span<const unsigned char> data = FindResourceData(kMenuType, name);
+    // The header: version 0 (MENUEX's 1 is not read), then the size of what follows it.
+    if (data.size() < 4 || data[0] != 0 || data[1] != 0) return nullptr;
+    const unsigned char* at = data.data() + 4 + (data[2] | (data[3] << 8));
+    HMENU menu = NewMenu();
+    if (!ReadTemplateItems(at, data.data() + data.size(), menu, 0)) {
+        Forget(menu);
+        return nullptr;
+    }
+    return menu;
+}
 
 const MenuItem* FindMenuItem(HMENU menu, UINT id)
 {
@@ -203,4 +256,72 @@ BOOL WINAPI DestroyMenu(HMENU hMenu)
     if (FindMenu(hMenu) == nullptr) return FALSE;
     Forget(hMenu);
     return TRUE;
+}
+
+// LoadMenuA: a menu bar from the program's MENU resource lpMenuName (a name
+// or MAKEINTRESOURCEA), with its drop-downs; NULL when there is none, or for
+// a MENUEX template. hInstance is the program's (or NULL, for it too).
+HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName)
+{
+    Trace trace("LoadMenuA");
+    trace.handle("hInstance", hInstance).text("lpMenuName", lpMenuName);
+    HMENU menu = nullptr;
+    if (lpMenuName != nullptr && (hInstance == nullptr || hInstance == ProgramInstance())) {
+        menu = LoadMenuResource(IdOf(lpMenuName));
+    }
+    return trace.returns(menu);
+}
+
+// GetSubMenu: the drop-down the item at nPos opens; NULL for an item that
+// opens none or no such item.
+HMENU WINAPI GetSubMenu(HMENU hMenu, int nPos)
+{
+    Trace trace("GetSubMenu");
+    trace.handle("hMenu", hMenu).number("nPos", nPos);
+    const MenuItem* item = nPos < 0 ? nullptr : FindItem(hMenu, static_cast<UINT>(nPos), MF_BYPOSITION);
+    HMENU popup = item != nullptr ? PopupOf(*item) : nullptr;
+    return trace.returns(popup);
+}
+
+// GetMenuItemCount: the number of items of the menu, -1 for no menu.
+int WINAPI GetMenuItemCount(HMENU hMenu)
+{
+    Trace trace("GetMenuItemCount");
+    trace.handle("hMenu", hMenu);
+    const Menu* menu = FindMenu(hMenu);
+    return trace.returns(menu != nullptr ? static_cast<int>(menu->items.size()) : -1);
+}
+
+// GetMenuStringA: the item's text (found as by CheckMenuItem), & marks
+// included, cut to cchMax - 1 characters and ended with a null; returns the
+// characters copied, or with lpString NULL the text's length; 0 for no
+// such item.
+int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax, UINT flags)
+{
+    Trace trace("GetMenuStringA");
+    trace.handle("hMenu", hMenu).number("uIDItem", uIDItem).pointer("lpString", lpString).number("cchMax", cchMax).number("flags", flags);
+    const MenuItem* item = FindItem(hMenu, uIDItem, flags);
+    if (lpString != nullptr && cchMax > 0) lpString[0] = '\0';
+    if (item == nullptr) return trace.returns(0);
+    if (lpString == nullptr) return trace.returns(static_cast<int>(item->text.size()));
+    if (cchMax <= 0) return trace.returns(0);
+    std::string text = item->text.substr(0, static_cast<size_t>(cchMax - 1));
+    std::memcpy(lpString, text.c_str(), text.size() + 1);
+    return trace.returns(static_cast<int>(text.size()));
+}
+
+// GetMenuState: the item's flags (MF_CHECKED, MF_GRAYED, MF_DISABLED,
+// MF_SEPARATOR, MF_POPUP), found as by CheckMenuItem, a separator grayed and
+// disabled (it is never chosen) as Wine reports it; for a drop-down, the
+// number of its items in the high byte; -1 for no such item.
+UINT WINAPI GetMenuState(HMENU hMenu, UINT uId, UINT uFlags)
+{
+    Trace trace("GetMenuState");
+    trace.handle("hMenu", hMenu).number("uId", uId).number("uFlags", uFlags);
+    const MenuItem* item = FindItem(hMenu, uId, uFlags);
+    if (item == nullptr) return static_cast<UINT>(trace.returns(-1));
+    UINT state = item->flags & (kStateFlags | MF_SEPARATOR | MF_POPUP);
+    if (state & MF_SEPARATOR) state |= MF_GRAYED | MF_DISABLED;
+    if (HMENU popup = PopupOf(*item)) state |= static_cast<UINT>(FindMenu(popup)->items.size()) << 8;
+    return static_cast<UINT>(trace.returns(static_cast<int>(state)));
 }

@@ -1,9 +1,10 @@
-// Icons and cursors: the stock ones, and the table of icon handles (icons
-// read from .ico files come from icon_file.cpp). Executables carry no
-// resources here, so names other than the stock identifiers give NULL.
+// Icons and cursors: the stock ones, the program's ICON resources, and the
+// table of icon handles (icons read from .ico files or from resources come
+// from icon_file.cpp).
 #include "layer.h"
 #include "trace.h"
 
+#include <cctype>
 #include <map>
 
 namespace win32 {
@@ -12,6 +13,7 @@ namespace {
 
 std::map<HICON, GdkPixbuf*> icons;  // null image for the stock icons and cursors
 HICON stockIcon = nullptr, stockCursor = nullptr;  // made at their first load
+std::map<std::pair<WORD, std::string>, HICON> resourceIcons;  // by ordinal or upper-case name, made at their first load
 
 // LoadIconA and LoadCursorA: the one stock object they know, traced.
 HICON LoadStock(const char* function, const char* nameField, HICON& stock, HINSTANCE instance, LPCSTR name,
@@ -47,10 +49,22 @@ GdkPixbuf* FindIconImage(HICON handle)
 using namespace win32;
 
 // LoadIconA: the stock application icon for (NULL, IDI_APPLICATION), the same
-// handle at every call; NULL for any other icon.
+// handle at every call; for the program's instance, its ICON resource
+// lpIconName (a name or MAKEINTRESOURCEA), also the same handle at every
+// call; NULL for any other icon.
 HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName)
 {
-    return LoadStock("LoadIconA", "lpIconName", stockIcon, hInstance, lpIconName, IDI_APPLICATION);
+    if (hInstance == nullptr || hInstance != ProgramInstance() || lpIconName == nullptr) {
+        return LoadStock("LoadIconA", "lpIconName", stockIcon, hInstance, lpIconName, IDI_APPLICATION);
+    }
+    Trace trace("LoadIconA");
+    trace.handle("hInstance", hInstance).text("lpIconName", lpIconName);
+    ResourceId id = IdOf(lpIconName);
+    std::string key = id.name;
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    HICON& loaded = resourceIcons[{id.ordinal, key}];
+    if (loaded == nullptr) loaded = LoadIconResource(id);
+    return trace.returns(loaded);
 }
 
 // LoadCursorA: the stock arrow for (NULL, IDC_ARROW), the same handle at every

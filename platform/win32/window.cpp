@@ -27,16 +27,17 @@ struct WindowClass {
     WNDPROC proc;
     HBRUSH background;
     std::optional<ControlKind> shown;  // a system class the backends show as a control
+    std::optional<ResourceId> menu;    // the MENU resource of its windows' bar (lpszMenuName)
 };
 
 // The system classes, with the atoms Windows documents for them. The
 // dialog class's procedure is the message box's, its only window yet.
 std::vector<WindowClass> SystemClasses()
 {
-    return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button},
-            {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit},
-            {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static},
-            {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt}};
+    return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button, std::nullopt},
+            {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit, std::nullopt},
+            {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static, std::nullopt},
+            {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt, std::nullopt}};
 }
 
 const size_t kSystemClasses = SystemClasses().size();
@@ -67,11 +68,13 @@ const WindowClass* FindClass(LPCSTR name)
     return nullptr;
 }
 
-ATOM AddClass(UINT style, WNDPROC proc, HBRUSH background, LPCSTR name)
+ATOM AddClass(UINT style, WNDPROC proc, HBRUSH background, LPCSTR menu, LPCSTR name)
 {
     if (proc == nullptr || name == nullptr || IS_INTRESOURCE(name) || FindClass(name) != nullptr) return 0;
     ATOM atom = static_cast<ATOM>(0xC000 + classes.size() - kSystemClasses);
-    classes.push_back({atom, name, style, proc, background, std::nullopt});
+    std::optional<ResourceId> menuName;
+    if (menu != nullptr) menuName = IdOf(menu);
+    classes.push_back({atom, name, style, proc, background, std::nullopt, menuName});
     return atom;
 }
 
@@ -627,20 +630,21 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass)
     trace.pointer("lpWndClass", lpWndClass);
     ATOM atom = lpWndClass == nullptr ? 0
                                       : AddClass(lpWndClass->style, lpWndClass->lpfnWndProc, lpWndClass->hbrBackground,
-                                                 lpWndClass->lpszClassName);
+                                                 lpWndClass->lpszMenuName, lpWndClass->lpszClassName);
     return trace.returns(atom);
 }
 
 // RegisterClassExA: registers a class by name and returns its atom. The
-// style, procedure, background brush and name are used; the icons and the
-// cursor are the backend's own.
+// style, procedure, background brush, menu (lpszMenuName, a MENU resource)
+// and name are used; the icons and the cursor are the backend's own.
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx)
 {
     Trace trace("RegisterClassExA");
     trace.record("lpwcx", lpwcx);
     ATOM atom = 0;
     if (lpwcx != nullptr && lpwcx->cbSize == sizeof(WNDCLASSEXA)) {
-        atom = AddClass(lpwcx->style, lpwcx->lpfnWndProc, lpwcx->hbrBackground, lpwcx->lpszClassName);
+        atom = AddClass(lpwcx->style, lpwcx->lpfnWndProc, lpwcx->hbrBackground, lpwcx->lpszMenuName,
+                        lpwcx->lpszClassName);
     }
     return trace.returns(atom);
 }
@@ -674,6 +678,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     bool child = (dwStyle & WS_CHILD) != 0;
     if (windowClass == nullptr || child != (hWndParent != nullptr)) return nullptr;
     if (child && (FindWindow(hWndParent) == nullptr || destroying.count(hWndParent) != 0)) return nullptr;
+    // A top-level window without a menu of its own gets its class's.
+    if (!child && hMenu == nullptr && windowClass->menu) hMenu = LoadMenuResource(*windowClass->menu);
 
     HWND hwnd = reinterpret_cast<HWND>(NewHandle());
     Window window{};
