@@ -5,6 +5,7 @@
 #include "layer.h"
 #include "trace.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -79,39 +80,81 @@ DWORD ChangeState(HMENU menu, UINT item, UINT flags, UINT mask, UINT state)
     return previous;
 }
 
-// A MENU template's items at one level, appended to `menu`: each an option
-// word (MF_ flags, 0x0080 on the last of its level), a command identifier
-// unless it opens a drop-down (MF_POPUP, whose items follow), and its text in
-// UTF-16 ending with a null unit; an item without text nor identifier is a
-// separator. False for a template cut short.
-bool ReadTemplateItems(const unsigned char*& at, const unsigned char* end, HMENU menu, int depth)
-{
-    const WORD kEndOfLevel = 0x0080;
-    auto word = [&](WORD& value) {
-        if (end - at < 2) return false;
-        value = static_cast<WORD>(at[0] | (at[1] << 8));
-        at += 2;
-        return true;
-    };
-    for (WORD option = 0; !(option & kEndOfLevel);) {
-        WORD id = 0;
-        if (!word(option) || (!(option & MF_POPUP) && !word(id))) return false;
+// Reads a menu template, little-endian, without going past its end.
+struct TemplateReader {
+    const unsigned char* start;
+    const unsigned char* at;
+    const unsigned char* end;
+    bool whole = true;  // false once a read went past the end
+
+    DWORD read(int bytes)
+    {
+        if (end - at < bytes) {
+            whole = false;
+            at = end;
+            return 0;
+        }
+        DWORD value = 0;
+        for (int i = 0; i < bytes; i++) value |= static_cast<DWORD>(*at++) << (8 * i);
+        return value;
+    }
+    WORD word() { return static_cast<WORD>(read(2)); }
+    DWORD dword() { return read(4); }
+    // UTF-16 units ending in a null unit, in Windows-1252.
+    std::string text()
+    {
         std::u16string units;
-        for (WORD unit = 1; unit != 0;) {
-            if (!word(unit)) return false;
-            if (unit != 0) units += static_cast<char16_t>(unit);
+        for (WORD unit = word(); whole && unit != 0; unit = word()) units += static_cast<char16_t>(unit);
+        return AnsiFromUtf16(units);
+    }
+    void alignToDword() { at += std::min<std::ptrdiff_t>((4 - (at - start) % 4) % 4, end - at); }
+};
+
+const WORD kEndOfLevel = 0x0080;  // the last item of its level, in both templates
+
+// A MENU template's items at one level, appended to `menu`: each an option
+// word (MF_ flags), a command identifier unless it opens a drop-down
+// (MF_POPUP, whose items follow), and its text; an item without text nor
+// identifier is a separator (MENUITEM SEPARATOR).
+// A MENUEX template's: each its type (MFT_SEPARATOR), state (MFS_CHECKED,
+// MFS_GRAYED), identifier, a word (1 for a drop-down) and its text, DWORD
+// aligned; a drop-down's help identifier, then its items.
+// False for a template cut short or nested too deep.
+bool ReadTemplateItems(TemplateReader& reader, bool extended, HMENU menu, int depth)
+{
+    if (depth > 32) return false;
+    for (WORD option = 0; !(option & kEndOfLevel);) {
+        UINT flags = 0;
+        DWORD id = 0;
+        bool popup = false;
+        std::string text;
+        if (extended) {
+            DWORD type = reader.dword(), state = reader.dword();
+            id = reader.dword();
+            option = reader.word();
+            text = reader.text();
+            reader.alignToDword();
+            popup = (option & 0x0001) != 0;
+            if (popup) reader.dword();
+            flags = (state & kStateFlags) | (type & MF_SEPARATOR);
+        } else {
+            option = reader.word();
+            popup = (option & MF_POPUP) != 0;
+            if (!popup) id = reader.word();
+            text = reader.text();
+            flags = option & kStateFlags;
+            // A separator: never chosen, grayed and disabled, as Wine reports it.
+            if (!popup && text.empty() && id == 0) flags |= MF_SEPARATOR | MF_GRAYED | MF_DISABLED;
         }
-        UINT flags = option & kStateFlags;
-        UINT_PTR command = id;
-        if (option & MF_POPUP) {
-            HMENU popup = NewMenu();
-            if (depth > 32 || !ReadTemplateItems(at, end, popup, depth + 1)) return false;
-            flags |= MF_POPUP;
-            command = reinterpret_cast<UINT_PTR>(popup);
-        } else if (units.empty() && id == 0) {
-            flags |= MF_SEPARATOR;
+        if (!reader.whole) return false;
+        if (!popup) {
+            menus[menu].items.push_back({flags, id, text});
+            continue;
         }
-        menus[menu].items.push_back({flags, command, AnsiFromUtf16(units)});
+        HMENU below = NewMenu();
+        flags |= MF_POPUP;
+        menus[menu].items.push_back({flags, reinterpret_cast<UINT_PTR>(below), text});
+        if (!ReadTemplateItems(reader, extended, below, depth + 1)) return false;
     }
     return true;
 }
@@ -133,11 +176,15 @@ HMENU LoadMenuResource(const ResourceId& name)
 {
     const WORD kMenuType = 4;
     std::span<const unsigned char> data = FindResourceData(kMenuType, name);
-    // The header: version 0 (MENUEX's 1 is not read), then the size of what follows it.
-    if (data.size() < 4 || data[0] != 0 || data[1] != 0) return nullptr;
-    const unsigned char* at = data.data() + 4 + (data[2] | (data[3] << 8));
+    // The header: the version (0 MENU, 1 MENUEX), then how far the first item
+    // is past the next word.
+    TemplateReader reader{data.data(), data.data(), data.data() + data.size()};
+    WORD version = reader.word();
+    WORD offset = reader.word();
+    if (!reader.whole || version > 1 || offset > data.size() - 4) return nullptr;
+    reader.at += offset;
     HMENU menu = NewMenu();
-    if (!ReadTemplateItems(at, data.data() + data.size(), menu, 0)) {
+    if (!ReadTemplateItems(reader, version == 1, menu, 0)) {
         Forget(menu);
         return nullptr;
     }
@@ -258,9 +305,10 @@ BOOL WINAPI DestroyMenu(HMENU hMenu)
     return TRUE;
 }
 
-// LoadMenuA: a menu bar from the program's MENU resource lpMenuName (a name
-// or MAKEINTRESOURCEA), with its drop-downs; NULL when there is none, or for
-// a MENUEX template. hInstance is the program's (or NULL, for it too).
+// LoadMenuA: a menu bar from the program's MENU or MENUEX resource
+// lpMenuName (a name or MAKEINTRESOURCEA), with its drop-downs; NULL when
+// there is none. hInstance is the program's (or NULL, for it too). Bitmaps,
+// owner-drawn items and help identifiers of a MENUEX are not kept.
 HMENU WINAPI LoadMenuA(HINSTANCE hInstance, LPCSTR lpMenuName)
 {
     Trace trace("LoadMenuA");
@@ -311,8 +359,7 @@ int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax,
 }
 
 // GetMenuState: the item's flags (MF_CHECKED, MF_GRAYED, MF_DISABLED,
-// MF_SEPARATOR, MF_POPUP), found as by CheckMenuItem, a separator grayed and
-// disabled (it is never chosen) as Wine reports it; for a drop-down, the
+// MF_SEPARATOR, MF_POPUP), found as by CheckMenuItem; for a drop-down, the
 // number of its items in the high byte; -1 for no such item.
 UINT WINAPI GetMenuState(HMENU hMenu, UINT uId, UINT uFlags)
 {
@@ -321,7 +368,6 @@ UINT WINAPI GetMenuState(HMENU hMenu, UINT uId, UINT uFlags)
     const MenuItem* item = FindItem(hMenu, uId, uFlags);
     if (item == nullptr) return static_cast<UINT>(trace.returns(-1));
     UINT state = item->flags & (kStateFlags | MF_SEPARATOR | MF_POPUP);
-    if (state & MF_SEPARATOR) state |= MF_GRAYED | MF_DISABLED;
     if (HMENU popup = PopupOf(*item)) state |= static_cast<UINT>(FindMenu(popup)->items.size()) << 8;
     return static_cast<UINT>(trace.returns(static_cast<int>(state)));
 }

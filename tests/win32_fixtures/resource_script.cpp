@@ -1,7 +1,8 @@
 // resource_script: a window whose menu, title and icon come from its
 // resource script (resource_script.rc): the class's menu (lpszMenuName), a
-// second menu by name (LoadMenuA), strings (LoadStringA) cut to the buffer
-// or missing, icons by number and by name.
+// second menu by name and a third in the extended format (LoadMenuA),
+// strings (LoadStringA) cut to the buffer or missing, icons by number and
+// by name.
 // Actions: Fichier > Ouvrir from the keyboard, then the close box.
 // Journal: the strings and their lengths, each menu item by item as the
 // menu queries give it, what the icons' loads return, the commands received.
@@ -94,6 +95,10 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     JournalMenu(other, 1);
     Journal("LoadMenuA(no such menu) -> NULL %s", YesNo(LoadMenuA(hInstance, "NO_SUCH_MENU") == NULL));
     DestroyMenu(other);
+    HMENU extended = LoadMenuA(hInstance, MAKEINTRESOURCEA(IDM_EXTENDED));
+    Journal("LoadMenuA(IDM_EXTENDED), a MENUEX:");
+    JournalMenu(extended, 1);
+    DestroyMenu(extended);
 
     ShowWindow(hwnd, nCmdShow);
     MSG msg;

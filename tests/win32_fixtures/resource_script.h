@@ -5,6 +5,7 @@
 #define IDM_GRAY 103
 #define IDM_QUIT 104
 #define IDM_ABOUT 105
+#define IDM_EXTENDED 110
 #define IDS_TITLE 1
 #define IDS_LONG 2
 #define IDS_SECOND_BLOCK 17

@@ -522,6 +522,13 @@ HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy
 #define MF_POPUP 0x00000010L
 #define MF_SEPARATOR 0x00000800L
 #define MF_BYPOSITION 0x00000400L
+// The types and states of a MENUEX template's items.
+#define MFT_STRING 0x00000000L
+#define MFT_SEPARATOR 0x00000800L
+#define MFS_ENABLED 0x00000000L
+#define MFS_GRAYED 0x00000003L
+#define MFS_DISABLED MFS_GRAYED
+#define MFS_CHECKED 0x00000008L
 
 #ifndef RC_INVOKED
 HMENU WINAPI CreateMenu(void);
