@@ -9,7 +9,7 @@
 // and HIWORD), WM_INITMENU and WM_INITMENUPOPUP, the virtual key of each
 // WM_KEYDOWN or WM_SYSKEYDOWN but those of Shift, Control and Alt that
 // reached the procedure, the byte of each WM_CHAR, and each message that
-// TranslateAcceleratorA took.
+// TranslateAcceleratorA took; then the table destroyed, twice, and copied.
 // Normalisation: none.
 #include <windows.h>
 
@@ -116,5 +116,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     }
     Journal("TranslateAcceleratorA, no table: %d", TranslateAcceleratorA(hwnd, NULL, &msg));
     Journal("DestroyAcceleratorTable: %s", YesNo(DestroyAcceleratorTable(table) != FALSE));
+    Journal("DestroyAcceleratorTable again: %s", YesNo(DestroyAcceleratorTable(table) != FALSE));
+    Journal("CopyAcceleratorTableA(destroyed table, NULL) -> %d", CopyAcceleratorTableA(table, NULL, 0));
     return static_cast<int>(msg.wParam);
 }
