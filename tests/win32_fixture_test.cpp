@@ -194,6 +194,9 @@ const std::vector<Fixture>& Fixtures()
                   "ctrl+2 ctrl+Tab ctrl+Escape ctrl+shift+2 ctrl+shift+6 ctrl+shift+minus ctrl+shift+a x"),
           Close()},
          {}},
+        {"accelerator_keys", "^Raccourcis$",
+         {Strokes("ctrl+n n ctrl+shift+n F5 ctrl+F5 shift+Delete Delete a shift+a F6 F7 x"), Close()},
+         {}},
         {"edit_subclass", "^Sans chiffres$", {Type("a1b2"), Close()}, {}},
         {"resource_script", "^Ressources$", {Menu("alt+f o", 101), Close()}, {}},
         {"focus_moves", "^Focus$",
@@ -212,7 +215,8 @@ std::string VirtualKey(const std::string& name)
 {
     static const std::pair<const char*, const char*> named[] = {
         {"Return", "VK_RETURN"}, {"Escape", "VK_ESCAPE"}, {"BackSpace", "VK_BACK"}, {"Tab", "VK_TAB"},
-        {"Left", "VK_LEFT"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},          {"F10", "VK_F10"},
+        {"Left", "VK_LEFT"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},          {"F5", "VK_F5"},
+        {"F6", "VK_F6"},         {"F7", "VK_F7"},         {"F10", "VK_F10"},        {"Delete", "VK_DELETE"},
         {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},       {"space", "VK_SPACE"},
         {"bracketleft", "VK_OEM_4"}, {"bracketright", "VK_OEM_6"}, {"backslash", "VK_OEM_5"}, {"minus", "VK_OEM_MINUS"},
     };

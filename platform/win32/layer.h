@@ -197,6 +197,12 @@ LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 bool IsPushButton(HWND hwnd);
 bool IsDefaultButton(HWND hwnd);
 
+// ---------------------------------------------------------------- menu.cpp
+
+// The drop-down that holds the command itself, in the menu or deeper, and
+// its position in the menu above it; null when none does.
+HMENU DropDownHolding(HMENU menu, UINT id, UINT& position);
+
 // -------------------------------------------------------------- dialog.cpp
 
 // The modal loop of a window (a message box; a modal dialog box): the

@@ -202,6 +202,24 @@ const Menu* FindMenu(HMENU handle)
     return found == menus.end() ? nullptr : &found->second;
 }
 
+HMENU DropDownHolding(HMENU menu, UINT id, UINT& position)
+{
+    const Menu* found = FindMenu(menu);
+    if (found == nullptr) return nullptr;
+    for (UINT i = 0; i < found->items.size(); i++) {
+        HMENU popup = PopupOf(found->items[i]);
+        if (popup == nullptr) continue;
+        for (const MenuItem& entry : FindMenu(popup)->items) {
+            if (PopupOf(entry) == nullptr && !(entry.flags & MF_SEPARATOR) && entry.id == id) {
+                position = i;
+                return popup;
+            }
+        }
+        if (HMENU deeper = DropDownHolding(popup, id, position)) return deeper;
+    }
+    return nullptr;
+}
+
 }  // namespace win32
 
 using namespace win32;

@@ -67,6 +67,7 @@ DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HBRUSH);
 DECLARE_HANDLE(HPEN);
 DECLARE_HANDLE(HFONT);
+DECLARE_HANDLE(HACCEL);
 typedef void* HGDIOBJ;
 typedef HICON HCURSOR;
 typedef HINSTANCE HMODULE;
@@ -219,6 +220,8 @@ typedef struct tagMSG {
 #define WM_SYSKEYUP 0x0105
 #define WM_COMMAND 0x0111
 #define WM_TIMER 0x0113
+#define WM_INITMENU 0x0116
+#define WM_INITMENUPOPUP 0x0117
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
@@ -546,6 +549,25 @@ HMENU WINAPI GetMenu(HWND hWnd);
 BOOL WINAPI DrawMenuBar(HWND hWnd);
 BOOL WINAPI DestroyMenu(HMENU hMenu);
 #endif
+
+// ------------------------------------------------ keyboard accelerators (USER32)
+
+#define FVIRTKEY 0x01
+#define FNOINVERT 0x02
+#define FSHIFT 0x04
+#define FCONTROL 0x08
+#define FALT 0x10
+
+typedef struct tagACCEL {
+    BYTE fVirt;
+    WORD key;
+    WORD cmd;
+} ACCEL, *LPACCEL;
+
+HACCEL WINAPI CreateAcceleratorTableA(LPACCEL paccel, int cAccel);
+int WINAPI CopyAcceleratorTableA(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAccelEntries);
+BOOL WINAPI DestroyAcceleratorTable(HACCEL hAccel);
+int WINAPI TranslateAcceleratorA(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
 
 // --------------------------------------------------------- message boxes (USER32)
 
