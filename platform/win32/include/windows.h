@@ -558,6 +558,7 @@ BOOL WINAPI DestroyMenu(HMENU hMenu);
 #define FCONTROL 0x08
 #define FALT 0x10
 
+#ifndef RC_INVOKED
 typedef struct tagACCEL {
     BYTE fVirt;
     WORD key;
@@ -568,6 +569,7 @@ HACCEL WINAPI CreateAcceleratorTableA(LPACCEL paccel, int cAccel);
 int WINAPI CopyAcceleratorTableA(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAccelEntries);
 BOOL WINAPI DestroyAcceleratorTable(HACCEL hAccel);
 int WINAPI TranslateAcceleratorA(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
+#endif
 
 // --------------------------------------------------------- message boxes (USER32)
 
