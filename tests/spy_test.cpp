@@ -202,7 +202,7 @@ TEST(Spy, FreesTheShownPartOfItsTemporaryTrace)
               "size=$(stat -c %s \"$WIN32_TRACE\")\n"
               "read_so_far() { for fd in /proc/$PPID/fd/*; do [ \"$(readlink \"$fd\")\" = \"$WIN32_TRACE\" ] &&\n"
               "  sed -n 's/^pos:[[:space:]]*//p' \"/proc/$PPID/fdinfo/${fd##*/}\"; done; }\n"
-              "until [ \"$(read_so_far)\" -ge \"$size\" ] 2>/dev/null; do sleep 0.02; done\n"
+              "until [ \"$(read_so_far)\" -ge \"$size\" ] 2>/dev/null || ! kill -0 $PPID 2>/dev/null; do sleep 0.02; done\n"
               "for i in $(seq 100); do [ $(stat -c %b \"$WIN32_TRACE\") -le 4096 ] && break; sleep 0.02; done\n"
               "stat -c %b \"$WIN32_TRACE\"\n"
               "echo 'WndProc hwnd=3 uMsg=2 wParam=0 lParam=0' >>\"$WIN32_TRACE\"\n");
