@@ -188,7 +188,6 @@ void MarkDrawn(Window& window, const RECT& area)
 void PresentDrawn()
 {
     if (!anyDrawn) return;
-    anyDrawn = false;
     // What a child drew is its top-level window's to show.
     for (HWND hwnd : AllWindows()) {
         Window* child = EditWindow(hwnd);
@@ -200,7 +199,7 @@ void PresentDrawn()
             MarkDrawn(*top, {r.left + client.left, r.top + client.top, r.right + client.left, r.bottom + client.top});
         }
     }
-    anyDrawn = false;
+    anyDrawn = false;  // what the children's marks set too: all is presented below
     for (HWND hwnd : LiveWindows()) {
         Window* window = EditWindow(hwnd);
         RECT drawn = window->image.drawn;
