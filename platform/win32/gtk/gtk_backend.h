@@ -69,6 +69,8 @@ public:
     void present(const Window& window, const RECT& area) override;
     void showBox(const MessageBoxView& box) override;
     void closeBox(HWND box) override;
+    void showFileDialog(const FileDialogView& dialog) override;
+    void closeFileDialog(HWND dialog) override;
     void waitForUser(int timeout) override;
     DWORD milliseconds() override;
     void sleep(DWORD milliseconds) override;
@@ -84,6 +86,7 @@ public:
     static void Place(gpointer data, Placement placement, POINT origin, SIZE client);
     static void Destroyed(gpointer data);
     static void Answer(gpointer box, int button);
+    static void ChooseFile(gpointer dialog, const std::string& path, size_t filter);
     // A message box destroyed, by closeBox or with its owner.
     static void BoxDestroyed(gpointer box);
 

@@ -96,6 +96,12 @@ void GtkBackend::Answer(gpointer box, int button)
     AnswerFromUser(AsWindow(box), button);
 }
 
+void GtkBackend::ChooseFile(gpointer dialog, const std::string& path, size_t filter)
+{
+    instance->woke_ = true;
+    FileFromUser(AsWindow(dialog), path, filter);
+}
+
 void GtkBackend::waitForUser(int timeout)
 {
     woke_ = false;

@@ -729,3 +729,9 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
 #ifdef __cplusplus
 }
 #endif
+
+// ------------------------------------------------- common dialogs (COMDLG32)
+// (declared in commdlg.h, which windows.h includes, as the SDK's does)
+#if !defined(RC_INVOKED) && !defined(WIN32_LEAN_AND_MEAN)
+#include <commdlg.h>
+#endif

@@ -23,6 +23,10 @@
 //   answer escape   the next message box gets the Escape key; `key` lines
 //                   right after a box opens go to it (Return, space, Tab, Escape),
 //                   and `wait` lines let the program's timers run under it
+//   in a file dialog (« Ouvrir », « Enregistrer sous »): `type NAME` fills
+//                   its file name (a name, or a path, relative to the dialog's
+//                   folder or absolute), `key VK_RETURN` chooses it, `key
+//                   VK_ESCAPE` (or `answer escape`) cancels, `wait` lets time pass
 // Blank lines and lines starting with # are skipped. A bad line (a line
 // holding a NUL byte is one) or a script that cannot be read ends the run
 // with status 2 before the program starts. When the script is used up, up
@@ -107,6 +111,16 @@ public:
         boxes_.erase(std::find_if(boxes_.begin(), boxes_.end(), [box](const Box& b) { return b.handle == box; }));
     }
 
+    void showFileDialog(const FileDialogView& dialog) override
+    {
+        files_.push_back({dialog.handle, dialog.name, dialog.filter, false});
+    }
+
+    void closeFileDialog(HWND dialog) override
+    {
+        files_.erase(std::find_if(files_.begin(), files_.end(), [dialog](const FileDialog& d) { return d.handle == dialog; }));
+    }
+
     // A console program waits for no message: its question takes the answer
     // that the last wait brought, or else the next line when it is an answer.
     int confirm(const Window*, const std::string&, const std::string&) override
@@ -133,6 +147,10 @@ public:
         }
         if (!boxes_.empty()) {
             playBox(timeout);
+            return;
+        }
+        if (!files_.empty()) {
+            playFileDialog(timeout);
             return;
         }
         std::vector<HWND> live = LiveWindows();
@@ -224,6 +242,39 @@ private:
             return;
         }
         AnswerFromUser(box.handle, button != 0 ? button : DefaultButton(box.type));
+    }
+
+    // The file dialog open takes the script's next lines as a user fills
+    // it: the first `type` replaces the name it shows (selected, as in
+    // Windows' dialog), the next ones add to it; Return chooses the name,
+    // Escape cancels, a wait lets time pass under it. Any other line, or
+    // the end of the script once the timers have run, finds it cancelled.
+    void playFileDialog(int timeout)
+    {
+        FileDialog& dialog = files_.back();
+        if (actions_.empty()) {
+            if (!idle(timeout)) AnswerFromUser(dialog.handle, IDCANCEL);
+            return;
+        }
+        const Action& a = actions_.front();
+        bool down = a.verb == "key" && a.text != "up";
+        if (a.verb == "wait") {
+            waiting_ = a.x;
+            actions_.pop_front();
+            pass(timeout);
+        } else if (a.verb == "type") {
+            dialog.name = (dialog.typed ? dialog.name : "") + a.text;
+            dialog.typed = true;
+            actions_.pop_front();
+        } else if (down && a.x == VK_RETURN) {
+            actions_.pop_front();
+            FileFromUser(dialog.handle, dialog.name, dialog.filter);
+        } else if (a.verb == "key" && !(down && a.x == VK_ESCAPE)) {
+            actions_.pop_front();  // a key that does nothing in the dialog (a release)
+        } else {
+            if (a.verb == "key" || (a.verb == "answer" && a.x < 0)) actions_.pop_front();
+            AnswerFromUser(dialog.handle, IDCANCEL);
+        }
     }
 
     static bool IsRelease(const std::string& verb) { return verb == "lup" || verb == "rup" || verb == "mup"; }
@@ -440,7 +491,16 @@ private:
     };
 
     std::deque<Action> actions_;
+    // A file dialog open, and the file name it shows.
+    struct FileDialog {
+        HWND handle;
+        std::string name;
+        size_t filter;
+        bool typed;
+    };
+
     std::vector<Box> boxes_;  // the boxes open, the latest last
+    std::vector<FileDialog> files_;  // the file dialog open, if any
     int answer_ = 0;  // -1: Escape
     bool closed_ = false;
     DWORD clock_ = kClockStart;
