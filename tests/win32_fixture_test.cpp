@@ -219,6 +219,7 @@ const std::vector<Fixture>& Fixtures()
           Chooser("^Enregistrer la note$", "copie", "Return"), Chooser("^Trop court$", "long_nom.txt", "Return"),
           Chooser("^Annuler tout$", "", "Escape")},
          {}},
+        {"colour_dialog", "", {Box("^Couleur du trait$", "Return"), Box("^(Color|Couleurs)$", "Escape")}, {}},
     };
     return fixtures;
 }

@@ -1,5 +1,6 @@
-// The common dialogs « Ouvrir » and « Enregistrer sous »: GetOpenFileNameA,
-// GetSaveFileNameA and CommDlgExtendedError. The dialog is a window of the
+// The common dialogs « Ouvrir », « Enregistrer sous » and the colours:
+// GetOpenFileNameA, GetSaveFileNameA, ChooseColorA and CommDlgExtendedError.
+// The dialog is a window of the
 // dialog class, owned by the program's window and run by the dialog
 // manager's modal loop as a message box is; the backend shows the
 // desktop's file chooser and reports the file chosen. Windows' rules are
@@ -23,8 +24,10 @@ namespace {
 
 DWORD lastError = 0;
 
-// The file the user chose in each open dialog, with the filter then shown.
+// The file the user chose in each open dialog, with the filter then shown;
+// the colour chosen in each colour dialog.
 std::map<HWND, std::pair<std::string, size_t>> chosenFiles;
+std::map<HWND, COLORREF> chosenColors;
 
 // The filter list: pairs of a name and its patterns, up to an empty name.
 std::vector<FileFilter> FiltersOf(LPCSTR list)
@@ -208,7 +211,7 @@ BOOL RunFileDialog(Trace& trace, LPOPENFILENAMEA ofn, bool save)
     for (;;) {
         TheBackend().showFileDialog(view);
         int answer = RunModalLoop(dialog, IDCANCEL);
-        TheBackend().closeFileDialog(dialog);
+        TheBackend().closeChooser(dialog);
         auto chosen = chosenFiles.find(dialog);
         if (answer != IDOK || chosen == chosenFiles.end()) break;
         std::string path = ChosenPath(chosen->second.first, view.folder, ofn->lpstrDefExt);
@@ -233,6 +236,46 @@ BOOL RunFileDialog(Trace& trace, LPOPENFILENAMEA ofn, bool save)
     return result;
 }
 
+std::string WindowText(HWND window)
+{
+    LayerCall call;
+    char text[256] = "";
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// The colour dialog: the hook sees WM_INITDIALOG with the dialog's window
+// first (CC_ENABLEHOOK), and may retitle it; the custom colours are shown
+// and left as they are.
+BOOL RunColorDialog(Trace& trace, LPCHOOSECOLORA cc)
+{
+    lastError = 0;
+    if (cc == nullptr) return Fail(CDERR_INITIALIZATION);
+    if (cc->lStructSize != sizeof(CHOOSECOLORA)) return Fail(CDERR_STRUCTSIZE);
+    if (cc->lpCustColors == nullptr) return Fail(CDERR_INITIALIZATION);
+    if (cc->hwndOwner != nullptr && FindWindow(cc->hwndOwner) == nullptr) return Fail(CDERR_DIALOGFAILURE);
+    if ((cc->Flags & CC_ENABLEHOOK) && cc->lpfnHook == nullptr) return Fail(CDERR_NOHOOK);
+    trace.number("Flags", cc->Flags);
+    HWND dialog = CreateOwnedWindow(kDialogClass, cc->hwndOwner, "Couleurs", WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    bool enabled = cc->hwndOwner != nullptr && EnableOwner(cc->hwndOwner, FALSE);
+    if (cc->Flags & CC_ENABLEHOOK) cc->lpfnHook(dialog, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(cc));
+    ColorDialogView view{dialog, cc->hwndOwner, WindowText(dialog), (cc->Flags & CC_RGBINIT) ? cc->rgbResult : 0,
+                         std::vector<COLORREF>(cc->lpCustColors, cc->lpCustColors + 16), (cc->Flags & CC_FULLOPEN) != 0};
+    TheBackend().showColorDialog(view);
+    int answer = RunModalLoop(dialog, IDCANCEL);
+    TheBackend().closeChooser(dialog);
+    auto chosen = chosenColors.find(dialog);
+    BOOL result = answer == IDOK && chosen != chosenColors.end();
+    if (result) {
+        cc->rgbResult = chosen->second;
+        trace.number("chosen", chosen->second);
+    }
+    chosenColors.erase(dialog);
+    if (enabled) EnableOwner(cc->hwndOwner, TRUE);
+    DestroyDialog(dialog);
+    return result;
+}
+
 }  // namespace
 
 // The choice reaches the dialog's procedure as its OK button's WM_COMMAND,
@@ -240,6 +283,12 @@ BOOL RunFileDialog(Trace& trace, LPOPENFILENAMEA ofn, bool save)
 void FileFromUser(HWND dialog, const std::string& path, size_t filter)
 {
     chosenFiles[dialog] = {path, filter};
+    AnswerFromUser(dialog, IDOK);
+}
+
+void ColorFromUser(HWND dialog, COLORREF color)
+{
+    chosenColors[dialog] = color;
     AnswerFromUser(dialog, IDOK);
 }
 
@@ -263,6 +312,15 @@ BOOL WINAPI GetSaveFileNameA(LPOPENFILENAMEA ofn)
     Trace trace("GetSaveFileNameA");
     trace.pointer("lpofn", ofn);
     return trace.returns(RunFileDialog(trace, ofn, true));
+}
+
+// ChooseColorA: the chosen colour in rgbResult, TRUE; FALSE with
+// CommDlgExtendedError 0 when the user cancels, or the error's code.
+BOOL WINAPI ChooseColorA(LPCHOOSECOLORA cc)
+{
+    Trace trace("ChooseColorA");
+    trace.pointer("lpcc", cc);
+    return trace.returns(RunColorDialog(trace, cc));
 }
 
 DWORD WINAPI CommDlgExtendedError(void)

@@ -111,9 +111,4 @@ void GtkBackend::showFileDialog(const FileDialogView& view)
     g_signal_connect_swapped(dialog, "destroy", G_CALLBACK(BoxDestroyed), AsData(view.handle));
 }
 
-void GtkBackend::closeFileDialog(HWND dialog)
-{
-    closeBox(dialog);
-}
-
 }  // namespace win32

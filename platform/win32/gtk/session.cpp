@@ -102,6 +102,12 @@ void GtkBackend::ChooseFile(gpointer dialog, const std::string& path, size_t fil
     FileFromUser(AsWindow(dialog), path, filter);
 }
 
+void GtkBackend::ChooseColor(gpointer dialog, COLORREF color)
+{
+    instance->woke_ = true;
+    ColorFromUser(AsWindow(dialog), color);
+}
+
 void GtkBackend::waitForUser(int timeout)
 {
     woke_ = false;

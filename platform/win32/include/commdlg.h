@@ -1,4 +1,5 @@
-// The common dialog boxes a course uses (« Ouvrir », « Enregistrer sous »),
+// The common dialog boxes a course uses (« Ouvrir », « Enregistrer sous »,
+// the colours),
 // with the real names, values and signatures; windows.h includes this
 // header, as the SDK's does. Implemented by platform/win32/commdlg.cpp.
 #pragma once
@@ -48,10 +49,33 @@ typedef struct tagOFNA {
 BOOL WINAPI GetOpenFileNameA(LPOPENFILENAMEA unnamedParam1);
 BOOL WINAPI GetSaveFileNameA(LPOPENFILENAMEA unnamedParam1);
 
+// --------------------------------------------------------------- Color (COMDLG32)
+
+typedef UINT_PTR(CALLBACK* LPCCHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+
+typedef struct tagCHOOSECOLORA {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HWND hInstance;
+    COLORREF rgbResult;
+    COLORREF* lpCustColors;
+    DWORD Flags;
+    LPARAM lCustData;
+    LPCCHOOKPROC lpfnHook;
+    LPCSTR lpTemplateName;
+} CHOOSECOLORA, *LPCHOOSECOLORA;
+
+#define CC_RGBINIT 0x00000001
+#define CC_FULLOPEN 0x00000002
+#define CC_ENABLEHOOK 0x00000010
+
+BOOL WINAPI ChooseColorA(LPCHOOSECOLORA unnamedParam1);
+
 // ---------------------------------------------------------------------- errors
 
 #define CDERR_STRUCTSIZE 0x0001
 #define CDERR_INITIALIZATION 0x0002
+#define CDERR_NOHOOK 0x000B
 #define CDERR_DIALOGFAILURE 0xFFFF
 #define FNERR_INVALIDFILENAME 0x3002
 #define FNERR_BUFFERTOOSMALL 0x3003

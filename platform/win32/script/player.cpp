@@ -26,7 +26,9 @@
 //   in a file dialog (« Ouvrir », « Enregistrer sous »): `type NAME` fills
 //                   its file name (a name, or a path, relative to the dialog's
 //                   folder or absolute), `key VK_RETURN` chooses it, `key
-//                   VK_ESCAPE` (or `answer escape`) cancels, `wait` lets time pass
+//                   VK_ESCAPE` (or `answer escape`) cancels, `wait` lets time pass;
+//                   in a colour dialog the same, `type R G B` (0 to 255) giving
+//                   the colour
 // Blank lines and lines starting with # are skipped. A bad line (a line
 // holding a NUL byte is one) or a script that cannot be read ends the run
 // with status 2 before the program starts. When the script is used up, up
@@ -113,12 +115,17 @@ public:
 
     void showFileDialog(const FileDialogView& dialog) override
     {
-        files_.push_back({dialog.handle, dialog.name, dialog.filter, false});
+        choosers_.push_back({dialog.handle, false, dialog.name, dialog.filter, 0, false});
     }
 
-    void closeFileDialog(HWND dialog) override
+    void showColorDialog(const ColorDialogView& dialog) override
     {
-        files_.erase(std::find_if(files_.begin(), files_.end(), [dialog](const FileDialog& d) { return d.handle == dialog; }));
+        choosers_.push_back({dialog.handle, true, "", 0, dialog.initial, false});
+    }
+
+    void closeChooser(HWND dialog) override
+    {
+        choosers_.erase(std::find_if(choosers_.begin(), choosers_.end(), [dialog](const Chooser& c) { return c.handle == dialog; }));
     }
 
     // A console program waits for no message: its question takes the answer
@@ -149,8 +156,8 @@ public:
             playBox(timeout);
             return;
         }
-        if (!files_.empty()) {
-            playFileDialog(timeout);
+        if (!choosers_.empty()) {
+            playChooser(timeout);
             return;
         }
         std::vector<HWND> live = LiveWindows();
@@ -244,16 +251,17 @@ private:
         AnswerFromUser(box.handle, button != 0 ? button : DefaultButton(box.type));
     }
 
-    // The file dialog open takes the script's next lines as a user fills
-    // it: the first `type` replaces the name it shows (selected, as in
-    // Windows' dialog), the next ones add to it; Return chooses the name,
-    // Escape cancels, a wait lets time pass under it. Any other line, or
-    // the end of the script once the timers have run, finds it cancelled.
-    void playFileDialog(int timeout)
+    // The file or colour dialog open takes the script's next lines as a
+    // user fills it: the first `type` replaces the name a file dialog shows
+    // (selected, as in Windows' dialog), the next ones add to it, and in a
+    // colour dialog `type R G B` sets the colour; Return chooses, Escape
+    // cancels, a wait lets time pass under it. Any other line, or the end
+    // of the script once the timers have run, finds it cancelled.
+    void playChooser(int timeout)
     {
-        FileDialog& dialog = files_.back();
+        Chooser& chooser = choosers_.back();
         if (actions_.empty()) {
-            if (!idle(timeout)) AnswerFromUser(dialog.handle, IDCANCEL);
+            if (!idle(timeout)) AnswerFromUser(chooser.handle, IDCANCEL);
             return;
         }
         const Action& a = actions_.front();
@@ -263,18 +271,36 @@ private:
             actions_.pop_front();
             pass(timeout);
         } else if (a.verb == "type") {
-            dialog.name = (dialog.typed ? dialog.name : "") + a.text;
-            dialog.typed = true;
+            chooser.name = (chooser.typed ? chooser.name : "") + a.text;
+            chooser.typed = true;
+            if (chooser.color) chooser.colour = ColourTyped(a.text, chooser.colour);
             actions_.pop_front();
         } else if (down && a.x == VK_RETURN) {
             actions_.pop_front();
-            FileFromUser(dialog.handle, dialog.name, dialog.filter);
+            if (chooser.color) {
+                ColorFromUser(chooser.handle, chooser.colour);
+            } else {
+                FileFromUser(chooser.handle, chooser.name, chooser.filter);
+            }
         } else if (a.verb == "key" && !(down && a.x == VK_ESCAPE)) {
             actions_.pop_front();  // a key that does nothing in the dialog (a release)
         } else {
             if (a.verb == "key" || (a.verb == "answer" && a.x < 0)) actions_.pop_front();
-            AnswerFromUser(dialog.handle, IDCANCEL);
+            AnswerFromUser(chooser.handle, IDCANCEL);
         }
+    }
+
+    // "R G B" typed into a colour dialog, each 0 to 255; anything else leaves
+    // the colour as it was.
+    static COLORREF ColourTyped(const std::string& text, COLORREF was)
+    {
+        int red, green, blue;
+        char rest;
+        if (std::sscanf(text.c_str(), "%d %d %d %c", &red, &green, &blue, &rest) != 3) return was;
+        for (int channel : {red, green, blue}) {
+            if (channel < 0 || channel > 255) return was;
+        }
+        return RGB(red, green, blue);
     }
 
     static bool IsRelease(const std::string& verb) { return verb == "lup" || verb == "rup" || verb == "mup"; }
@@ -491,16 +517,18 @@ private:
     };
 
     std::deque<Action> actions_;
-    // A file dialog open, and the file name it shows.
-    struct FileDialog {
+    // A file or colour dialog open, and the file name or colour it shows.
+    struct Chooser {
         HWND handle;
+        bool color;
         std::string name;
         size_t filter;
+        COLORREF colour;
         bool typed;
     };
 
     std::vector<Box> boxes_;  // the boxes open, the latest last
-    std::vector<FileDialog> files_;  // the file dialog open, if any
+    std::vector<Chooser> choosers_;  // the file or colour dialog open, if any
     int answer_ = 0;  // -1: Escape
     bool closed_ = false;
     DWORD clock_ = kClockStart;
