@@ -60,6 +60,9 @@ void GtkBackend::showColorDialog(const ColorDialogView& view)
     GdkRGBA initial = RgbaOf(view.initial);
     gtk_color_chooser_set_rgba(chooser, &initial);
     if (view.full) g_object_set(dialog, "show-editor", TRUE, nullptr);
+    // Its buttons in French, as the layer's other dialogs, whatever the desktop's language.
+    gtk_button_set_label(GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL)), "Annuler");
+    gtk_button_set_label(GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK)), "OK");
     g_signal_connect(dialog, "response", G_CALLBACK(OnColorResponse), AsData(view.handle));
     g_signal_connect(dialog, "key-press-event", G_CALLBACK(OnColorKey), nullptr);
     g_signal_connect(dialog, "delete-event", G_CALLBACK(gtk_true), nullptr);  // the layer takes it away
