@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 
 enum class Act {
     Keys, Type, Click, DoubleClick, Press, Release, Hold, Let, Wheel, Size, Minimize, Restore, Maximize,
-    Unmaximize, Box, Menu, GrayedMenu, Close, Wait
+    Unmaximize, Box, Pressed, Chooser, Menu, GrayedMenu, Close, Wait
 };
 
 struct Step {
@@ -61,6 +61,14 @@ Step Maximize() { return {Act::Maximize}; }
 Step Unmaximize() { return {Act::Unmaximize}; }
 // Keys pressed on the message box of that caption, as long as it is open.
 Step Box(const std::string& caption, const std::string& keys) { return {Act::Box, keys, 0, 0, 0, caption}; }
+// Keys pressed on whatever window has the keyboard (a box without a caption).
+Step Pressed(const std::string& keys) { return {Act::Pressed, keys}; }
+// In the file dialog of that caption, a file name typed into its name field
+// (its text selected, as when it opens), then keys pressed.
+Step Chooser(const std::string& caption, const std::string& name, const std::string& keys)
+{
+    return {Act::Chooser, name + "\n" + keys, 0, 0, 0, caption};
+}
 // A menu command chosen from the keyboard; a grayed one chooses nothing, and
 // two Escapes then leave the menu.
 Step Menu(const std::string& keys, int command) { return {Act::Menu, keys, 0, 0, command}; }
@@ -204,6 +212,14 @@ const std::vector<Fixture>& Fixtures()
         {"window_longs", "^Longs", {Close()}, {}},
         {"child_border", "^Cadre fille$", {Click(1, 20, 50), Click(1, 21, 50), Click(1, 10, 50), Close()}, {}},
         {"disabled_window", "^Inactive$", {Click(1, 50, 60), Click(1, 70, 80), Wait(1500), Click(1, 90, 100), Close()}, {}},
+        {"file_dialogs", "",
+         {Chooser("^Ouvrir une note$", "note.txt", "Return"), Chooser("^Ouvrir une note$", "absent.txt", "Return"),
+          Pressed("Return"), Chooser("^Ouvrir une note$", "", "Escape"),
+          Chooser("^Enregistrer la note$", "garde", "Return"), Pressed("Tab Return"),
+          Chooser("^Enregistrer la note$", "copie", "Return"), Chooser("^Trop court$", "long_nom.txt", "Return"),
+          Chooser("^Annuler tout$", "", "Escape")},
+         {}},
+        {"colour_dialog", "", {Box("^Couleur du trait$", "Return"), Box("^(Color|Couleurs)$", "Escape")}, {}},
     };
     return fixtures;
 }
@@ -293,7 +309,13 @@ std::string Script(const std::vector<Step>& steps)
         case Act::Minimize: script += "minimize\n"; break;
         case Act::Restore: case Act::Unmaximize: script += "restore\n"; break;
         case Act::Maximize: script += "maximize\n"; break;
-        case Act::Box: script += KeyLines(s.keys); break;
+        case Act::Box: case Act::Pressed: script += KeyLines(s.keys); break;
+        case Act::Chooser: {
+            size_t end = s.keys.find('\n');
+            if (end > 0) script += "type " + s.keys.substr(0, end) + "\n";
+            script += KeyLines(s.keys.substr(end + 1));
+            break;
+        }
         case Act::Menu: case Act::GrayedMenu: script += "menu " + std::to_string(s.value) + "\n"; break;
         case Act::Close: script += "close\n"; break;
         case Act::Wait: script += "wait " + std::to_string(s.value) + "\n"; break;
@@ -373,6 +395,21 @@ void Perform(const Running& program, const std::string& window, const Step& s)
     case Act::Minimize: Shell("xdotool windowminimize --sync " + window); break;
     case Act::Restore: Shell("xdotool windowactivate --sync " + window); break;
     case Act::Maximize: case Act::Unmaximize: DoubleClickTitle(window); break;
+    case Act::Pressed:
+        for (const std::string& key : Words(s.keys)) {
+            Shell("xdotool key " + key);
+            std::this_thread::sleep_for(200ms);
+        }
+        break;
+    case Act::Chooser: {
+        const std::string dialog = program.window(s.caption);
+        ASSERT_NE("", dialog) << "no file dialog " << s.caption;
+        size_t end = s.keys.find('\n');
+        Keys(dialog, "");
+        if (end > 0) Shell("xdotool type --delay 100 '" + s.keys.substr(0, end) + "'");
+        Keys(dialog, s.keys.substr(end + 1));
+        break;
+    }
     case Act::Box: {
         const std::string box = program.window(s.caption);
         ASSERT_NE("", box) << "no box " << s.caption;

@@ -144,6 +144,35 @@ struct MessageBoxView {
     UINT type;
 };
 
+// An « Ouvrir » or « Enregistrer sous » dialog as the backend shows it
+// (commdlg.cpp): a window of the dialog class that the backend draws as the
+// desktop's file chooser, never as a window of its own; its owner, title
+// (Windows-1252), folder and file name (the file system's bytes), and its
+// filters (a name, patterns separated by ';'), `filter` the one shown first.
+struct FileFilter {
+    std::string name, patterns;
+};
+struct FileDialogView {
+    HWND handle;
+    HWND owner;
+    bool save;
+    std::string title, folder, name;
+    std::vector<FileFilter> filters;
+    size_t filter;
+};
+
+// A colour dialog as the backend shows it (commdlg.cpp), like a file
+// dialog: its title, the colour shown first, the program's 16 custom
+// colours, and whether it opens with its colour editor (CC_FULLOPEN).
+struct ColorDialogView {
+    HWND handle;
+    HWND owner;
+    std::string title;
+    COLORREF initial;
+    std::vector<COLORREF> custom;
+    bool full;
+};
+
 // The frame Windows 10 puts around a WS_OVERLAPPEDWINDOW window at 96 dpi:
 // 8 pixels left, right and below, 31 above with the caption, and a menu bar
 // of 20 below the caption when there is one.
@@ -187,6 +216,12 @@ public:
     // comes up as a report (AnswerFromUser); then the layer takes it away.
     virtual void showBox(const MessageBoxView& box) = 0;
     virtual void closeBox(HWND box) = 0;
+    // Shows a file or colour dialog without waiting for it: what the user
+    // chose comes up as a report (FileFromUser, ColorFromUser, or
+    // AnswerFromUser with IDCANCEL); then the layer takes it away.
+    virtual void showFileDialog(const FileDialogView& dialog) = 0;
+    virtual void showColorDialog(const ColorDialogView& dialog) = 0;
+    virtual void closeChooser(HWND dialog) = 0;
     // Blocks until the user has done something (a message was sent or
     // posted) or `timeout` milliseconds have passed (-1: no limit).
     virtual void waitForUser(int timeout) = 0;
@@ -261,6 +296,11 @@ void WheelFromUser(HWND window, double notches, POINT at, const Held& held);
 void FocusFromUser(HWND control);
 // The user closed the message box with that button (IDOK, ...).
 void AnswerFromUser(HWND box, int button);
+// The user chose a file in the file dialog: its path (absolute, or relative
+// to the dialog's folder), with the filter shown then (from 0).
+void FileFromUser(HWND dialog, const std::string& path, size_t filter);
+// The user chose that colour in the colour dialog.
+void ColorFromUser(HWND dialog, COLORREF color);
 // The user's session is over: the next GetMessageA returns 0.
 void EndSession();
 

@@ -30,11 +30,17 @@ std::string Shell(const std::string& command)
 
 Running::Running(const Sandbox& box, const std::string& program) : box_(box), program_(program)
 {
-    std::vector<std::string> env;
+    // What the desktop keeps of a run (GTK's recent files and its file
+    // chooser's settings) stays in the sandbox, never in the user's folders.
+    const std::vector<std::string> own = {"WIN32_TRACE=" + box.path("trace.txt"), "XDG_DATA_HOME=" + box.path("desktop"),
+                                          "XDG_CONFIG_HOME=" + box.path("desktop"), "XDG_CACHE_HOME=" + box.path("desktop"),
+                                          "GSETTINGS_BACKEND=memory"};
+    std::vector<std::string> env = own;
     for (const std::string& entry : box.environment()) {
-        if (entry.rfind("WIN32_", 0) != 0) env.push_back(entry);
+        bool replaced = entry.rfind("WIN32_", 0) == 0;
+        for (const std::string& mine : own) replaced = replaced || entry.rfind(mine.substr(0, mine.find('=') + 1), 0) == 0;
+        if (!replaced) env.push_back(entry);
     }
-    env.push_back("WIN32_TRACE=" + box.path("trace.txt"));
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(&entry[0]);
     envp.push_back(nullptr);

@@ -1,4 +1,5 @@
-// The GTK backend's message boxes, with Windows' buttons in French.
+// The GTK backend's message boxes, with Windows' buttons in French; the
+// common dialogs' choosers go the same way.
 #include "gtk_backend.h"
 
 namespace win32 {
@@ -82,6 +83,11 @@ void GtkBackend::closeBox(HWND box)
 {
     auto found = boxes_.find(box);
     if (found != boxes_.end()) gtk_widget_destroy(found->second);
+}
+
+void GtkBackend::closeChooser(HWND dialog)
+{
+    closeBox(dialog);
 }
 
 }  // namespace win32

@@ -69,6 +69,9 @@ public:
     void present(const Window& window, const RECT& area) override;
     void showBox(const MessageBoxView& box) override;
     void closeBox(HWND box) override;
+    void showFileDialog(const FileDialogView& dialog) override;
+    void showColorDialog(const ColorDialogView& dialog) override;
+    void closeChooser(HWND dialog) override;
     void waitForUser(int timeout) override;
     DWORD milliseconds() override;
     void sleep(DWORD milliseconds) override;
@@ -84,6 +87,8 @@ public:
     static void Place(gpointer data, Placement placement, POINT origin, SIZE client);
     static void Destroyed(gpointer data);
     static void Answer(gpointer box, int button);
+    static void ChooseFile(gpointer dialog, const std::string& path, size_t filter);
+    static void ChooseColor(gpointer dialog, COLORREF color);
     // A message box destroyed, by closeBox or with its owner.
     static void BoxDestroyed(gpointer box);
 
@@ -101,7 +106,7 @@ private:
 
     std::map<HWND, Native> natives_;
     std::map<HWND, GtkWidget*> controls_;  // each control's event box, over its widget
-    std::map<HWND, GtkWidget*> boxes_;     // the message boxes shown
+    std::map<HWND, GtkWidget*> boxes_;     // the message boxes and choosers shown
     XErrorHandler previousXErrorHandler_ = nullptr;
     bool woke_ = false;
     GtkShellDialogue shellDialogue_;

@@ -96,6 +96,18 @@ void GtkBackend::Answer(gpointer box, int button)
     AnswerFromUser(AsWindow(box), button);
 }
 
+void GtkBackend::ChooseFile(gpointer dialog, const std::string& path, size_t filter)
+{
+    instance->woke_ = true;
+    FileFromUser(AsWindow(dialog), path, filter);
+}
+
+void GtkBackend::ChooseColor(gpointer dialog, COLORREF color)
+{
+    instance->woke_ = true;
+    ColorFromUser(AsWindow(dialog), color);
+}
+
 void GtkBackend::waitForUser(int timeout)
 {
     woke_ = false;

@@ -218,6 +218,7 @@ typedef struct tagMSG {
 #define WM_CHAR 0x0102
 #define WM_SYSKEYDOWN 0x0104
 #define WM_SYSKEYUP 0x0105
+#define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_TIMER 0x0113
 #define WM_INITMENU 0x0116
@@ -728,4 +729,10 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
 
 #ifdef __cplusplus
 }
+#endif
+
+// ------------------------------------------------- common dialogs (COMDLG32)
+// (declared in commdlg.h, which windows.h includes, as the SDK's does)
+#if !defined(RC_INVOKED) && !defined(WIN32_LEAN_AND_MEAN)
+#include <commdlg.h>
 #endif

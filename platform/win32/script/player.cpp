@@ -23,6 +23,12 @@
 //   answer escape   the next message box gets the Escape key; `key` lines
 //                   right after a box opens go to it (Return, space, Tab, Escape),
 //                   and `wait` lines let the program's timers run under it
+//   in a file dialog (« Ouvrir », « Enregistrer sous »): `type NAME` fills
+//                   its file name (a name, or a path, relative to the dialog's
+//                   folder or absolute), `key VK_RETURN` chooses it, `key
+//                   VK_ESCAPE` (or `answer escape`) cancels, `wait` lets time pass;
+//                   in a colour dialog the same, `type R G B` (0 to 255) giving
+//                   the colour
 // Blank lines and lines starting with # are skipped. A bad line (a line
 // holding a NUL byte is one) or a script that cannot be read ends the run
 // with status 2 before the program starts. When the script is used up, up
@@ -107,6 +113,21 @@ public:
         boxes_.erase(std::find_if(boxes_.begin(), boxes_.end(), [box](const Box& b) { return b.handle == box; }));
     }
 
+    void showFileDialog(const FileDialogView& dialog) override
+    {
+        choosers_.push_back({dialog.handle, false, dialog.name, dialog.filter, 0, false});
+    }
+
+    void showColorDialog(const ColorDialogView& dialog) override
+    {
+        choosers_.push_back({dialog.handle, true, "", 0, dialog.initial, false});
+    }
+
+    void closeChooser(HWND dialog) override
+    {
+        choosers_.erase(std::find_if(choosers_.begin(), choosers_.end(), [dialog](const Chooser& c) { return c.handle == dialog; }));
+    }
+
     // A console program waits for no message: its question takes the answer
     // that the last wait brought, or else the next line when it is an answer.
     int confirm(const Window*, const std::string&, const std::string&) override
@@ -133,6 +154,10 @@ public:
         }
         if (!boxes_.empty()) {
             playBox(timeout);
+            return;
+        }
+        if (!choosers_.empty()) {
+            playChooser(timeout);
             return;
         }
         std::vector<HWND> live = LiveWindows();
@@ -224,6 +249,58 @@ private:
             return;
         }
         AnswerFromUser(box.handle, button != 0 ? button : DefaultButton(box.type));
+    }
+
+    // The file or colour dialog open takes the script's next lines as a
+    // user fills it: the first `type` replaces the name a file dialog shows
+    // (selected, as in Windows' dialog), the next ones add to it, and in a
+    // colour dialog `type R G B` sets the colour; Return chooses, Escape
+    // cancels, a wait lets time pass under it. Any other line, or the end
+    // of the script once the timers have run, finds it cancelled.
+    void playChooser(int timeout)
+    {
+        Chooser& chooser = choosers_.back();
+        if (actions_.empty()) {
+            if (!idle(timeout)) AnswerFromUser(chooser.handle, IDCANCEL);
+            return;
+        }
+        const Action& a = actions_.front();
+        bool down = a.verb == "key" && a.text != "up";
+        if (a.verb == "wait") {
+            waiting_ = a.x;
+            actions_.pop_front();
+            pass(timeout);
+        } else if (a.verb == "type") {
+            chooser.name = (chooser.typed ? chooser.name : "") + a.text;
+            chooser.typed = true;
+            if (chooser.color) chooser.colour = ColourTyped(a.text, chooser.colour);
+            actions_.pop_front();
+        } else if (down && a.x == VK_RETURN) {
+            actions_.pop_front();
+            if (chooser.color) {
+                ColorFromUser(chooser.handle, chooser.colour);
+            } else {
+                FileFromUser(chooser.handle, chooser.name, chooser.filter);
+            }
+        } else if (a.verb == "key" && !(down && a.x == VK_ESCAPE)) {
+            actions_.pop_front();  // a key that does nothing in the dialog (a release)
+        } else {
+            if (a.verb == "key" || (a.verb == "answer" && a.x < 0)) actions_.pop_front();
+            AnswerFromUser(chooser.handle, IDCANCEL);
+        }
+    }
+
+    // "R G B" typed into a colour dialog, each 0 to 255; anything else leaves
+    // the colour as it was.
+    static COLORREF ColourTyped(const std::string& text, COLORREF was)
+    {
+        int red, green, blue;
+        char rest;
+        if (std::sscanf(text.c_str(), "%d %d %d %c", &red, &green, &blue, &rest) != 3) return was;
+        for (int channel : {red, green, blue}) {
+            if (channel < 0 || channel > 255) return was;
+        }
+        return RGB(red, green, blue);
     }
 
     static bool IsRelease(const std::string& verb) { return verb == "lup" || verb == "rup" || verb == "mup"; }
@@ -440,7 +517,18 @@ private:
     };
 
     std::deque<Action> actions_;
+    // A file or colour dialog open, and the file name or colour it shows.
+    struct Chooser {
+        HWND handle;
+        bool color;
+        std::string name;
+        size_t filter;
+        COLORREF colour;
+        bool typed;
+    };
+
     std::vector<Box> boxes_;  // the boxes open, the latest last
+    std::vector<Chooser> choosers_;  // the file or colour dialog open, if any
     int answer_ = 0;  // -1: Escape
     bool closed_ = false;
     DWORD clock_ = kClockStart;
