@@ -13,8 +13,13 @@
 //   minimize, restore, maximize   the buttons of the title bar
 //   wait MS         MS milliseconds pass on the program's clock
 //   screenshot FILE the client area saved as a PNG file
-//   menu ID         the user chooses the menu item ID (nothing for a grayed or
-//                   disabled item; an ID in no menu is posted all the same)
+//   menu ID [POS]   the user opens the drop-down of the bar at position POS
+//                   (from 0; without it, the one that holds ID), then chooses
+//                   the item ID (nothing for a grayed or disabled item; an ID
+//                   in no menu is posted all the same). While a shortcut menu
+//                   is open, its item ID; `key VK_ESCAPE` or a button pressed
+//                   dismisses it (the press then reaches the window), other
+//                   keys and moves do nothing
 //   click ID        a click in the middle of the control ID of the window
 //   focus ID        the control ID takes the keyboard, as a click into it gives it
 //   close           the close box (WM_CLOSE)
@@ -102,6 +107,9 @@ public:
         boxes_.push_back({box.handle, box.type, focus});
     }
 
+    void showPopupMenu(const PopupMenuView& popup) override { popup_ = popup.handle; }
+    void closePopupMenu(HWND) override { popup_ = nullptr; }
+
     void closeBox(HWND box) override
     {
         boxes_.erase(std::find_if(boxes_.begin(), boxes_.end(), [box](const Box& b) { return b.handle == box; }));
@@ -133,6 +141,10 @@ public:
         }
         if (!boxes_.empty()) {
             playBox(timeout);
+            return;
+        }
+        if (popup_ != nullptr) {
+            playPopup(timeout);
             return;
         }
         std::vector<HWND> live = LiveWindows();
@@ -224,6 +236,34 @@ private:
             return;
         }
         AnswerFromUser(box.handle, button != 0 ? button : DefaultButton(box.type));
+    }
+
+    // The shortcut menu open takes the script's next line: `menu ID` chooses
+    // ID, Escape or a button pressed dismisses it (the press then plays as
+    // usual: it reaches the window, as under Wine), a wait lets time pass;
+    // any other line is used up doing nothing. At the end of the script the
+    // user dismisses it.
+    void playPopup(int timeout)
+    {
+        HWND popup = popup_;
+        if (actions_.empty()) {
+            MenuChosenFromUser(popup, 0);
+            return;
+        }
+        Action a = actions_.front();
+        actions_.pop_front();
+        if (a.verb == "wait") {
+            waiting_ = a.x;
+            pass(timeout);
+        } else if (a.verb == "menu") {
+            MenuChosenFromUser(popup, static_cast<UINT>(a.x));
+        } else if (a.verb == "key" && a.x == VK_ESCAPE && a.text != "up") {
+            MenuChosenFromUser(popup, 0);
+        } else if (a.verb == "ldown" || a.verb == "rdown" || a.verb == "mdown" || a.verb == "ldouble") {
+            MenuChosenFromUser(popup, 0);
+            std::vector<HWND> windows = LiveWindows();
+            if (!windows.empty()) perform(windows.front(), a);
+        }
     }
 
     static bool IsRelease(const std::string& verb) { return verb == "lup" || verb == "rup" || verb == "mup"; }
@@ -342,15 +382,6 @@ private:
         }
     }
 
-    // A user cannot choose a grayed or disabled item of the window's menus;
-    // an identifier that is in none of them is posted all the same.
-    static bool chooses(HWND window, UINT id)
-    {
-        const Window* w = FindWindow(window);
-        const MenuItem* item = w != nullptr ? FindMenuItem(w->menu, id) : nullptr;
-        return item == nullptr || !(item->flags & (MF_GRAYED | MF_DISABLED));
-    }
-
     void screenshot(HWND window, const std::string& path)
     {
         const Window* w = FindWindow(window);
@@ -386,7 +417,7 @@ private:
         if (v == "maximize") maximize(window);
         if (v == "restore") restore(window);
         if (v == "screenshot") screenshot(window, a.text);
-        if (v == "menu" && chooses(window, static_cast<UINT>(a.x))) PostFromUser(window, WM_COMMAND, static_cast<WPARAM>(a.x), 0);
+        if (v == "menu") MenuCommandFromUser(window, static_cast<UINT>(a.x), a.y);
         if (v == "close") SendFromUser(window, WM_CLOSE, 0, 0);
         if (v == "click") click(window, a.x);
         if (v == "focus") focus(window, a.x);
@@ -441,6 +472,7 @@ private:
 
     std::deque<Action> actions_;
     std::vector<Box> boxes_;  // the boxes open, the latest last
+    HWND popup_ = nullptr;    // the shortcut menu open
     int answer_ = 0;  // -1: Escape
     bool closed_ = false;
     DWORD clock_ = kClockStart;
