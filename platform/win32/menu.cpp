@@ -267,7 +267,7 @@ HMENU DropDownHolding(HMENU menu, UINT id, UINT& position)
     if (found == nullptr) return nullptr;
     for (UINT i = 0; i < found->items.size(); i++) {
         HMENU popup = PopupOf(found->items[i]);
-        if (popup == nullptr) continue;
+        if (FindMenu(popup) == nullptr) continue;  // none, or destroyed while the item still names it
         for (const MenuItem& entry : FindMenu(popup)->items) {
             if (PopupOf(entry) == nullptr && !(entry.flags & MF_SEPARATOR) && entry.id == id) {
                 position = i;
@@ -483,7 +483,8 @@ UINT WINAPI GetMenuState(HMENU hMenu, UINT uId, UINT uFlags)
     const MenuItem* item = FindItem(hMenu, uId, uFlags);
     if (item == nullptr) return static_cast<UINT>(trace.returns(-1));
     UINT state = item->flags & (kStateFlags | MF_SEPARATOR | MF_POPUP | MFT_RADIOCHECK);
-    if (HMENU popup = PopupOf(*item)) state |= static_cast<UINT>(FindMenu(popup)->items.size()) << 8;
+    const Menu* popup = PopupOf(*item) != nullptr ? FindMenu(PopupOf(*item)) : nullptr;  // null: destroyed meanwhile
+    if (popup != nullptr) state |= static_cast<UINT>(popup->items.size()) << 8;
     return static_cast<UINT>(trace.returns(static_cast<int>(state)));
 }
 

@@ -158,6 +158,7 @@ void GtkBackend::refillBar(GtkWidget* shown, const Menu& bar, HWND owner)
         gtk_menu_item_set_label(GTK_MENU_ITEM(title), MnemonicLabel(Utf8FromAnsi(entry.text)).c_str());
         gtk_widget_set_sensitive(title, !(entry.flags & (MF_GRAYED | MF_DISABLED)));
         GtkWidget* drop = gtk_menu_item_get_submenu(GTK_MENU_ITEM(title));
+        g_object_set_data(G_OBJECT(title), "win32-id", drop == nullptr ? reinterpret_cast<gpointer>(entry.id) : nullptr);
         if (drop == nullptr) continue;
         g_object_set_data(G_OBJECT(drop), "win32-menu", PopupHandle(entry));
         Empty(drop);
@@ -215,7 +216,8 @@ void GtkBackend::showPopupMenu(const PopupMenuView& view)
         Chosen(view.handle, 0);  // nowhere to show it: dismissed
         return;
     }
-    GtkWidget* popup = gtk_menu_new();
+    // Kept until closePopupMenu, even if its window destroys it first.
+    GtkWidget* popup = GTK_WIDGET(g_object_ref_sink(gtk_menu_new()));
     fillMenu(popup, *menu, {G_CALLBACK(OnPopupItem), AsData(view.handle)});
     g_signal_connect(popup, "deactivate", G_CALLBACK(OnPopupDeactivated), AsData(view.handle));
     gtk_menu_attach_to_widget(GTK_MENU(popup), native->second.client, nullptr);
@@ -232,6 +234,7 @@ void GtkBackend::closePopupMenu(HWND popup)
     auto found = popups_.find(popup);
     if (found == popups_.end()) return;
     gtk_widget_destroy(found->second);
+    g_object_unref(found->second);
     popups_.erase(found);
 }
 
