@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 
 enum class Act {
     Keys, Type, Click, DoubleClick, Press, Release, Hold, Let, Wheel, Size, Minimize, Restore, Maximize,
-    Unmaximize, Box, Pressed, Chooser, Menu, GrayedMenu, Close, Wait
+    Unmaximize, Box, Pressed, Chooser, Menu, GrayedMenu, Close, Wait, Popup, GrayedPopup
 };
 
 struct Step {
@@ -71,8 +71,15 @@ Step Chooser(const std::string& caption, const std::string& name, const std::str
 }
 // A menu command chosen from the keyboard; a grayed one chooses nothing, and
 // two Escapes then leave the menu.
-Step Menu(const std::string& keys, int command) { return {Act::Menu, keys, 0, 0, command}; }
+// Headless, the drop-down of the bar at `position` opens (-1: the one that
+// holds the command).
+Step Menu(const std::string& keys, int command, int position = -1) { return {Act::Menu, keys, position, 0, command}; }
 Step GrayedMenu(const std::string& keys, int command) { return {Act::GrayedMenu, keys, 0, 0, command}; }
+// Keys pressed while a shortcut menu is open, which has the keyboard: a
+// command chosen (headless, the script's `menu`), or keys alone (command 0).
+// A grayed command chooses nothing, and Escape then closes the menu.
+Step Popup(const std::string& keys, int command = 0) { return {Act::Popup, keys, 0, 0, command}; }
+Step GrayedPopup(const std::string& keys, int command) { return {Act::GrayedPopup, keys, 0, 0, command}; }
 Step Close() { return {Act::Close}; }
 // Time passes on the program's clock (headless) or the display's, the user doing nothing.
 Step Wait(int milliseconds) { return {Act::Wait, "", 0, 0, milliseconds}; }
@@ -220,6 +227,24 @@ const std::vector<Fixture>& Fixtures()
           Chooser("^Annuler tout$", "", "Escape")},
          {}},
         {"colour_dialog", "", {Box("^Couleur du trait$", "Return"), Box("^(Color|Couleurs)$", "Escape")}, {}},
+        {"context_menu", "^Menu contextuel$",
+         {Click(3, 100, 80), Popup("c", 201), Click(3, 120, 90), Popup("e", 203), Strokes("shift+F10"), Popup("Escape"),
+          Strokes("Menu"), GrayedPopup("l", 202), Click(3, 300, 40), Popup("c", 201), Click(3, 60, 60), Popup("Escape"),
+          Click(3, 60, 60), Click(1, 400, 180), Close()},
+         // TrackPopupMenu: with TPM_NONOTIFY no message goes to the window.
+         {{"WM_CONTEXTMENU of the zone at 300,40\n  WM_EXITMENULOOP wParam 1\n", "WM_CONTEXTMENU of the zone at 300,40\n"}}},
+        {"menu_changes", "^Menus changeants$",
+         {Menu("alt+f d", 110, 0), Menu("alt+f t", 111, 0), Menu("alt+a g", 203, 1), Menu("alt+f q", 103, 0), Close()},
+         // ModifyMenuA makes the item what its flags say, a command here, and
+         // destroys the drop-down it opened.
+         {{"ModifyMenuA(the drop-down into a command) -> 1, the drop-down destroyed: no",
+           "ModifyMenuA(the drop-down into a command) -> 1, the drop-down destroyed: yes"},
+          {"&Plus 0x110", "&Plus 0x0"},
+          // CheckMenuRadioItem clears both MFT_RADIOCHECK and MF_CHECKED on
+          // the group's other items; a call that fails changes nothing.
+          {"&Petit 0x208 | &Moyen 0x200 | &Grand 0x0", "&Petit 0x208 | &Moyen 0x0 | &Grand 0x0"},
+          {"&Petit 0x200 | &Moyen 0x200 | &Grand 0x0", "&Petit 0x208 | &Moyen 0x0 | &Grand 0x0"},
+          {"&Petit 0x200 | &Moyen 0x200 | &Grand 0x208", "&Petit 0x0 | &Moyen 0x0 | &Grand 0x208"}}},
     };
     return fixtures;
 }
@@ -234,7 +259,7 @@ std::string VirtualKey(const std::string& name)
         {"Left", "VK_LEFT"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},          {"F5", "VK_F5"},
         {"F6", "VK_F6"},         {"F7", "VK_F7"},         {"F10", "VK_F10"},        {"Delete", "VK_DELETE"},
         {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},       {"space", "VK_SPACE"},
-        {"bracketleft", "VK_OEM_4"}, {"bracketright", "VK_OEM_6"}, {"backslash", "VK_OEM_5"}, {"minus", "VK_OEM_MINUS"},
+        {"Menu", "VK_APPS"},     {"bracketleft", "VK_OEM_4"}, {"bracketright", "VK_OEM_6"}, {"backslash", "VK_OEM_5"}, {"minus", "VK_OEM_MINUS"},
     };
     for (const auto& [key, code] : named) {
         if (name == key) return code;
@@ -316,9 +341,13 @@ std::string Script(const std::vector<Step>& steps)
             script += KeyLines(s.keys.substr(end + 1));
             break;
         }
-        case Act::Menu: case Act::GrayedMenu: script += "menu " + std::to_string(s.value) + "\n"; break;
+        case Act::Menu: case Act::GrayedMenu:
+            script += "menu " + std::to_string(s.value) + (s.x >= 0 && s.act == Act::Menu ? " " + std::to_string(s.x) : "") + "\n";
+            break;
         case Act::Close: script += "close\n"; break;
         case Act::Wait: script += "wait " + std::to_string(s.value) + "\n"; break;
+        case Act::Popup: script += s.value != 0 ? "menu " + std::to_string(s.value) + "\n" : KeyLines(s.keys); break;
+        case Act::GrayedPopup: script += "menu " + std::to_string(s.value) + "\nkey VK_ESCAPE\n"; break;
         }
     }
     return script;
@@ -375,6 +404,13 @@ void Perform(const Running& program, const std::string& window, const Step& s)
     switch (s.act) {
     case Act::Keys: case Act::Menu: Keys(window, s.keys); break;
     case Act::GrayedMenu: Keys(window, s.keys + " Escape Escape"); break;
+    // The open menu has the keyboard: the window is not activated again.
+    case Act::Popup: case Act::GrayedPopup:
+        for (const std::string& key : Words(s.keys + (s.act == Act::GrayedPopup ? " Escape" : ""))) {
+            Shell("xdotool key " + key);
+            std::this_thread::sleep_for(200ms);
+        }
+        break;
     case Act::Close: Keys(window, "alt+F4"); break;
     case Act::Wait: std::this_thread::sleep_for(std::chrono::milliseconds(s.value)); break;
     case Act::Type:

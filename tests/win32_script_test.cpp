@@ -25,6 +25,9 @@ const ScriptCase kBadScripts[] = {
     {"a coordinate that is no number", "move 1 x\n", ":1:"},
     {"a button other than left", "mouse 1 2 right\n", ":1:"},
     {"a menu without its number", "close\nmenu\n", ":2:"},
+    {"a menu with a drop-down that is no number", "menu 101 x\n", ":1:"},
+    {"a menu with a negative drop-down", "menu 101 -1\n", ":1:"},
+    {"a menu with one number too many", "menu 101 0 2\n", ":1:"},
     {"close with an argument", "close now\n", ":1:"},
     {"a key without its name", "key\n", ":1:"},
     {"a key that is no key", "key VK_NOTHING\n", ":1:"},
@@ -85,6 +88,22 @@ TEST(Script, AnswerClosesTheNextBoxWithThatButton)
     ASSERT_EQ(2u, boxes.size());
     EXPECT_EQ("7", Result(boxes[0]));
     EXPECT_EQ("1", Result(boxes[1]));  // IDOK, the default button
+}
+
+// An open shortcut menu (the context_menu fixture's) takes the lines that
+// follow: moves and keys other than Escape do nothing, a grayed item is not
+// chosen, an item is; at the end of the script the user dismisses it.
+TEST(Script, AShortcutMenuTakesTheLinesThatFollow)
+{
+    WindowRun run = RunScript("context_menu", "rdown 100 80\nrup 100 80\nmouse 10 10\nkey VK_RETURN\nmenu 202\nmenu 201\n"
+                                              "rdown 100 80\nrup 100 80\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines tracked = Calls(run.trace, {"TrackPopupMenu"});
+    ASSERT_EQ(4u, tracked.size()) << Join(run.trace);  // the two careless calls first
+    EXPECT_EQ("201", Result(tracked[2]));
+    EXPECT_EQ("1", Result(tracked[3]));  // dismissed, without TPM_RETURNCMD
+    EXPECT_EQ(0u, Calls(run.trace, {"PostMessageA"}).size());
+    for (const std::string& line : run.trace) EXPECT_EQ(std::string::npos, line.find("uMsg=273")) << "a WM_COMMAND: " << line;
 }
 
 // Any white space that separates words makes a blank line, \v and \f too.

@@ -249,9 +249,11 @@ TEST(MouseCoords, OtherMessagesGoToDefaultProcessing)
     WindowRun run = RunScript("mouse_coords", "ldown 1 1\nlup 1 1\nldouble 1 1\nrup 1 1\nclose\n");
     EXPECT_EQ(0, run.result.status) << run.result.err;
     // WM_CREATE; on the first show WM_SETFOCUS, WM_ERASEBKGND and WM_SIZE
-    // (WM_MOVE is handled); the first WM_PAINT; the button messages; WM_CLOSE,
-    // then WM_KILLFOCUS as the window goes and WM_NCDESTROY, its last.
-    EXPECT_LINES((Lines{"1", "7", "20", "5", "15", "513", "514", "515", "517", "16", "8", "130"}), Defaulted(run.trace));
+    // (WM_MOVE is handled); the first WM_PAINT; the button messages, the
+    // right one's release followed by the WM_CONTEXTMENU its default
+    // processing sends; WM_CLOSE, then WM_KILLFOCUS as the window goes and
+    // WM_NCDESTROY, its last.
+    EXPECT_LINES((Lines{"1", "7", "20", "5", "15", "513", "514", "515", "517", "123", "16", "8", "130"}), Defaulted(run.trace));
 }
 
 // The class background, COLOR_SCROLLBAR in Windows 10's scheme.

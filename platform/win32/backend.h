@@ -27,7 +27,7 @@ namespace win32 {
 class ShellDialogue;
 
 struct MenuItem {
-    UINT flags;        // MF_STRING, MF_POPUP or MF_SEPARATOR, with MF_CHECKED, MF_GRAYED, MF_DISABLED
+    UINT flags;        // MF_STRING, MF_POPUP or MF_SEPARATOR, with MF_CHECKED, MF_GRAYED, MF_DISABLED, MFT_RADIOCHECK
     UINT_PTR id;       // the command identifier, or the drop-down's HMENU for MF_POPUP
     std::string text;  // Windows-1252, with its & marks
 };
@@ -173,6 +173,18 @@ struct ColorDialogView {
     bool full;
 };
 
+// A shortcut menu as the backend shows it (TrackPopupMenu): a window of the
+// menu class that the backend draws as a menu, never as a window of its
+// own, its owner, the menu, the point of the screen it is aligned on and
+// its TPM_ flags.
+struct PopupMenuView {
+    HWND handle;
+    HWND owner;
+    HMENU menu;
+    POINT at;
+    UINT flags;
+};
+
 // The frame Windows 10 puts around a WS_OVERLAPPEDWINDOW window at 96 dpi:
 // 8 pixels left, right and below, 31 above with the caption, and a menu bar
 // of 20 below the caption when there is one.
@@ -232,6 +244,11 @@ public:
     // The shell's question, progress and sound (shell/dialogue.h) as this
     // backend shows them.
     virtual ShellDialogue& shellDialogue() = 0;
+    // Shows a shortcut menu without waiting for it: the item chosen, or its
+    // dismissal, comes up as a report (MenuChosenFromUser); then the layer
+    // takes it away.
+    virtual void showPopupMenu(const PopupMenuView& /*popup*/) {}
+    virtual void closePopupMenu(HWND /*popup*/) {}
 };
 
 // The backends, as the session makes them (session.cpp): GTK's, null
@@ -301,6 +318,18 @@ void AnswerFromUser(HWND box, int button);
 void FileFromUser(HWND dialog, const std::string& path, size_t filter);
 // The user chose that colour in the colour dialog.
 void ColorFromUser(HWND dialog, COLORREF color);
+// The user opens the drop-down of the window's menu bar (WM_INITMENU,
+// WM_INITMENUPOPUP), so that the program may change its items first.
+void DropDownFromUser(HWND window, HMENU dropDown);
+// The user chooses the command of the window's bar, opening the drop-down
+// at `position` (-1: the one that holds it) first; nothing for an item
+// grayed or disabled once the program has initialised the drop-down, or
+// not in the drop-down opened; a command in no menu is posted all the same.
+void MenuCommandFromUser(HWND window, UINT id, int position);
+// The user chooses the item of that command in the shortcut menu, or
+// dismisses it with 0 (Escape, a click elsewhere); nothing for an item
+// that is not one of the menu's or is grayed or disabled.
+void MenuChosenFromUser(HWND popup, UINT id);
 // The user's session is over: the next GetMessageA returns 0.
 void EndSession();
 

@@ -66,6 +66,8 @@ void SetWindowMenu(HWND window, HMENU menu);
 HMENU LoadMenuResource(const ResourceId& name);
 // The name of the dialog class, a system class (a message box is one of its windows).
 const char* const kDialogClass = "#32770";
+// The name of the menu class, a system class (a shortcut menu is one of its windows).
+const char* const kMenuClass = "#32768";
 // A top-level window of a system class that the layer's own code runs (a
 // message box): in the window table with `owner`, the style and the text,
 // without WM_CREATE or a window of the backend's; DestroyWindow ends it.
@@ -193,6 +195,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK PopupMenuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);  // popup_menu.cpp
 // A push button (BS_PUSHBUTTON or BS_DEFPUSHBUTTON), and the default one.
 bool IsPushButton(HWND hwnd);
 bool IsDefaultButton(HWND hwnd);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace win32 {
 
@@ -17,6 +18,7 @@ std::map<HMENU, Menu> menus;
 
 const UINT kStateFlags = MF_CHECKED | MF_GRAYED | MF_DISABLED;
 const UINT kKnownFlags = MF_POPUP | MF_SEPARATOR | kStateFlags;
+const UINT kRadioChecked = MFT_RADIOCHECK | MF_CHECKED;
 
 HMENU NewMenu()
 {
@@ -30,22 +32,34 @@ HMENU PopupOf(const MenuItem& item)
     return (item.flags & MF_POPUP) ? reinterpret_cast<HMENU>(item.id) : nullptr;
 }
 
+// Where an item is: the menu that holds it and its position there.
+struct Place {
+    HMENU menu;
+    size_t index;
+};
+
 // The item of `menu` by position, or by command in the menu and its
-// drop-downs; null when there is none.
-MenuItem* FindItem(HMENU menu, UINT item, UINT flags)
+// drop-downs; none when there is none.
+std::optional<Place> Locate(HMENU menu, UINT item, UINT flags)
 {
     auto found = menus.find(menu);
-    if (found == menus.end()) return nullptr;
-    std::vector<MenuItem>& items = found->second.items;
-    if (flags & MF_BYPOSITION) return item < items.size() ? &items[item] : nullptr;
-    for (MenuItem& entry : items) {
-        if (HMENU popup = PopupOf(entry)) {
-            if (MenuItem* inside = FindItem(popup, item, flags)) return inside;
-        } else if (!(entry.flags & MF_SEPARATOR) && entry.id == item) {
-            return &entry;
+    if (found == menus.end()) return std::nullopt;
+    const std::vector<MenuItem>& items = found->second.items;
+    if (flags & MF_BYPOSITION) return item < items.size() ? std::optional<Place>(Place{menu, item}) : std::nullopt;
+    for (size_t i = 0; i < items.size(); i++) {
+        if (HMENU popup = PopupOf(items[i])) {
+            if (std::optional<Place> inside = Locate(popup, item, flags)) return inside;
+        } else if (!(items[i].flags & MF_SEPARATOR) && items[i].id == item) {
+            return Place{menu, i};
         }
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+MenuItem* FindItem(HMENU menu, UINT item, UINT flags)
+{
+    std::optional<Place> place = Locate(menu, item, flags);
+    return place ? &menus[place->menu].items[place->index] : nullptr;
 }
 
 bool Contains(HMENU menu, HMENU part)
@@ -170,6 +184,51 @@ void Forget(HMENU menu)
     }
 }
 
+// The item that uFlags, uIDNewItem and lpNewItem describe, for `into`, as
+// AppendMenuA takes it; false for flags the layer does not take, a
+// drop-down that is no menu or holds `into`, or a text item without text.
+bool MakeItem(HMENU into, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem, MenuItem& item)
+{
+    bool separator = (uFlags & MF_SEPARATOR) != 0;
+    bool text = lpNewItem != nullptr && !IS_INTRESOURCE(lpNewItem);
+    HMENU popup = reinterpret_cast<HMENU>(uIDNewItem);
+    // A drop-down must be a menu, and not one that holds `into`: no loop of menus.
+    bool popupSound = !(uFlags & MF_POPUP) || (FindMenu(popup) != nullptr && !Contains(popup, into));
+    if (FindMenu(into) == nullptr || (uFlags & ~kKnownFlags) != 0 || !popupSound || (!separator && !text)) return false;
+    // A separator: never chosen, grayed and disabled, as Wine reports it.
+    UINT flags = separator ? uFlags | MF_GRAYED | MF_DISABLED : uFlags;
+    item = {flags, uIDNewItem, separator ? "" : lpNewItem};
+    return true;
+}
+
+// The item out of its menu; its drop-down destroyed too when `destroy`.
+BOOL Take(HMENU menu, UINT position, UINT flags, bool destroy)
+{
+    std::optional<Place> place = Locate(menu, position, flags);
+    if (!place) return FALSE;
+    std::vector<MenuItem>& items = menus[place->menu].items;
+    HMENU popup = PopupOf(items[place->index]);
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(place->index));
+    if (destroy && popup != nullptr) Forget(popup);
+    Redraw(place->menu);
+    return TRUE;
+}
+
+// The positions first to last of a group in one menu, by command or by
+// position, and the one to check among them; none unless all three are
+// items of the same menu, check between the others.
+struct RadioGroup {
+    HMENU menu;
+    size_t first, last, check;
+};
+std::optional<RadioGroup> GroupOf(HMENU menu, UINT first, UINT last, UINT check, UINT flags)
+{
+    std::optional<Place> from = Locate(menu, first, flags), to = Locate(menu, last, flags), at = Locate(menu, check, flags);
+    if (!from || !to || !at || from->menu != to->menu || at->menu != from->menu) return std::nullopt;
+    if (from->index > to->index || at->index < from->index || at->index > to->index) return std::nullopt;
+    return RadioGroup{from->menu, from->index, to->index, at->index};
+}
+
 }  // namespace
 
 HMENU LoadMenuResource(const ResourceId& name)
@@ -208,7 +267,7 @@ HMENU DropDownHolding(HMENU menu, UINT id, UINT& position)
     if (found == nullptr) return nullptr;
     for (UINT i = 0; i < found->items.size(); i++) {
         HMENU popup = PopupOf(found->items[i]);
-        if (popup == nullptr) continue;
+        if (FindMenu(popup) == nullptr) continue;  // none, or destroyed while the item still names it
         for (const MenuItem& entry : FindMenu(popup)->items) {
             if (PopupOf(entry) == nullptr && !(entry.flags & MF_SEPARATOR) && entry.id == id) {
                 position = i;
@@ -218,6 +277,49 @@ HMENU DropDownHolding(HMENU menu, UINT id, UINT& position)
         if (HMENU deeper = DropDownHolding(popup, id, position)) return deeper;
     }
     return nullptr;
+}
+
+// WM_INITMENU for the bar, then WM_INITMENUPOPUP for its drop-down at
+// `position`, as when the user opens it.
+void OpenDropDown(HWND window, HMENU bar, HMENU dropDown, UINT position)
+{
+    Deliver(window, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
+    Deliver(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(dropDown), MAKELPARAM(position, FALSE));
+}
+
+void DropDownFromUser(HWND window, HMENU dropDown)
+{
+    const Window* w = FindWindow(window);
+    const Menu* bar = w != nullptr ? FindMenu(w->menu) : nullptr;
+    if (bar == nullptr) return;
+    for (UINT i = 0; i < bar->items.size(); i++) {
+        if (PopupOf(bar->items[i]) == dropDown) {
+            OpenDropDown(window, w->menu, dropDown, i);
+            return;
+        }
+    }
+}
+
+void MenuCommandFromUser(HWND window, UINT id, int position)
+{
+    const Window* w = FindWindow(window);
+    if (w == nullptr) return;
+    HMENU bar = w->menu;
+    UINT at = 0;
+    HMENU dropDown = nullptr;
+    if (position >= 0) {
+        const MenuItem* item = FindItem(bar, static_cast<UINT>(position), MF_BYPOSITION);
+        dropDown = item != nullptr ? PopupOf(*item) : nullptr;
+        at = static_cast<UINT>(position);
+        if (dropDown == nullptr) return;  // no such drop-down to open
+    } else if (bar != nullptr) {
+        dropDown = DropDownHolding(bar, id, at);
+    }
+    if (dropDown != nullptr) OpenDropDown(window, bar, dropDown, at);
+    // What the drop-down holds once the program has initialised it.
+    const MenuItem* item = dropDown != nullptr ? FindItem(dropDown, id, MF_BYCOMMAND) : FindItem(bar, id, MF_BYCOMMAND);
+    bool choosable = item != nullptr ? !(item->flags & (MF_GRAYED | MF_DISABLED)) : position < 0 && dropDown == nullptr;
+    if (choosable && FindWindow(window) != nullptr) Post(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
 }  // namespace win32
@@ -252,14 +354,9 @@ BOOL WINAPI AppendMenuA(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lp
         .number("uFlags", uFlags)
         .number("uIDNewItem", static_cast<long long>(uIDNewItem))
         .text("lpNewItem", lpNewItem);
-    auto found = menus.find(hMenu);
-    bool separator = (uFlags & MF_SEPARATOR) != 0;
-    bool text = lpNewItem != nullptr && !IS_INTRESOURCE(lpNewItem);
-    HMENU popup = reinterpret_cast<HMENU>(uIDNewItem);
-    // A drop-down must be a menu, and not one that holds hMenu: no loop of menus.
-    bool popupSound = !(uFlags & MF_POPUP) || (FindMenu(popup) != nullptr && !Contains(popup, hMenu));
-    if (found == menus.end() || (uFlags & ~kKnownFlags) != 0 || !popupSound || (!separator && !text)) return FALSE;
-    found->second.items.push_back({uFlags, uIDNewItem, separator ? "" : lpNewItem});
+    MenuItem item;
+    if (!MakeItem(hMenu, uFlags, uIDNewItem, lpNewItem, item)) return FALSE;
+    menus[hMenu].items.push_back(item);
     Redraw(hMenu);
     return TRUE;
 }
@@ -377,7 +474,7 @@ int WINAPI GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax,
 }
 
 // GetMenuState: the item's flags (MF_CHECKED, MF_GRAYED, MF_DISABLED,
-// MF_SEPARATOR, MF_POPUP), found as by CheckMenuItem; for a drop-down, the
+// MF_SEPARATOR, MF_POPUP, MFT_RADIOCHECK), found as by CheckMenuItem; for a drop-down, the
 // number of its items in the high byte; -1 for no such item.
 UINT WINAPI GetMenuState(HMENU hMenu, UINT uId, UINT uFlags)
 {
@@ -385,7 +482,90 @@ UINT WINAPI GetMenuState(HMENU hMenu, UINT uId, UINT uFlags)
     trace.handle("hMenu", hMenu).number("uId", uId).number("uFlags", uFlags);
     const MenuItem* item = FindItem(hMenu, uId, uFlags);
     if (item == nullptr) return static_cast<UINT>(trace.returns(-1));
-    UINT state = item->flags & (kStateFlags | MF_SEPARATOR | MF_POPUP);
-    if (HMENU popup = PopupOf(*item)) state |= static_cast<UINT>(FindMenu(popup)->items.size()) << 8;
+    UINT state = item->flags & (kStateFlags | MF_SEPARATOR | MF_POPUP | MFT_RADIOCHECK);
+    const Menu* popup = PopupOf(*item) != nullptr ? FindMenu(PopupOf(*item)) : nullptr;  // null: destroyed meanwhile
+    if (popup != nullptr) state |= static_cast<UINT>(popup->items.size()) << 8;
     return static_cast<UINT>(trace.returns(static_cast<int>(state)));
+}
+
+// InsertMenuA: a new item, as AppendMenuA makes it, before the item at
+// uPosition (MF_BYPOSITION) or before the item of that command
+// (MF_BYCOMMAND, in the menu that holds it); at the end for -1, a position
+// past the end or a command in no item. FALSE for an item AppendMenuA refuses.
+BOOL WINAPI InsertMenuA(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem)
+{
+    Trace trace("InsertMenuA");
+    trace.handle("hMenu", hMenu)
+        .number("uPosition", uPosition)
+        .number("uFlags", uFlags)
+        .number("uIDNewItem", static_cast<long long>(uIDNewItem))
+        .text("lpNewItem", lpNewItem);
+    const Menu* menu = FindMenu(hMenu);
+    if (menu == nullptr) return trace.returns(FALSE);
+    // Past the end, or no item of that command: at the end, as Wine does (the documentation does not say).
+    std::optional<Place> place = Locate(hMenu, uPosition, uFlags);
+    if (!place) place = Place{hMenu, menu->items.size()};
+    MenuItem item;
+    if (!MakeItem(place->menu, uFlags & ~MF_BYPOSITION, uIDNewItem, lpNewItem, item)) return trace.returns(FALSE);
+    std::vector<MenuItem>& items = menus[place->menu].items;
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(place->index), item);
+    Redraw(place->menu);
+    return trace.returns(TRUE);
+}
+
+// ModifyMenuA: the item (found as by CheckMenuItem) replaced by the new one,
+// as AppendMenuA makes it; a drop-down it opened and no longer opens is
+// destroyed. FALSE for no such item or an item AppendMenuA refuses.
+BOOL WINAPI ModifyMenuA(HMENU hMnu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem)
+{
+    Trace trace("ModifyMenuA");
+    trace.handle("hMnu", hMnu)
+        .number("uPosition", uPosition)
+        .number("uFlags", uFlags)
+        .number("uIDNewItem", static_cast<long long>(uIDNewItem))
+        .text("lpNewItem", lpNewItem);
+    std::optional<Place> place = Locate(hMnu, uPosition, uFlags);
+    MenuItem item;
+    if (!place || !MakeItem(place->menu, uFlags & ~MF_BYPOSITION, uIDNewItem, lpNewItem, item)) return trace.returns(FALSE);
+    MenuItem& old = menus[place->menu].items[place->index];
+    HMENU popup = PopupOf(old);
+    old = item;
+    if (popup != nullptr && popup != PopupOf(item)) Forget(popup);
+    Redraw(place->menu);
+    return trace.returns(TRUE);
+}
+
+// RemoveMenu: takes the item out of its menu (found as by CheckMenuItem); a
+// drop-down it opened stays a menu of its own. FALSE for no such item.
+BOOL WINAPI RemoveMenu(HMENU hMenu, UINT uPosition, UINT uFlags)
+{
+    Trace trace("RemoveMenu");
+    trace.handle("hMenu", hMenu).number("uPosition", uPosition).number("uFlags", uFlags);
+    return trace.returns(Take(hMenu, uPosition, uFlags, false));
+}
+
+// DeleteMenu: as RemoveMenu, and the drop-down the item opened is destroyed.
+BOOL WINAPI DeleteMenu(HMENU hMenu, UINT uPosition, UINT uFlags)
+{
+    Trace trace("DeleteMenu");
+    trace.handle("hMenu", hMenu).number("uPosition", uPosition).number("uFlags", uFlags);
+    return trace.returns(Take(hMenu, uPosition, uFlags, true));
+}
+
+// CheckMenuRadioItem: in the group of items first to last of one menu (by
+// command or by position), `check` gets the bullet (MFT_RADIOCHECK and
+// MF_CHECKED) and the others lose both; FALSE, changing nothing, unless the
+// three are items of the same menu with `check` among the group.
+BOOL WINAPI CheckMenuRadioItem(HMENU hmenu, UINT first, UINT last, UINT check, UINT flags)
+{
+    Trace trace("CheckMenuRadioItem");
+    trace.handle("hmenu", hmenu).number("first", first).number("last", last).number("check", check).number("flags", flags);
+    std::optional<RadioGroup> group = GroupOf(hmenu, first, last, check, flags);
+    if (!group) return trace.returns(FALSE);
+    std::vector<MenuItem>& items = menus[group->menu].items;
+    for (size_t i = group->first; i <= group->last; i++) {
+        items[i].flags = (items[i].flags & ~kRadioChecked) | (i == group->check ? kRadioChecked : 0);
+    }
+    Redraw(group->menu);
+    return trace.returns(TRUE);
 }

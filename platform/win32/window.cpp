@@ -37,7 +37,8 @@ std::vector<WindowClass> SystemClasses()
     return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button, std::nullopt},
             {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit, std::nullopt},
             {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static, std::nullopt},
-            {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt, std::nullopt}};
+            {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt, std::nullopt},
+            {0x8000, kMenuClass, 0, PopupMenuProc, nullptr, std::nullopt, std::nullopt}};
 }
 
 const size_t kSystemClasses = SystemClasses().size();
@@ -397,6 +398,9 @@ LONG_PTR ReadWindowLong(HWND hwnd, int index)
     if (window == nullptr || !WindowLong(*window, index, value)) return 0;
     return value;
 }
+
+// WM_CONTEXTMENU's lParam for a menu asked for from the keyboard: x = y = -1.
+const LPARAM kFromKeyboard = -1;
 
 // The point moved by the window's client origin on the screen, `sign` times.
 BOOL MovePoint(HWND hwnd, LPPOINT point, int sign)
@@ -998,8 +1002,10 @@ int WINAPI GetDlgCtrlID(HWND hWnd)
 // brush and returns 1 (0 without a brush); WM_SETTEXT, WM_GETTEXT and
 // WM_GETTEXTLENGTH set and read the window's text; WM_SETICON sets the icon
 // and returns the previous one; Alt+F4 (WM_SYSKEYDOWN) closes the top-level
-// window. Every other
-// message is ignored and gives 0.
+// window. A right-button release (WM_RBUTTONUP), Shift+F10 and the menu key
+// (WM_KEYUP of VK_APPS) send the window WM_CONTEXTMENU, with the release's
+// screen point or -1; a child's WM_CONTEXTMENU goes on to its parent. Every
+// other message is ignored and gives 0.
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     Trace("DefWindowProcA").handle("hWnd", hWnd).number("Msg", Msg).params(Msg, wParam, lParam);
@@ -1023,6 +1029,19 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return static_cast<LRESULT>(window->title.size());
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4) Deliver(TopOf(hWnd), WM_CLOSE, 0, 0);  // as the system menu's Close does
+        if (wParam == VK_F10 && KeyHeld(VK_SHIFT)) Deliver(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), kFromKeyboard);
+        return 0;
+    case WM_KEYUP:
+        if (wParam == VK_APPS) Deliver(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), kFromKeyboard);
+        return 0;
+    case WM_RBUTTONUP: {
+        POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        MovePoint(hWnd, &at, 1);
+        Deliver(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(at.x, at.y));
+        return 0;
+    }
+    case WM_CONTEXTMENU:
+        if (window->parent != nullptr) Deliver(window->parent, WM_CONTEXTMENU, wParam, lParam);
         return 0;
     case WM_SETICON: {
         HICON icon = reinterpret_cast<HICON>(lParam);

@@ -72,6 +72,8 @@ public:
     void showFileDialog(const FileDialogView& dialog) override;
     void showColorDialog(const ColorDialogView& dialog) override;
     void closeChooser(HWND dialog) override;
+    void showPopupMenu(const PopupMenuView& popup) override;
+    void closePopupMenu(HWND popup) override;
     void waitForUser(int timeout) override;
     DWORD milliseconds() override;
     void sleep(DWORD milliseconds) override;
@@ -91,6 +93,11 @@ public:
     static void ChooseColor(gpointer dialog, COLORREF color);
     // A message box destroyed, by closeBox or with its owner.
     static void BoxDestroyed(gpointer box);
+    // The shortcut menu's item chosen (0: dismissed); a drop-down of the
+    // bar opening; the click that dismissed a shortcut menu (menu.cpp).
+    static void Chosen(gpointer popup, UINT id);
+    static void DropDown(gpointer owner, HMENU dropDown);
+    static void ClickElsewhere(const GdkEventButton& click);
 
     static Native* Find(gpointer data);
     GtkWindow* parentOf(const Window* owner);
@@ -100,13 +107,21 @@ public:
     static void Iterate(const std::function<bool()>& done, int timeout);
 
 private:
-    void fillMenu(GtkWidget* shell, const Menu& menu, HWND owner);
+    // What a chosen item calls, with its data.
+    struct Chooser {
+        GCallback callback;
+        gpointer data;
+    };
+    void fillMenu(GtkWidget* shell, const Menu& menu, const Chooser& chooser);
+    void refillBar(GtkWidget* shown, const Menu& bar, HWND owner);
 
     static int OnXError(Display* display, XErrorEvent* error);
 
     std::map<HWND, Native> natives_;
     std::map<HWND, GtkWidget*> controls_;  // each control's event box, over its widget
     std::map<HWND, GtkWidget*> boxes_;     // the message boxes and choosers shown
+    std::map<HWND, GtkWidget*> popups_;    // the shortcut menus shown
+    HWND pressOwner_ = nullptr;            // the top-level window of the last shortcut menu
     XErrorHandler previousXErrorHandler_ = nullptr;
     bool woke_ = false;
     GtkShellDialogue shellDialogue_;

@@ -29,7 +29,7 @@ const std::map<std::string, int> kKeyNames = {
     VK_NAME(VK_F11),      VK_NAME(VK_F12),      VK_NAME(VK_OEM_1),     VK_NAME(VK_OEM_PLUS), VK_NAME(VK_OEM_COMMA),
     VK_NAME(VK_OEM_MINUS), VK_NAME(VK_OEM_PERIOD), VK_NAME(VK_OEM_2),  VK_NAME(VK_OEM_3),   VK_NAME(VK_OEM_4),
     VK_NAME(VK_OEM_5),    VK_NAME(VK_OEM_6),    VK_NAME(VK_OEM_7),     VK_NAME(VK_LSHIFT),  VK_NAME(VK_RSHIFT),
-    VK_NAME(VK_LCONTROL), VK_NAME(VK_RCONTROL), VK_NAME(VK_LMENU),     VK_NAME(VK_RMENU),
+    VK_NAME(VK_LCONTROL), VK_NAME(VK_RCONTROL), VK_NAME(VK_LMENU),     VK_NAME(VK_RMENU),   VK_NAME(VK_APPS),
 };
 #undef VK_NAME
 
@@ -123,7 +123,15 @@ std::string Parse(const std::string& line, Action& action)
         action.x = -1;
         return "";
     }
-    if (verb == "menu" || verb == "answer" || verb == "click" || verb == "focus") {
+    if (verb == "menu") {
+        action.y = -1;
+        if (w.size() < 2 || w.size() > 3 || !ParseInt(w[1], action.x) || action.x < 0 ||
+            (w.size() == 3 && (!ParseInt(w[2], action.y) || action.y < 0))) {
+            return "expected: menu NUMBER [POSITION]";
+        }
+        return "";
+    }
+    if (verb == "answer" || verb == "click" || verb == "focus") {
         if (w.size() != 2 || !ParseInt(w[1], action.x) || action.x < (verb == "answer" ? 1 : 0)) {
             return "expected: " + verb + " NUMBER";
         }

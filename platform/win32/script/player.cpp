@@ -13,8 +13,13 @@
 //   minimize, restore, maximize   the buttons of the title bar
 //   wait MS         MS milliseconds pass on the program's clock
 //   screenshot FILE the client area saved as a PNG file
-//   menu ID         the user chooses the menu item ID (nothing for a grayed or
-//                   disabled item; an ID in no menu is posted all the same)
+//   menu ID [POS]   the user opens the drop-down of the bar at position POS
+//                   (from 0; without it, the one that holds ID), then chooses
+//                   the item ID (nothing for a grayed or disabled item; an ID
+//                   in no menu is posted all the same). While a shortcut menu
+//                   is open, its item ID; `key VK_ESCAPE` or a button pressed
+//                   dismisses it (the press then reaches the window), other
+//                   keys and moves do nothing
 //   click ID        a click in the middle of the control ID of the window
 //   focus ID        the control ID takes the keyboard, as a click into it gives it
 //   close           the close box (WM_CLOSE)
@@ -108,6 +113,9 @@ public:
         boxes_.push_back({box.handle, box.type, focus});
     }
 
+    void showPopupMenu(const PopupMenuView& popup) override { popup_ = popup.handle; }
+    void closePopupMenu(HWND) override { popup_ = nullptr; }
+
     void closeBox(HWND box) override
     {
         boxes_.erase(std::find_if(boxes_.begin(), boxes_.end(), [box](const Box& b) { return b.handle == box; }));
@@ -158,6 +166,10 @@ public:
         }
         if (!choosers_.empty()) {
             playChooser(timeout);
+            return;
+        }
+        if (popup_ != nullptr) {
+            playPopup(timeout);
             return;
         }
         std::vector<HWND> live = LiveWindows();
@@ -303,6 +315,34 @@ private:
         return RGB(red, green, blue);
     }
 
+    // The shortcut menu open takes the script's next line: `menu ID` chooses
+    // ID, Escape or a button pressed dismisses it (the press then plays as
+    // usual: it reaches the window, as under Wine), a wait lets time pass;
+    // any other line is used up doing nothing. At the end of the script the
+    // user dismisses it.
+    void playPopup(int timeout)
+    {
+        HWND popup = popup_;
+        if (actions_.empty()) {
+            MenuChosenFromUser(popup, 0);
+            return;
+        }
+        Action a = actions_.front();
+        actions_.pop_front();
+        if (a.verb == "wait") {
+            waiting_ = a.x;
+            pass(timeout);
+        } else if (a.verb == "menu") {
+            MenuChosenFromUser(popup, static_cast<UINT>(a.x));
+        } else if (a.verb == "key" && a.x == VK_ESCAPE && a.text != "up") {
+            MenuChosenFromUser(popup, 0);
+        } else if (a.verb == "ldown" || a.verb == "rdown" || a.verb == "mdown" || a.verb == "ldouble") {
+            MenuChosenFromUser(popup, 0);
+            std::vector<HWND> windows = LiveWindows();
+            if (!windows.empty()) perform(windows.front(), a);
+        }
+    }
+
     static bool IsRelease(const std::string& verb) { return verb == "lup" || verb == "rup" || verb == "mup"; }
 
     // Once the script is used up, time passes while timers run (up to the
@@ -419,15 +459,6 @@ private:
         }
     }
 
-    // A user cannot choose a grayed or disabled item of the window's menus;
-    // an identifier that is in none of them is posted all the same.
-    static bool chooses(HWND window, UINT id)
-    {
-        const Window* w = FindWindow(window);
-        const MenuItem* item = w != nullptr ? FindMenuItem(w->menu, id) : nullptr;
-        return item == nullptr || !(item->flags & (MF_GRAYED | MF_DISABLED));
-    }
-
     void screenshot(HWND window, const std::string& path)
     {
         const Window* w = FindWindow(window);
@@ -463,7 +494,7 @@ private:
         if (v == "maximize") maximize(window);
         if (v == "restore") restore(window);
         if (v == "screenshot") screenshot(window, a.text);
-        if (v == "menu" && chooses(window, static_cast<UINT>(a.x))) PostFromUser(window, WM_COMMAND, static_cast<WPARAM>(a.x), 0);
+        if (v == "menu") MenuCommandFromUser(window, static_cast<UINT>(a.x), a.y);
         if (v == "close") SendFromUser(window, WM_CLOSE, 0, 0);
         if (v == "click") click(window, a.x);
         if (v == "focus") focus(window, a.x);
@@ -529,6 +560,7 @@ private:
 
     std::vector<Box> boxes_;  // the boxes open, the latest last
     std::vector<Chooser> choosers_;  // the file or colour dialog open, if any
+    HWND popup_ = nullptr;    // the shortcut menu open
     int answer_ = 0;  // -1: Escape
     bool closed_ = false;
     DWORD clock_ = kClockStart;

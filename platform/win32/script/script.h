@@ -10,7 +10,7 @@ namespace win32 {
 
 struct Action {
     std::string verb;
-    int x = 0, y = 0;  // the point; the number of menu, answer, wait and key; W and H of size
+    int x = 0, y = 0;  // the point; the number of menu, answer, wait and key; W and H of size; menu's drop-down (-1: none given)
     int delta = 0;     // of the wheel
     bool left = false;
     std::string text;  // of type and screenshot; "down", "up" or "" for key
