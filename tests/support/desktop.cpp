@@ -31,10 +31,12 @@ std::string Shell(const std::string& command)
 Running::Running(const Sandbox& box, const std::string& program) : box_(box), program_(program)
 {
     // What the desktop keeps of a run (GTK's recent files and its file
-    // chooser's settings) stays in the sandbox, never in the user's folders.
-    const std::vector<std::string> own = {"WIN32_TRACE=" + box.path("trace.txt"), "XDG_DATA_HOME=" + box.path("desktop"),
-                                          "XDG_CONFIG_HOME=" + box.path("desktop"), "XDG_CACHE_HOME=" + box.path("desktop"),
-                                          "GSETTINGS_BACKEND=memory"};
+    // chooser's settings) stays in the sandbox, never in the user's folders,
+    // unless the test gave the run folders of its own.
+    std::vector<std::string> own = {"WIN32_TRACE=" + box.path("trace.txt"), "GSETTINGS_BACKEND=memory"};
+    for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+        if (!box.setsEnv(folder)) own.push_back(std::string(folder) + "=" + box.path("desktop"));
+    }
     std::vector<std::string> env = own;
     for (const std::string& entry : box.environment()) {
         bool replaced = entry.rfind("WIN32_", 0) == 0;

@@ -40,6 +40,8 @@ public:
     // of the test's own environment.
     void setEnv(const std::string& name, const std::string& value);
     void unsetEnv(const std::string& name);
+    // Whether a variable was set or removed on this sandbox.
+    bool setsEnv(const std::string& name) const { return env_.count(name) > 0 || unset_.count(name) > 0; }
 
     // Starts every later run through a command that receives the example and
     // its arguments after its own, e.g. {"faketime", "-f", "2026-03-01 07:05:09"}.
