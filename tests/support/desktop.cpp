@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -32,10 +33,12 @@ Running::Running(const Sandbox& box, const std::string& program) : box_(box), pr
 {
     // What the desktop keeps of a run (GTK's recent files and its file
     // chooser's settings) stays in the sandbox, never in the user's folders,
-    // unless the test gave the run folders of its own.
+    // unless the test gave the run folders of its own in the sandbox.
     std::vector<std::string> own = {"WIN32_TRACE=" + box.path("trace.txt"), "GSETTINGS_BACKEND=memory"};
     for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-        if (!box.setsEnv(folder)) own.push_back(std::string(folder) + "=" + box.path("desktop"));
+        const char* given = std::getenv(folder);
+        bool inSandbox = given != nullptr && std::string(given).rfind(box.dir(), 0) == 0;
+        if (!box.setsEnv(folder) && !inSandbox) own.push_back(std::string(folder) + "=" + box.path("desktop"));
     }
     std::vector<std::string> env = own;
     for (const std::string& entry : box.environment()) {
