@@ -1,8 +1,8 @@
 // Device contexts and drawing: each window's device context (GetDC,
 // BeginPaint) with its state (colours, background mode, current position,
 // selected pen, brush and font), reset when it is released; stock and
-// created pens and brushes; shapes and pixels, written straight into the
-// window's client-area image. Pens are cosmetic: a pen wider than one pixel
+// created pens and brushes; shapes and pixels, written into the context's
+// drawing target (the window's client-area surface). Pens are cosmetic: a pen wider than one pixel
 // draws a square of that width at each point of the line.
 #include "layer.h"
 #include "trace.h"
@@ -144,11 +144,6 @@ void FillWords(std::uint32_t* at, size_t count, std::uint32_t pixel)
     std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(pixel), count);
 }
 
-std::uint32_t& PixelAt(Window& window, int x, int y)
-{
-    return window.image.row(y)[x];
-}
-
 // The colour of a brush, or false for the null brush and a handle that is none.
 bool BrushColor(HBRUSH brush, COLORREF& color)
 {
@@ -164,12 +159,12 @@ bool BrushColor(HBRUSH brush, COLORREF& color)
 }
 
 // The square of the pen's width at one point of a line, within the clip.
-void PenDot(Window& window, const DeviceContext& dc, long long x, long long y, int width, std::uint32_t pixel)
+void PenDot(const Target& target, const DeviceContext& dc, long long x, long long y, int width, std::uint32_t pixel)
 {
     long long half = width > 1 ? width / 2 : 0;
     long long top = std::max<long long>(y - half, dc.clipBounds.top);
     long long bottom = std::min<long long>(y - half + width, dc.clipBounds.bottom);
-    for (long long row = top; row < bottom; row++) FillSpan(window, dc, row, x - half, x - half + width, pixel);
+    for (long long row = top; row < bottom; row++) FillSpan(target, dc, row, x - half, x - half + width, pixel);
 }
 
 // The points of a line but its last, each the pen's square: Bresenham's
@@ -177,7 +172,7 @@ void PenDot(Window& window, const DeviceContext& dc, long long x, long long y, i
 // major rounded half up; only the steps that can reach the clip are walked.
 // Dashes (18 on, 6 off) and dots (3 on, 3 off) leave gaps in the background
 // colour when the mode is OPAQUE.
-void DrawPoints(Window& window, const DeviceContext& dc, POINT from, POINT to, const GdiObject& pen, std::uint32_t ink,
+void DrawPoints(const Target& target, const DeviceContext& dc, POINT from, POINT to, const GdiObject& pen, std::uint32_t ink,
                 std::uint32_t gap)
 {
     int on = pen.style == PS_DASH ? 18 : 3, period = pen.style == PS_DASH ? 24 : 6;
@@ -202,13 +197,13 @@ void DrawPoints(Window& window, const DeviceContext& dc, POINT from, POINT to, c
         unsigned long long whole = product / major, rest = product % major;  // no overflow: both below 2^32
         long long moved = static_cast<long long>(whole + (2 * rest >= static_cast<unsigned long long>(major) ? 1 : 0));
         long long x = from.x + (wide ? n : moved) * sx, y = from.y + (wide ? moved : n) * sy;
-        PenDot(window, dc, x, y, pen.width, inked ? ink : gap);
+        PenDot(target, dc, x, y, pen.width, inked ? ink : gap);
     }
 }
 
 // The pixels of a line with the pen of the context, from `from` to `to`, the
 // last point left out as Windows does.
-void DrawLine(Window& window, DeviceContext& dc, POINT from, POINT to)
+void DrawLine(const Target& target, DeviceContext& dc, POINT from, POINT to)
 {
     const GdiObject* pen = FindObject(dc.pen);
     if (pen == nullptr || pen->style < 0) return;
@@ -218,12 +213,12 @@ void DrawLine(Window& window, DeviceContext& dc, POINT from, POINT to)
     if (solid && from.y == to.y && from.x != to.x) {  // a row of the pen's squares, side by side
         long long left = from.x < to.x ? from.x : to.x + 1LL, right = from.x < to.x ? to.x - 1LL : from.x;
         for (long long row = from.y - half; row < from.y - half + pen->width; row++) {
-            FillSpan(window, dc, row, left - half, right - half + pen->width, ink);
+            FillSpan(target, dc, row, left - half, right - half + pen->width, ink);
         }
     } else {
-        DrawPoints(window, dc, from, to, *pen, ink, PixelOf(dc.backColor));
+        DrawPoints(target, dc, from, to, *pen, ink, PixelOf(dc.backColor));
     }
-    MarkDrawn(window, ClampedRect(std::min(from.x, to.x) - half - 1, std::min(from.y, to.y) - half - 1,
+    ShowDrawn(target, ClampedRect(std::min(from.x, to.x) - half - 1, std::min(from.y, to.y) - half - 1,
                                   std::max(from.x, to.x) + half + 2LL, std::max(from.y, to.y) + half + 2LL));
 }
 
@@ -259,14 +254,6 @@ RECT Ordered(int left, int top, int right, int bottom)
     return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 
-// For the drawing calls: the open context and its window, or false.
-bool Drawing(HDC hdc, DeviceContext*& dc, Window*& window)
-{
-    dc = OpenedDc(hdc);
-    window = dc != nullptr ? WindowOfDc(*dc) : nullptr;
-    return window != nullptr;
-}
-
 }  // namespace
 
 COLORREF SystemColor(int index)
@@ -290,9 +277,18 @@ DeviceContext* OpenedDc(HDC dc)
     return found == openDcs.end() || FindWindow(found->second.window) == nullptr ? nullptr : &found->second;
 }
 
-Window* WindowOfDc(const DeviceContext& dc)
+bool Drawing(HDC hdc, DeviceContext*& dc, Target& target)
 {
-    return EditWindow(dc.window);
+    dc = OpenedDc(hdc);
+    Window* window = dc != nullptr ? EditWindow(dc->window) : nullptr;
+    if (window == nullptr) return false;
+    target = {window->image.width, window->image.height, &window->image, nullptr, 0, window};
+    return true;
+}
+
+void ShowDrawn(const Target& target, const RECT& area)
+{
+    if (target.window != nullptr) MarkDrawn(*target.window, area);
 }
 
 int FontIndex(HGDIOBJ font)
@@ -341,19 +337,19 @@ bool IsDcOf(HWND hwnd, HDC dc)
            (spares != spareDcs.end() && std::find(spares->second.begin(), spares->second.end(), dc) != spares->second.end());
 }
 
-void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32_t pixel)
+void PutPixel(const Target& target, const DeviceContext& dc, int x, int y, std::uint32_t pixel)
 {
-    if (InClip(dc, x, y)) PixelAt(window, x, y) = pixel;
+    if (InClip(dc, x, y)) target.row(y)[x] = pixel;
 }
 
-void FillSpan(Window& window, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel)
+void FillSpan(const Target& target, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel)
 {
     const RECT& bounds = dc.clipBounds;
     if (y < bounds.top || y >= bounds.bottom) return;
     left = std::max<long long>(left, bounds.left);
     right = std::min<long long>(right, bounds.right);
     if (left >= right) return;
-    std::uint32_t* row = window.image.row(static_cast<int>(y));
+    std::uint32_t* row = target.row(static_cast<int>(y));
     if (dc.clip.size() == 1) {
         FillWords(row + left, static_cast<size_t>(right - left), pixel);
         return;
@@ -375,27 +371,27 @@ RECT ClampedRect(long long left, long long top, long long right, long long botto
     return {Clamped(left), Clamped(top), Clamped(right), Clamped(bottom)};
 }
 
-void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::uint32_t pixel)
+void FillPixels(const Target& target, const DeviceContext& dc, const RECT& area, std::uint32_t pixel)
 {
-    Surface& image = window.image;
-    RECT whole = {0, 0, image.width, image.height};
+    Surface* image = target.surface;
+    RECT whole = {0, 0, target.width, target.height};
     bool covered = dc.clip.size() == 1 && EqualRect(Intersection(dc.clip[0], area), whole);
-    if (covered || (image.pixels.empty() && pixel == image.fill)) {
+    if (image != nullptr && (covered || (image->pixels.empty() && pixel == image->fill))) {
         // All one colour again; a picture drawn on keeps its memory, which
         // the next frame would otherwise take anew.
-        FillWords(image.pixels.data(), image.pixels.size(), pixel);
-        image.fill = pixel;
-        MarkDrawn(window, area);
+        FillWords(image->pixels.data(), image->pixels.size(), pixel);
+        image->fill = pixel;
+        ShowDrawn(target, area);
         return;
     }
     for (const RECT& part : dc.clip) {
         RECT r = Intersection(area, part);
         for (LONG y = r.top; y < r.bottom; y++) {
-            std::uint32_t* row = &PixelAt(window, 0, static_cast<int>(y));
+            std::uint32_t* row = target.row(static_cast<int>(y));
             FillWords(row + r.left, static_cast<size_t>(r.right - r.left), pixel);
         }
     }
-    MarkDrawn(window, area);
+    ShowDrawn(target, area);
 }
 
 void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush)
@@ -404,7 +400,8 @@ void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush)
     if (!BrushColor(brush, color)) return;
     DeviceContext whole = {window.handle, {{0, 0, window.image.width, window.image.height}}, {0, 0, window.image.width, window.image.height}, 0, 0, 0, {0, 0}, nullptr, nullptr, nullptr};
     const DeviceContext* opened = dc != nullptr ? OpenedDc(dc) : nullptr;
-    FillPixels(window, opened != nullptr ? *opened : whole, area, PixelOf(color));
+    Target target = {window.image.width, window.image.height, &window.image, nullptr, 0, &window};
+    FillPixels(target, opened != nullptr ? *opened : whole, area, PixelOf(color));
 }
 
 }  // namespace win32
@@ -579,10 +576,10 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
 {
     Trace("FillRect").handle("hDC", hDC).rect("lprc", lprc).handle("hbr", hbr);
     DeviceContext* dc;
-    Window* window;
+    Target target;
     COLORREF color;
-    if (!Drawing(hDC, dc, window) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
-    FillPixels(*window, *dc, *lprc, PixelOf(color));
+    if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
+    FillPixels(target, *dc, *lprc, PixelOf(color));
     return 1;
 }
 
@@ -591,15 +588,15 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
 {
     Trace("FrameRect").handle("hDC", hDC).rect("lprc", lprc).handle("hbr", hbr);
     DeviceContext* dc;
-    Window* window;
+    Target target;
     COLORREF color;
-    if (!Drawing(hDC, dc, window) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
+    if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
     const RECT& r = *lprc;
     if (IsEmpty(r)) return 1;
     std::uint32_t pixel = PixelOf(color);
     for (const RECT& edge : {RECT{r.left, r.top, r.right, r.top + 1}, RECT{r.left, r.bottom - 1, r.right, r.bottom},
                              RECT{r.left, r.top, r.left + 1, r.bottom}, RECT{r.right - 1, r.top, r.right, r.bottom}}) {
-        FillPixels(*window, *dc, edge, pixel);
+        FillPixels(target, *dc, edge, pixel);
     }
     return 1;
 }
@@ -610,8 +607,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
 {
     Trace("Rectangle").handle("hdc", hdc).number("left", left).number("top", top).number("right", right).number("bottom", bottom);
     DeviceContext* dc;
-    Window* window;
-    if (!Drawing(hdc, dc, window)) return FALSE;
+    Target target;
+    if (!Drawing(hdc, dc, target)) return FALSE;
     RECT r = Ordered(left, top, right, bottom);
     const GdiObject* pen = FindObject(dc->pen);
     bool outlined = pen != nullptr && pen->style >= 0;
@@ -619,11 +616,11 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
     if (BrushColor(static_cast<HBRUSH>(dc->brush), fill)) {
         long long in = outlined ? 1 : 0;
         RECT inside = ClampedRect(r.left + in, r.top + in, r.right - 1LL, r.bottom - 1LL);
-        FillPixels(*window, *dc, inside, PixelOf(fill));
+        FillPixels(target, *dc, inside, PixelOf(fill));
     }
     if (outlined && !IsEmpty(r)) {
         POINT corners[] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
-        for (int i = 0; i < 4; i++) DrawLine(*window, *dc, corners[i], corners[(i + 1) % 4]);
+        for (int i = 0; i < 4; i++) DrawLine(target, *dc, corners[i], corners[(i + 1) % 4]);
     }
     return TRUE;
 }
@@ -635,8 +632,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
 {
     Trace("Ellipse").handle("hdc", hdc).number("left", left).number("top", top).number("right", right).number("bottom", bottom);
     DeviceContext* dc;
-    Window* window;
-    if (!Drawing(hdc, dc, window)) return FALSE;
+    Target target;
+    if (!Drawing(hdc, dc, target)) return FALSE;
     RECT r = Ordered(left, top, right, bottom);
     const GdiObject* pen = FindObject(dc->pen);
     int border = pen != nullptr && pen->style >= 0 ? pen->width : 0;
@@ -657,15 +654,15 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
         if (border > 0) {
             std::uint32_t ink = PixelOf(pen->color);
             if (!hasCore || coreFrom >= coreTo) {
-                FillSpan(*window, *dc, y, from, to, ink);
+                FillSpan(target, *dc, y, from, to, ink);
             } else {
-                FillSpan(*window, *dc, y, from, coreFrom, ink);
-                FillSpan(*window, *dc, y, coreTo, to, ink);
+                FillSpan(target, *dc, y, from, coreFrom, ink);
+                FillSpan(target, *dc, y, coreTo, to, ink);
             }
         }
-        if (filled && hasCore) FillSpan(*window, *dc, y, coreFrom, coreTo, PixelOf(fill));
+        if (filled && hasCore) FillSpan(target, *dc, y, coreFrom, coreTo, PixelOf(fill));
     }
-    MarkDrawn(*window, r);
+    ShowDrawn(target, r);
     return TRUE;
 }
 
@@ -686,9 +683,9 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y)
 {
     Trace("LineTo").handle("hdc", hdc).number("x", x).number("y", y);
     DeviceContext* dc;
-    Window* window;
-    if (!Drawing(hdc, dc, window)) return FALSE;
-    DrawLine(*window, *dc, dc->position, {x, y});
+    Target target;
+    if (!Drawing(hdc, dc, target)) return FALSE;
+    DrawLine(target, *dc, dc->position, {x, y});
     dc->position = {x, y};
     return TRUE;
 }
@@ -699,11 +696,11 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
     Trace trace("SetPixel");
     trace.handle("hdc", hdc).number("x", x).number("y", y).number("color", color);
     DeviceContext* dc;
-    Window* window;
+    Target target;
     COLORREF set = CLR_INVALID;
-    if (Drawing(hdc, dc, window) && InClip(*dc, x, y)) {
-        PixelAt(*window, x, y) = PixelOf(color);
-        MarkDrawn(*window, {x, y, x + 1, y + 1});
+    if (Drawing(hdc, dc, target) && InClip(*dc, x, y)) {
+        target.row(y)[x] = PixelOf(color);
+        ShowDrawn(target, {x, y, x + 1, y + 1});
         set = color & 0xFFFFFF;
     }
     return trace.returns(set);
@@ -715,8 +712,8 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
     Trace trace("GetPixel");
     trace.handle("hdc", hdc).number("x", x).number("y", y);
     DeviceContext* dc;
-    Window* window;
+    Target target;
     COLORREF color = CLR_INVALID;
-    if (Drawing(hdc, dc, window) && InClip(*dc, x, y)) color = ColorOf(window->image.at(x, y));
+    if (Drawing(hdc, dc, target) && InClip(*dc, x, y)) color = ColorOf(target.at(x, y));
     return trace.returns(color);
 }

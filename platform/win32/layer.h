@@ -134,21 +134,38 @@ struct DeviceContext {
     POINT position;
     HGDIOBJ pen, brush, font;
 };
-// The open device context `dc` and its window; null for one not open.
+// The open device context `dc`; null for one not open.
 DeviceContext* OpenedDc(HDC dc);
-Window* WindowOfDc(const DeviceContext& dc);
+// Where a device context draws: a window's client-area surface (its pixels
+// made at the first one drawn), or a bitmap's pixels, row y at
+// bits + y * stride (in words; negative for rows kept bottom-up). Pixels
+// are image words (0x00RRGGBB); `window` is the one whose surface it is.
+struct Target {
+    int width = 0, height = 0;
+    Surface* surface = nullptr;
+    std::uint32_t* bits = nullptr;
+    std::ptrdiff_t stride = 0;
+    Window* window = nullptr;
+
+    std::uint32_t* row(int y) const { return surface != nullptr ? surface->row(y) : bits + y * stride; }
+    std::uint32_t at(int x, int y) const { return surface != nullptr ? surface->at(x, y) : row(y)[x]; }
+};
+// For the drawing calls: the open context and where it draws, or false.
+bool Drawing(HDC hdc, DeviceContext*& dc, Target& target);
+// What was drawn in `area` of the target is to be shown (a window's).
+void ShowDrawn(const Target& target, const RECT& area);
 // Which font a font object is: 0 the system font, 1 the default GUI font.
 int FontIndex(HGDIOBJ font);
 // A COLORREF as an image word (0x00RRGGBB), and back.
 std::uint32_t PixelOf(COLORREF color);
 COLORREF ColorOf(std::uint32_t pixel);
-// Fills a rectangle of the image with a colour, within the context's clip.
-void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::uint32_t pixel);
+// Fills a rectangle of the target with a colour, within the context's clip.
+void FillPixels(const Target& target, const DeviceContext& dc, const RECT& area, std::uint32_t pixel);
 // Writes one pixel within the context's clip.
-void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32_t pixel);
+void PutPixel(const Target& target, const DeviceContext& dc, int x, int y, std::uint32_t pixel);
 // Fills the pixels left to right - 1 of row y that the context's clip holds;
-// coordinates past the image's are simply outside it.
-void FillSpan(Window& window, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel);
+// coordinates past the target's are simply outside it.
+void FillSpan(const Target& target, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel);
 // The value, or the rectangle with each side, brought within INT_MIN..INT_MAX.
 LONG Clamped(long long value);
 RECT ClampedRect(long long left, long long top, long long right, long long bottom);
