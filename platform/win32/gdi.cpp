@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <map>
 
@@ -18,7 +19,7 @@ namespace win32 {
 
 namespace {
 
-enum class Kind { Pen, Brush, Font };
+enum class Kind { Pen, Brush, Font, Bitmap };
 
 struct GdiObject {
     Kind kind;
@@ -54,7 +55,7 @@ const int kSystemColorCount = sizeof kSystemColors / sizeof kSystemColors[0];
 
 // Windows' default quota of GDI objects per process: past it, creation fails.
 const size_t kObjectQuota = 10000;
-size_t created = 0;  // the pens and brushes made and not deleted
+size_t created = 0;  // the pens, brushes and bitmaps made and not deleted
 
 HGDIOBJ NewObject(const GdiObject& object)
 {
@@ -123,6 +124,37 @@ bool EqualRect(const RECT& a, const RECT& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// Whether a colour is nearer white than black.
+bool Light(std::uint32_t pixel)
+{
+    int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    return r * r + g * g + b * b > (255 - r) * (255 - r) + (255 - g) * (255 - g) + (255 - b) * (255 - b);
+}
+
+// The pixel the context's mix makes of the ink over what is there.
+std::uint32_t Mixed(int mix, std::uint32_t there, std::uint32_t ink)
+{
+    switch (mix) {
+    case R2_NOT: return ~there & 0xFFFFFF;
+    case R2_XORPEN: return (there ^ ink) & 0xFFFFFF;
+    case R2_NOTXORPEN: return ~(there ^ ink) & 0xFFFFFF;
+    default: return ink;
+    }
+}
+
+bool Copies(const DeviceContext& dc)
+{
+    return dc.mix != R2_NOT && dc.mix != R2_XORPEN && dc.mix != R2_NOTXORPEN;
+}
+
+// The context as FillRect, FrameRect and text use it: the mix is for lines and shapes only.
+DeviceContext Unmixed(const DeviceContext& dc)
+{
+    DeviceContext copy = dc;
+    copy.mix = R2_COPYPEN;
+    return copy;
+}
+
 bool InClip(const DeviceContext& dc, int x, int y)
 {
     if (x < dc.clipBounds.left || x >= dc.clipBounds.right || y < dc.clipBounds.top || y >= dc.clipBounds.bottom) {
@@ -144,18 +176,14 @@ void FillWords(std::uint32_t* at, size_t count, std::uint32_t pixel)
     std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(pixel), count);
 }
 
-// The colour of a brush, or false for the null brush and a handle that is none.
-bool BrushColor(HBRUSH brush, COLORREF& color)
+// Writes `count` pixels from `at` with the context's mix.
+void WriteRun(const DeviceContext& dc, std::uint32_t* at, size_t count, std::uint32_t ink)
 {
-    std::uintptr_t value = reinterpret_cast<std::uintptr_t>(brush);
-    if (value >= 1 && value <= kSystemColorCount) {
-        color = kSystemColors[value - 1];
-        return true;
+    if (Copies(dc)) {
+        FillWords(at, count, ink);
+        return;
     }
-    const GdiObject* object = FindObject(brush);
-    if (object == nullptr || object->kind != Kind::Brush || object->style < 0) return false;
-    color = object->color;
-    return true;
+    for (size_t i = 0; i < count; i++) at[i] = Mixed(dc.mix, at[i], ink);
 }
 
 // The square of the pen's width at one point of a line, within the clip.
@@ -274,14 +302,17 @@ COLORREF ColorOf(std::uint32_t pixel)
 DeviceContext* OpenedDc(HDC dc)
 {
     auto found = openDcs.find(dc);
-    return found == openDcs.end() || FindWindow(found->second.window) == nullptr ? nullptr : &found->second;
+    if (found == openDcs.end()) return nullptr;
+    bool memory = found->second.window == nullptr;
+    return memory || FindWindow(found->second.window) != nullptr ? &found->second : nullptr;
 }
 
 bool Drawing(HDC hdc, DeviceContext*& dc, Target& target)
 {
     dc = OpenedDc(hdc);
-    Window* window = dc != nullptr ? EditWindow(dc->window) : nullptr;
-    if (window == nullptr) return false;
+    if (dc == nullptr) return false;
+    if (dc->window == nullptr) return BitmapTarget(dc->bitmap, target);
+    Window* window = EditWindow(dc->window);
     target = {window->image.width, window->image.height, &window->image, nullptr, 0, window};
     return true;
 }
@@ -289,6 +320,26 @@ bool Drawing(HDC hdc, DeviceContext*& dc, Target& target)
 void ShowDrawn(const Target& target, const RECT& area)
 {
     if (target.window != nullptr) MarkDrawn(*target.window, area);
+    if (target.bitmap != nullptr) BitmapDrawn(target, area);
+}
+
+std::uint32_t InkOf(const Target& target, std::uint32_t pixel)
+{
+    if (!target.monochrome) return pixel;
+    return Light(pixel) ? 0xFFFFFF : 0;
+}
+
+bool BrushColor(HBRUSH brush, COLORREF& color)
+{
+    std::uintptr_t value = reinterpret_cast<std::uintptr_t>(brush);
+    if (value >= 1 && value <= kSystemColorCount) {
+        color = kSystemColors[value - 1];
+        return true;
+    }
+    const GdiObject* object = FindObject(brush);
+    if (object == nullptr || object->kind != Kind::Brush || object->style < 0) return false;
+    color = object->color;
+    return true;
 }
 
 int FontIndex(HGDIOBJ font)
@@ -307,7 +358,7 @@ void OpenDc(HDC dc, HWND hwnd, const std::vector<RECT>& clip)
         if (!IsEmpty(part)) inside.push_back(part);
     }
     openDcs[dc] = {hwnd,           inside,    Bounds(inside),          RGB(0, 0, 0),         RGB(255, 255, 255), OPAQUE,
-                   {0, 0},         Stock(BLACK_PEN), Stock(WHITE_BRUSH), Stock(SYSTEM_FONT)};
+                   {0, 0},         Stock(BLACK_PEN), Stock(WHITE_BRUSH), Stock(SYSTEM_FONT), nullptr, R2_COPYPEN, BLACKONWHITE};
 }
 
 void CloseDc(HDC dc)
@@ -339,7 +390,9 @@ bool IsDcOf(HWND hwnd, HDC dc)
 
 void PutPixel(const Target& target, const DeviceContext& dc, int x, int y, std::uint32_t pixel)
 {
-    if (InClip(dc, x, y)) target.row(y)[x] = pixel;
+    if (!InClip(dc, x, y)) return;
+    std::uint32_t& there = target.row(y)[x];
+    there = Mixed(dc.mix, there, InkOf(target, pixel));
 }
 
 void FillSpan(const Target& target, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel)
@@ -350,14 +403,15 @@ void FillSpan(const Target& target, const DeviceContext& dc, long long y, long l
     right = std::min<long long>(right, bounds.right);
     if (left >= right) return;
     std::uint32_t* row = target.row(static_cast<int>(y));
+    pixel = InkOf(target, pixel);
     if (dc.clip.size() == 1) {
-        FillWords(row + left, static_cast<size_t>(right - left), pixel);
+        WriteRun(dc, row + left, static_cast<size_t>(right - left), pixel);
         return;
     }
     for (const RECT& part : dc.clip) {
         if (y < part.top || y >= part.bottom) continue;
         long long from = std::max<long long>(left, part.left), to = std::min<long long>(right, part.right);
-        if (from < to) FillWords(row + from, static_cast<size_t>(to - from), pixel);
+        if (from < to) WriteRun(dc, row + from, static_cast<size_t>(to - from), pixel);
     }
 }
 
@@ -376,7 +430,8 @@ void FillPixels(const Target& target, const DeviceContext& dc, const RECT& area,
     Surface* image = target.surface;
     RECT whole = {0, 0, target.width, target.height};
     bool covered = dc.clip.size() == 1 && EqualRect(Intersection(dc.clip[0], area), whole);
-    if (image != nullptr && (covered || (image->pixels.empty() && pixel == image->fill))) {
+    pixel = InkOf(target, pixel);
+    if (image != nullptr && Copies(dc) && (covered || (image->pixels.empty() && pixel == image->fill))) {
         // All one colour again; a picture drawn on keeps its memory, which
         // the next frame would otherwise take anew.
         FillWords(image->pixels.data(), image->pixels.size(), pixel);
@@ -388,7 +443,7 @@ void FillPixels(const Target& target, const DeviceContext& dc, const RECT& area,
         RECT r = Intersection(area, part);
         for (LONG y = r.top; y < r.bottom; y++) {
             std::uint32_t* row = target.row(static_cast<int>(y));
-            FillWords(row + r.left, static_cast<size_t>(r.right - r.left), pixel);
+            WriteRun(dc, row + r.left, static_cast<size_t>(r.right - r.left), pixel);
         }
     }
     ShowDrawn(target, area);
@@ -398,10 +453,10 @@ void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush)
 {
     COLORREF color = RGB(255, 255, 255);
     if (!BrushColor(brush, color)) return;
-    DeviceContext whole = {window.handle, {{0, 0, window.image.width, window.image.height}}, {0, 0, window.image.width, window.image.height}, 0, 0, 0, {0, 0}, nullptr, nullptr, nullptr};
+    DeviceContext whole = {window.handle, {{0, 0, window.image.width, window.image.height}}, {0, 0, window.image.width, window.image.height}, 0, 0, 0, {0, 0}, nullptr, nullptr, nullptr, nullptr, R2_COPYPEN, BLACKONWHITE};
     const DeviceContext* opened = dc != nullptr ? OpenedDc(dc) : nullptr;
     Target target = {window.image.width, window.image.height, &window.image, nullptr, 0, &window};
-    FillPixels(target, opened != nullptr ? *opened : whole, area, PixelOf(color));
+    FillPixels(target, Unmixed(opened != nullptr ? *opened : whole), area, PixelOf(color));
 }
 
 }  // namespace win32
@@ -491,8 +546,50 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color)
     return trace.returns(pen);
 }
 
-// SelectObject: selects a pen, brush or font into the context and returns
-// the one it replaces; NULL for a handle that is none of them.
+namespace {
+
+// The open context a bitmap is selected into, if any (the stock one is in any number).
+const DeviceContext* HoldingBitmap(HGDIOBJ bitmap)
+{
+    for (const auto& entry : openDcs) {
+        if (entry.second.bitmap == bitmap) return &entry.second;
+    }
+    return nullptr;
+}
+
+// A memory DC draws into a new bitmap: the whole of it, the clip.
+bool SelectBitmap(DeviceContext& dc, HGDIOBJ bitmap)
+{
+    Target target;
+    if (dc.window != nullptr || !BitmapTarget(bitmap, target)) return false;
+    const DeviceContext* holder = HoldingBitmap(bitmap);
+    if (holder != nullptr && holder != &dc && bitmap != StockBitmap()) return false;
+    dc.bitmap = bitmap;
+    dc.clip = {{0, 0, target.width, target.height}};
+    dc.clipBounds = dc.clip[0];
+    return true;
+}
+
+}  // namespace
+
+namespace win32 {
+
+HGDIOBJ StockBitmap()
+{
+    return Kept(-1000, {Kind::Bitmap, 0, 0, 0, 0, true});  // the key of no stock object, nor system colour
+}
+
+HGDIOBJ NewBitmapObject(Trace& trace)
+{
+    return NewCreatedObject(trace, {Kind::Bitmap, 0, 0, 0, 0, false});
+}
+
+}  // namespace win32
+
+// SelectObject: selects a pen, brush, font or bitmap into the context and
+// returns the one it replaces; NULL for a handle that is none of them. As
+// Windows documents it, a bitmap goes into a memory DC only, and into one
+// at a time: selecting it into another fails (NULL).
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
 {
     Trace trace("SelectObject");
@@ -500,7 +597,10 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
     DeviceContext* dc = OpenedDc(hdc);
     const GdiObject* object = FindObject(h);
     HGDIOBJ previous = nullptr;
-    if (dc != nullptr && object != nullptr) {
+    if (dc != nullptr && object != nullptr && object->kind == Kind::Bitmap) {
+        HGDIOBJ before = dc->bitmap;
+        if (SelectBitmap(*dc, h)) previous = before;
+    } else if (dc != nullptr && object != nullptr) {
         HGDIOBJ& slot = object->kind == Kind::Pen ? dc->pen : object->kind == Kind::Brush ? dc->brush : dc->font;
         previous = slot;
         slot = h;
@@ -508,9 +608,9 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
     return trace.returns(previous);
 }
 
-// DeleteObject: frees a created pen or brush. As Windows documents it, an
-// object still selected into a context is not deleted (FALSE); a stock
-// object is left as it is (TRUE).
+// DeleteObject: frees a created pen, brush or bitmap. As Windows documents
+// it, an object still selected into a context is not deleted (FALSE); a
+// stock object is left as it is (TRUE).
 BOOL WINAPI DeleteObject(HGDIOBJ ho)
 {
     Trace trace("DeleteObject");
@@ -518,9 +618,11 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho)
     const GdiObject* object = FindObject(ho);
     BOOL deleted = object != nullptr;
     for (const auto& entry : openDcs) {
-        if (entry.second.pen == ho || entry.second.brush == ho || entry.second.font == ho) deleted = FALSE;
+        const DeviceContext& dc = entry.second;
+        if (dc.pen == ho || dc.brush == ho || dc.font == ho || dc.bitmap == ho) deleted = FALSE;
     }
     if (deleted && !object->stock) {
+        if (object->kind == Kind::Bitmap) FreeBitmap(ho);
         objects.erase(ho);
         created--;
     }
@@ -579,7 +681,7 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
     Target target;
     COLORREF color;
     if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
-    FillPixels(target, *dc, *lprc, PixelOf(color));
+    FillPixels(target, Unmixed(*dc), *lprc, PixelOf(color));
     return 1;
 }
 
@@ -596,7 +698,7 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
     std::uint32_t pixel = PixelOf(color);
     for (const RECT& edge : {RECT{r.left, r.top, r.right, r.top + 1}, RECT{r.left, r.bottom - 1, r.right, r.bottom},
                              RECT{r.left, r.top, r.left + 1, r.bottom}, RECT{r.right - 1, r.top, r.right, r.bottom}}) {
-        FillPixels(target, *dc, edge, pixel);
+        FillPixels(target, Unmixed(*dc), edge, pixel);
     }
     return 1;
 }
@@ -699,9 +801,10 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
     Target target;
     COLORREF set = CLR_INVALID;
     if (Drawing(hdc, dc, target) && InClip(*dc, x, y)) {
-        target.row(y)[x] = PixelOf(color);
+        std::uint32_t ink = InkOf(target, PixelOf(color));
+        target.row(y)[x] = ink;
         ShowDrawn(target, {x, y, x + 1, y + 1});
-        set = color & 0xFFFFFF;
+        set = ColorOf(ink);
     }
     return trace.returns(set);
 }
@@ -716,4 +819,108 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
     COLORREF color = CLR_INVALID;
     if (Drawing(hdc, dc, target) && InClip(*dc, x, y)) color = ColorOf(target.at(x, y));
     return trace.returns(color);
+}
+
+// CreateCompatibleDC: a memory DC, compatible with the screen whatever hdc
+// is (NULL too): it holds the 1x1 monochrome stock bitmap until a bitmap is
+// selected into it, with a context's default state. NULL for hdc that is
+// not an open context.
+HDC WINAPI CreateCompatibleDC(HDC hdc)
+{
+    Trace trace("CreateCompatibleDC");
+    trace.handle("hdc", hdc);
+    HDC memory = nullptr;
+    if (hdc == nullptr || OpenedDc(hdc) != nullptr) {
+        memory = reinterpret_cast<HDC>(NewHandle());
+        DeviceContext& dc = openDcs[memory] = {nullptr,          {},       {0, 0, 0, 0}, RGB(0, 0, 0), RGB(255, 255, 255),
+                                               OPAQUE,           {0, 0},   Stock(BLACK_PEN), Stock(WHITE_BRUSH),
+                                               Stock(SYSTEM_FONT), nullptr, R2_COPYPEN,   BLACKONWHITE};
+        SelectBitmap(dc, StockBitmap());
+    }
+    return trace.returns(memory);
+}
+
+// DeleteDC: ends a memory DC; its bitmap may then be selected elsewhere or
+// deleted. A window's context is released with ReleaseDC or EndPaint, as
+// Windows documents it: FALSE for it, and for a handle that is no context.
+BOOL WINAPI DeleteDC(HDC hdc)
+{
+    Trace trace("DeleteDC");
+    trace.handle("hdc", hdc);
+    const DeviceContext* dc = OpenedDc(hdc);
+    BOOL deleted = dc != nullptr && dc->window == nullptr;
+    if (deleted) openDcs.erase(hdc);
+    return trace.returns(deleted);
+}
+
+// SetROP2: the mix of lines and shapes (FillRect and text are not mixed):
+// R2_COPYPEN, R2_NOT, R2_XORPEN or R2_NOTXORPEN; returns the previous one,
+// 0 for another mode or a context that is not open.
+int WINAPI SetROP2(HDC hdc, int rop2)
+{
+    Trace trace("SetROP2");
+    trace.handle("hdc", hdc).number("rop2", rop2);
+    DeviceContext* dc = OpenedDc(hdc);
+    int previous = 0;
+    if (dc != nullptr && (rop2 == R2_COPYPEN || rop2 == R2_NOT || rop2 == R2_XORPEN || rop2 == R2_NOTXORPEN)) {
+        previous = dc->mix;
+        dc->mix = rop2;
+    }
+    return trace.returns(previous);
+}
+
+// GetCurrentObject: the pen, brush, font or bitmap (a memory DC's) selected
+// into the context; NULL for another type or a context that is not open.
+HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type)
+{
+    Trace trace("GetCurrentObject");
+    trace.handle("hdc", hdc).number("type", type);
+    const DeviceContext* dc = OpenedDc(hdc);
+    HGDIOBJ object = nullptr;
+    if (dc != nullptr) {
+        switch (type) {
+        case OBJ_PEN: object = dc->pen; break;
+        case OBJ_BRUSH: object = dc->brush; break;
+        case OBJ_FONT: object = dc->font; break;
+        case OBJ_BITMAP: object = dc->bitmap; break;
+        }
+    }
+    return trace.returns(object);
+}
+
+namespace {
+
+// GetObjectA's copy of a record: its size with pv NULL, else what fits in c
+// bytes; 0 when c is too small for it.
+template <class Record>
+int GiveRecord(const Record& record, int c, LPVOID pv)
+{
+    if (pv == nullptr) return sizeof(Record);
+    if (c < static_cast<int>(sizeof(Record))) return 0;
+    std::memcpy(pv, &record, sizeof(Record));
+    return sizeof(Record);
+}
+
+}  // namespace
+
+// GetObjectA: a bitmap's BITMAP, a pen's LOGPEN, a brush's LOGBRUSH: the
+// bytes written, or the record's size when pv is NULL; 0 for a handle that
+// is none of them, or a buffer too small for the record.
+int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv)
+{
+    Trace trace("GetObjectA");
+    trace.handle("h", h).number("c", c).pointer("pv", pv);
+    const GdiObject* object = FindObject(h);
+    int written = 0;
+    if (object != nullptr && object->kind == Kind::Bitmap) {
+        written = GiveRecord(BitmapRecord(h), c, pv);
+    } else if (object != nullptr && object->kind == Kind::Pen) {
+        bool none = object->style < 0;
+        LOGPEN pen = {none ? static_cast<UINT>(PS_NULL) : static_cast<UINT>(object->style), {none ? 0 : object->width, 0}, object->color};
+        written = GiveRecord(pen, c, pv);
+    } else if (object != nullptr && object->kind == Kind::Brush) {
+        LOGBRUSH brush = {object->style < 0 ? static_cast<UINT>(BS_NULL) : static_cast<UINT>(BS_SOLID), object->color, 0};
+        written = GiveRecord(brush, c, pv);
+    }
+    return trace.returns(written);
 }

@@ -9,6 +9,8 @@
 
 namespace win32 {
 
+class Trace;
+
 // ------------------------------------------------------------ session.cpp
 
 // The backend of a windowed program: the layer's main makes it at start-up,
@@ -124,15 +126,18 @@ void PresentDrawn();
 // ---------------------------------------------------------------- gdi.cpp
 
 // The state of an open device context (from GetDC or BeginPaint until
-// ReleaseDC or EndPaint).
+// ReleaseDC or EndPaint; a memory DC from CreateCompatibleDC to DeleteDC).
 struct DeviceContext {
-    HWND window;
+    HWND window;             // null for a memory DC
     std::vector<RECT> clip;  // client coordinates: the whole client area, or the update region
     RECT clipBounds;
     COLORREF textColor, backColor;
     int backMode;
     POINT position;
     HGDIOBJ pen, brush, font;
+    HGDIOBJ bitmap;   // a memory DC's, where it draws
+    int mix;          // SetROP2's mode for lines and shapes (any other value: R2_COPYPEN)
+    int stretchMode;  // SetStretchBltMode's
 };
 // The open device context `dc`; null for one not open.
 DeviceContext* OpenedDc(HDC dc);
@@ -146,6 +151,8 @@ struct Target {
     std::uint32_t* bits = nullptr;
     std::ptrdiff_t stride = 0;
     Window* window = nullptr;
+    HGDIOBJ bitmap = nullptr;  // or the bitmap whose pixels they are
+    bool monochrome = false;   // a 1-bit bitmap's: each pixel black or white
 
     std::uint32_t* row(int y) const { return surface != nullptr ? surface->row(y) : bits + y * stride; }
     std::uint32_t at(int x, int y) const { return surface != nullptr ? surface->at(x, y) : row(y)[x]; }
@@ -159,6 +166,13 @@ int FontIndex(HGDIOBJ font);
 // A COLORREF as an image word (0x00RRGGBB), and back.
 std::uint32_t PixelOf(COLORREF color);
 COLORREF ColorOf(std::uint32_t pixel);
+// The colour a pen or brush of that colour draws in the target: black or
+// white in a monochrome one, whichever is nearer.
+std::uint32_t InkOf(const Target& target, std::uint32_t pixel);
+// The colour of a brush (a COLOR_ value + 1 too), or false for the null
+// brush and a handle that is none.
+bool BrushColor(HBRUSH brush, COLORREF& color);
+// The pixel writers below apply the target's ink and the context's mix.
 // Fills a rectangle of the target with a colour, within the context's clip.
 void FillPixels(const Target& target, const DeviceContext& dc, const RECT& area, std::uint32_t pixel);
 // Writes one pixel within the context's clip.
@@ -181,6 +195,33 @@ bool IsDcOf(HWND hwnd, HDC dc);
 // Fills `area` of the window's image with a brush (a COLOR_ value + 1 too),
 // clipped to the device context's clip when dc is not null.
 void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush);
+
+// ------------------------------------------------------------- bitmap.cpp
+
+// A GDI object's handle for a new bitmap, counted in the quota as a pen or
+// brush is (gdi.cpp); null past it, the reason in the trace.
+HGDIOBJ NewBitmapObject(Trace& trace);
+// The handle of the 1x1 monochrome stock bitmap that a new memory DC holds (gdi.cpp).
+HGDIOBJ StockBitmap();
+// A bitmap's pixels as a target, false for a handle that is none (a 24-bit
+// DIB section's read in from the program's memory first); what was drawn
+// in `area` written back to that memory.
+bool BitmapTarget(HGDIOBJ bitmap, Target& target);
+void BitmapDrawn(const Target& target, const RECT& area);
+// A new bitmap of those pixels (image words, top row first): a
+// device-dependent one of 1 or 32 bits, or a bottom-up DIB section of 24
+// or 32; null as CreateBitmap or CreateDIBSection fails.
+HBITMAP NewBitmapOf(Trace& trace, int width, int height, int bitsPixel, bool dib, const std::vector<std::uint32_t>& pixels);
+// GetObjectA's BITMAP of a bitmap.
+BITMAP BitmapRecord(HGDIOBJ bitmap);
+void FreeBitmap(HGDIOBJ bitmap);
+
+// ----------------------------------------------------------- bitmap_file.cpp
+
+// LoadImageA's IMAGE_BITMAP: from a .bmp file (LR_LOADFROMFILE) or a
+// BITMAP resource; null when there is none or its data is not a bitmap
+// this layer reads.
+HBITMAP LoadBitmapImage(Trace& trace, LPCSTR name, int cx, int cy, UINT fuLoad);
 
 // ------------------------------------------------- window.cpp: the children
 

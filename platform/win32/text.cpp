@@ -238,7 +238,9 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
     if (!Drawing(hdc, dc, target) || lpString == nullptr || c < 0) return FALSE;
     int font = FontIndex(dc->font);
     std::string text(lpString, static_cast<size_t>(c));
-    DrawText(target, *dc, font, text, x, y, LayOut(font, text));
+    DeviceContext unmixed = *dc;
+    unmixed.mix = R2_COPYPEN;  // SetROP2 is for lines and shapes
+    DrawText(target, unmixed, font, text, x, y, LayOut(font, text));
     return TRUE;
 }
 
@@ -290,6 +292,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         return trace.returns(Clamped(height));
     }
     DeviceContext clipped = *dc;
+    clipped.mix = R2_COPYPEN;
     clipped.clip.clear();
     for (const RECT& part : dc->clip) {
         RECT inside = Intersection(part, box);
