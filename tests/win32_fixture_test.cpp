@@ -204,6 +204,21 @@ const std::vector<Fixture>& Fixtures()
         {"window_longs", "^Longs", {Close()}, {}},
         {"child_border", "^Cadre fille$", {Click(1, 20, 50), Click(1, 21, 50), Click(1, 10, 50), Close()}, {}},
         {"disabled_window", "^Inactive$", {Click(1, 50, 60), Click(1, 70, 80), Wait(1500), Click(1, 90, 100), Close()}, {}},
+        {"bitmap_files", "", {},
+         {{"top_down24.bmp: GetObjectA -> 32: 3 x 2, 32 bits, 1 plane(s), bits in memory no\n"
+           "  BitBlt 1, row 0: RGB(0,0,0) RGB(0,0,0) RGB(0,0,0)\n  BitBlt 1, row 1: RGB(0,0,0) RGB(0,0,0) RGB(0,0,0)\n",
+           "top_down24.bmp: GetObjectA -> 32: 3 x 2, 32 bits, 1 plane(s), bits in memory no\n"
+           "  BitBlt 1, row 0: RGB(255,0,0) RGB(0,160,0) RGB(0,0,255)\n"
+           "  BitBlt 1, row 1: RGB(255,255,255) RGB(128,128,128) RGB(18,52,86)\n"},
+          {"header cut short: NULL no", "header cut short: NULL yes"},
+          {"pixel rows cut short: NULL no", "pixel rows cut short: NULL yes"},
+          {"pixels past the end (bfOffBits): NULL no", "pixels past the end (bfOffBits): NULL yes"},
+          {"width 0: NULL no", "width 0: NULL yes"},
+          {"height 0: NULL no", "height 0: NULL yes"},
+          {"depth 7: NULL no", "depth 7: NULL yes"},
+          {"RLE8 compression: NULL no", "RLE8 compression: NULL yes"},
+          {"compression 99: NULL no", "compression 99: NULL yes"},
+          {"1000 colours of 256: NULL no", "1000 colours of 256: NULL yes"}}},
     };
     return fixtures;
 }
@@ -219,6 +234,7 @@ std::string VirtualKey(const std::string& name)
         {"F6", "VK_F6"},         {"F7", "VK_F7"},         {"F10", "VK_F10"},        {"Delete", "VK_DELETE"},
         {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},       {"space", "VK_SPACE"},
         {"bracketleft", "VK_OEM_4"}, {"bracketright", "VK_OEM_6"}, {"backslash", "VK_OEM_5"}, {"minus", "VK_OEM_MINUS"},
+        {"Right", "VK_RIGHT"},   {"Up", "VK_UP"},         {"Down", "VK_DOWN"},
     };
     for (const auto& [key, code] : named) {
         if (name == key) return code;
