@@ -219,6 +219,12 @@ const std::vector<Fixture>& Fixtures()
           {"RLE8 compression: NULL no", "RLE8 compression: NULL yes"},
           {"compression 99: NULL no", "compression 99: NULL yes"},
           {"1000 colours of 256: NULL no", "1000 colours of 256: NULL yes"}}},
+        {"sprite_mask", "", {},
+         {{"DeleteObject(a bitmap still selected) -> 1", "DeleteObject(a bitmap still selected) -> 0"},
+          {"previous is the mask no", "previous is the mask yes"},
+          {"DeleteObject(no longer selected) -> 0, 1", "DeleteObject(no longer selected) -> 1, 1"},
+          {"CreateCompatibleBitmap(-1 x 5) -> NULL no", "CreateCompatibleBitmap(-1 x 5) -> NULL yes"},
+          {"DeleteDC(the window's DC) -> 1", "DeleteDC(the window's DC) -> 0"}}},
     };
     return fixtures;
 }

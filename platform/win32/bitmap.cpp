@@ -157,29 +157,35 @@ struct Axis {
     bool mirrored;
 };
 
+// A negative width counts back from its origin, which it holds: source
+// pixels 3, 2, 1, 0 for 3 and -4.
 Axis AxisOf(long long from, long long length, long long start, long long span)
 {
     Axis axis = {from, length, start, span, (length < 0) != (span < 0)};
     if (axis.length < 0) {
-        axis.from += axis.length;
+        axis.from += axis.length + 1;
         axis.length = -axis.length;
     }
     if (axis.span < 0) {
-        axis.start += axis.span;
+        axis.start += axis.span + 1;
         axis.span = -axis.span;
     }
     return axis;
 }
 
-// The source pixels first..last that destination pixel `at` stands for.
-void SourceOf(const Axis& axis, long long at, long long& first, long long& last)
+// The source pixels first..last that destination pixel `at` stands for:
+// the one under its centre, or all those it covers when shrinking (`all`).
+void SourceOf(const Axis& axis, long long at, bool all, long long& first, long long& last)
 {
     unsigned long long u = static_cast<unsigned long long>(at - axis.from);
     if (axis.mirrored) u = static_cast<unsigned long long>(axis.length) - 1 - u;
     unsigned long long span = static_cast<unsigned long long>(axis.span), length = static_cast<unsigned long long>(axis.length);
+    if (!all || span <= length) {
+        first = last = axis.start + static_cast<long long>((2 * u + 1) * span / (2 * length));
+        return;
+    }
     first = axis.start + static_cast<long long>(u * span / length);
     last = axis.start + static_cast<long long>(((u + 1) * span + length - 1) / length) - 1;
-    last = std::max(first, last);
 }
 
 // A blit: the destination rectangle of its context, within its clip, from
@@ -235,6 +241,7 @@ BOOL Run(const Blit& blit)
         }
     }
     Axis across = AxisOf(blit.x, blit.width, blit.sx, blit.sw), down = AxisOf(blit.y, blit.height, blit.sy, blit.sh);
+    bool combines = dc->stretchMode != COLORONCOLOR;
     RECT area = ClampedRect(across.from, down.from, across.from + across.length, down.from + down.length);
     for (const RECT& part : dc->clip) {
         RECT r = Intersection(Intersection(area, part), {0, 0, target.width, target.height});
@@ -247,14 +254,14 @@ BOOL Run(const Blit& blit)
             std::uint32_t* row = target.row(y);
             long long top = 0, bottom = 0;
             if (sdc != nullptr) {
-                SourceOf(down, y, top, bottom);
+                SourceOf(down, y, combines, top, bottom);
                 if (top < 0 || bottom >= source.height) continue;
             }
             for (LONG x = r.left; x < r.right; x++) {
                 std::uint32_t s = 0;
                 if (sdc != nullptr) {
                     long long left, right;
-                    SourceOf(across, x, left, right);
+                    SourceOf(across, x, combines, left, right);
                     if (left < 0 || right >= source.width) continue;
                     s = Converted(conversion, source.row(static_cast<int>(top))[left]);
                     for (long long sy = top; sy <= bottom; sy++) {
