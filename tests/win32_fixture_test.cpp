@@ -225,6 +225,10 @@ const std::vector<Fixture>& Fixtures()
           {"DeleteObject(no longer selected) -> 0, 1", "DeleteObject(no longer selected) -> 1, 1"},
           {"CreateCompatibleBitmap(-1 x 5) -> NULL no", "CreateCompatibleBitmap(-1 x 5) -> NULL yes"},
           {"DeleteDC(the window's DC) -> 1", "DeleteDC(the window's DC) -> 0"}}},
+        {"double_buffer", "^Double tampon$",
+         {Strokes("Right"), Wait(300), Strokes("Right"), Wait(300), Strokes("Down"), Wait(300), Strokes("Left"), Wait(300),
+          Close()},
+         {}},
     };
     return fixtures;
 }
