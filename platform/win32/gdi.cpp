@@ -1,8 +1,10 @@
 // Device contexts and drawing: each window's device context (GetDC,
 // BeginPaint) with its state (colours, background mode, current position,
-// selected pen, brush and font), reset when it is released; stock and
+// selected pen, brush and font, mix), reset when it is released, and the
+// memory DCs (CreateCompatibleDC) with their selected bitmap; stock and
 // created pens and brushes; shapes and pixels, written into the context's
-// drawing target (the window's client-area surface). Pens are cosmetic: a pen wider than one pixel
+// drawing target (the window's client-area surface or the bitmap's pixels),
+// black or white in a monochrome bitmap, whichever is nearer. Pens are cosmetic: a pen wider than one pixel
 // draws a square of that width at each point of the line.
 #include "layer.h"
 #include "trace.h"
