@@ -206,9 +206,18 @@ void CopyRows(DWORD rop, const Target& target, const RECT& area, const Target& s
 {
     long long left = std::max<long long>(area.left, -dx), right = std::min<long long>(area.right, source.width - dx);
     long long top = std::max<long long>(area.top, -dy), bottom = std::min<long long>(area.bottom, source.height - dy);
+    // The common case: rows copied as they are, but from a 32-bit DIB
+    // section, whose unused bytes the program may have written.
+    const Bitmap* bitmap = FindBitmap(source.bitmap);
+    bool copies = rop == SRCCOPY && !conversion.toColour && !conversion.toMonochrome &&
+                  (bitmap == nullptr || !bitmap->dib || bitmap->bitsPixel != 32);
     for (long long y = top; y < bottom; y++) {
         std::uint32_t* row = target.row(static_cast<int>(y));
         const std::uint32_t* from = source.row(static_cast<int>(y + dy)) + dx;
+        if (copies && left < right) {
+            std::memmove(row + left, from + left, static_cast<size_t>(right - left) * sizeof(std::uint32_t));
+            continue;
+        }
         for (long long x = left; x < right; x++) row[x] = Apply(rop, row[x] & 0xFFFFFF, Converted(conversion, from[x]), 0);
     }
 }
