@@ -6,7 +6,8 @@
 // white); each raster operation of BitBlt and PatBlt on known pixels;
 // StretchBlt enlarging, shrinking in each stretch mode and mirroring;
 // SetROP2 on lines and shapes; SelectObject, DeleteObject, GetObjectA and
-// GetCurrentObject of bitmaps, pens and brushes; blits far outside. All in
+// GetCurrentObject of bitmaps, pens and brushes; the same shapes, pixels
+// and texts drawn into the window and into a memory DC; blits far outside. All in
 // the first WM_PAINT, read back with GetPixel; then the window closes itself.
 // Actions: none. Normalisation: none.
 // Where Wine and the documentation disagree: DeleteObject of a bitmap still
@@ -249,6 +250,58 @@ static void Objects(HDC hdc)
     DeleteObject(huge);
 }
 
+// The same shapes, pixels and texts drawn with their corner at x, y.
+static void Scene(HDC hdc, int x, int y)
+{
+    HBRUSH blue = CreateSolidBrush(kBlue);
+    HPEN dashed = CreatePen(PS_DASH, 1, kRed);
+    HGDIOBJ oldBrush = SelectObject(hdc, blue);
+    Rectangle(hdc, x + 2, y + 2, x + 30, y + 20);
+    Ellipse(hdc, x + 32, y + 2, x + 60, y + 36);
+    HGDIOBJ oldPen = SelectObject(hdc, dashed);
+    MoveToEx(hdc, x, y + 38, NULL);
+    LineTo(hdc, x + 99, y + 25);
+    SelectObject(hdc, oldPen);
+    SelectObject(hdc, oldBrush);
+    SetPixel(hdc, x + 98, y + 1, kRed);
+    SetBkColor(hdc, RGB(255, 255, 0));
+    TextOutA(hdc, x + 62, y + 2, "Abc", 3);
+    RECT box = {x + 62, y + 20, x + 100, y + 40};
+    SetBkMode(hdc, TRANSPARENT);
+    DrawTextA(hdc, "D\xE9j\xE0", -1, &box, DT_SINGLELINE | DT_CENTER);
+    SetBkMode(hdc, OPAQUE);
+    SetBkColor(hdc, RGB(255, 255, 255));
+    DeleteObject(dashed);
+    DeleteObject(blue);
+}
+
+// The scene drawn into the window and into a colour memory DC copied beside
+// it: the same pixels.
+static void SameDrawing(HDC hdc)
+{
+    Fill(hdc, 0, 150, 210, 190, RGB(255, 255, 255));
+    Scene(hdc, 0, 150);
+    HDC memory = CreateCompatibleDC(hdc);
+    HBITMAP bits = CreateCompatibleBitmap(hdc, 100, 40);
+    HGDIOBJ old = SelectObject(memory, bits);
+    Fill(memory, 0, 0, 100, 40, RGB(255, 255, 255));
+    Scene(memory, 0, 0);
+    BitBlt(hdc, 110, 150, 100, 40, memory, 0, 0, SRCCOPY);
+    int differ = 0, drawn = 0;
+    for (int y = 0; y < 40; y++) {
+        for (int x = 0; x < 100; x++) {
+            COLORREF window = GetPixel(hdc, x, 150 + y);
+            if (window != GetPixel(hdc, 110 + x, 150 + y)) differ++;
+            if (window != RGB(255, 255, 255)) drawn++;
+        }
+    }
+    Journal("the scene in the window and in a memory DC: pixels drawn more than 500 %s, pixels that differ %d",
+            YesNo(drawn > 500), differ);
+    SelectObject(memory, old);
+    DeleteObject(bits);
+    DeleteDC(memory);
+}
+
 static void FarOutside(HDC hdc)
 {
     HDC source = CreateCompatibleDC(hdc);
@@ -276,6 +329,7 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         Stretching(hdc);
         Mixes(hdc);
         Objects(hdc);
+        SameDrawing(hdc);
         FarOutside(hdc);
         Journal("DeleteDC(the window's DC) -> %d", DeleteDC(hdc));
         EndPaint(hwnd, &ps);
