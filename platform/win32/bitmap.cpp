@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstring>
 #include <map>
+#include <new>
 
 namespace win32 {
 
@@ -29,7 +30,7 @@ struct Bitmap {
 
 std::map<HGDIOBJ, Bitmap> bitmaps;
 
-// The most pixels a bitmap may have: 16384 x 16384, a gibibyte of them.
+// The most pixels a bitmap may have: 16384 x 16384 (a gibibyte of image words).
 const long long kMostPixels = 16384LL * 16384LL;
 
 Bitmap* FindBitmap(HGDIOBJ handle)
@@ -52,10 +53,15 @@ HBITMAP NewDdb(Trace& trace, int width, int height, bool monochrome)
 {
     if (width == 0 || height == 0) return static_cast<HBITMAP>(StockBitmap());
     if (!SizeAllowed(width, height)) return nullptr;
+    std::vector<std::uint32_t> pixels;
+    try {
+        pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    } catch (const std::bad_alloc&) {
+        return nullptr;  // more than the memory holds
+    }
     HGDIOBJ handle = NewBitmapObject(trace);
     if (handle == nullptr) return nullptr;
-    bitmaps[handle] = {width, height, monochrome ? 1 : 32, false, false,
-                       std::vector<std::uint32_t>(static_cast<size_t>(width) * static_cast<size_t>(height), 0), {}};
+    bitmaps[handle] = {width, height, monochrome ? 1 : 32, false, false, std::move(pixels), {}};
     return static_cast<HBITMAP>(handle);
 }
 
@@ -327,11 +333,16 @@ HBITMAP NewDibSection(Trace& trace, int width, int height, int bitsPixel, void**
 {
     long long rows = height < 0 ? -static_cast<long long>(height) : height;
     if ((bitsPixel != 24 && bitsPixel != 32) || !SizeAllowed(width, rows)) return nullptr;
+    Bitmap made = {width, static_cast<int>(rows), bitsPixel, true, height > 0, {}, {}};
+    try {
+        made.memory.assign(DibRowBytes(width, bitsPixel) * static_cast<size_t>(rows) / 4, 0);
+        if (bitsPixel == 24) made.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(rows), 0);
+    } catch (const std::bad_alloc&) {
+        return nullptr;  // more than the memory holds
+    }
     HGDIOBJ handle = NewBitmapObject(trace);
     if (handle == nullptr) return nullptr;
-    Bitmap& bitmap = bitmaps[handle] = {width, static_cast<int>(rows), bitsPixel, true, height > 0, {}, {}};
-    bitmap.memory.assign(DibRowBytes(width, bitsPixel) * static_cast<size_t>(rows) / 4, 0);
-    if (bitsPixel == 24) bitmap.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(rows), 0);
+    Bitmap& bitmap = bitmaps[handle] = std::move(made);
     *bits = bitmap.memory.data();
     return static_cast<HBITMAP>(handle);
 }

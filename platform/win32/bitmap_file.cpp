@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <new>
 
 namespace win32 {
 
@@ -126,7 +127,8 @@ Decoded Sized(Decoded image, int cx, int cy)
 // bits only), or a device-dependent one, monochrome when the image is.
 HBITMAP BitmapOf(Trace& trace, const Decoded& image, int cx, int cy, UINT fuLoad)
 {
-    if (cx < 0 || cy < 0 || static_cast<long long>(cx) * std::max(cy, 1) > 16384LL * 16384LL) return nullptr;
+    long long width = cx > 0 ? cx : image.width, height = cy > 0 ? cy : image.height;
+    if (cx < 0 || cy < 0 || width > 16384 || height > 16384) return nullptr;
     Decoded sized = Sized(image, cx, cy);
     if (fuLoad & LR_CREATEDIBSECTION) {
         if (sized.bitsPixel != 24 && sized.bitsPixel != 32) return nullptr;
@@ -145,13 +147,17 @@ bool DecodeResource(LPCSTR name, Decoded& image)
 
 }  // namespace
 
-HBITMAP LoadBitmapImage(Trace& trace, LPCSTR name, int cx, int cy, UINT fuLoad)
+HBITMAP LoadBitmapImage(Trace& trace, HINSTANCE instance, LPCSTR name, int cx, int cy, UINT fuLoad)
 {
     Decoded image;
     bool fromFile = (fuLoad & LR_LOADFROMFILE) != 0;
-    if (name == nullptr || (fromFile && IS_INTRESOURCE(name))) return nullptr;
-    bool decoded = fromFile ? DecodeFile(name, image) : DecodeResource(name, image);
-    return decoded ? BitmapOf(trace, image, cx, cy, fuLoad) : nullptr;
+    if (name == nullptr || (fromFile && IS_INTRESOURCE(name)) || (!fromFile && instance != ProgramInstance())) return nullptr;
+    try {
+        bool decoded = fromFile ? DecodeFile(name, image) : DecodeResource(name, image);
+        return decoded ? BitmapOf(trace, image, cx, cy, fuLoad) : nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;  // a size the memory does not hold: LoadImageA fails
+    }
 }
 
 }  // namespace win32
@@ -166,6 +172,6 @@ HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName)
 {
     Trace trace("LoadBitmapA");
     trace.handle("hInstance", hInstance).text("lpBitmapName", lpBitmapName);
-    HBITMAP bitmap = hInstance == ProgramInstance() ? LoadBitmapImage(trace, lpBitmapName, 0, 0, 0) : nullptr;
+    HBITMAP bitmap = LoadBitmapImage(trace, hInstance, lpBitmapName, 0, 0, 0);
     return trace.returns(bitmap);
 }

@@ -70,7 +70,7 @@ HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy
 {
     Trace trace("LoadImageA");
     trace.handle("hInst", hInst).text("name", name).number("type", type).number("cx", cx).number("cy", cy).number("fuLoad", fuLoad);
-    if (type == IMAGE_BITMAP) return trace.returns<HANDLE>(LoadBitmapImage(trace, name, cx, cy, fuLoad));
+    if (type == IMAGE_BITMAP) return trace.returns<HANDLE>(LoadBitmapImage(trace, hInst, name, cx, cy, fuLoad));
     HICON icon = nullptr;
     if (type == IMAGE_ICON && (fuLoad & LR_LOADFROMFILE) != 0 && !IS_INTRESOURCE(name) && IsIconFile(name)) {
         GdkPixbuf* image = gdk_pixbuf_new_from_file_at_size(name, cx > 0 ? cx : -1, cy > 0 ? cy : -1, nullptr);

@@ -219,9 +219,9 @@ void FreeBitmap(HGDIOBJ bitmap);
 // ----------------------------------------------------------- bitmap_file.cpp
 
 // LoadImageA's IMAGE_BITMAP: from a .bmp file (LR_LOADFROMFILE) or a
-// BITMAP resource; null when there is none or its data is not a bitmap
-// this layer reads.
-HBITMAP LoadBitmapImage(Trace& trace, LPCSTR name, int cx, int cy, UINT fuLoad);
+// BITMAP resource of the program (`instance`); null when there is none or
+// its data is not a bitmap this layer reads.
+HBITMAP LoadBitmapImage(Trace& trace, HINSTANCE instance, LPCSTR name, int cx, int cy, UINT fuLoad);
 
 // ------------------------------------------------- window.cpp: the children
 
