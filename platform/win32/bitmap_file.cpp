@@ -94,7 +94,7 @@ bool DecodeFile(const std::string& path, Decoded& image)
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return false;
     std::streamoff size = file.tellg();
-    if (size < 0 || size > kLargestFile) return false;
+    if (size <= 0 || size > kLargestFile) return false;
     std::vector<unsigned char> data(static_cast<size_t>(size));
     file.seekg(0);
     if (!file.read(reinterpret_cast<char*>(data.data()), size)) return false;

@@ -76,7 +76,7 @@ static void Save(const char* name, const std::vector<unsigned char>& bytes)
 {
     std::FILE* file = std::fopen(name, "wb");
     if (file == NULL) return;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
 }
 
