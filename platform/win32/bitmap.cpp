@@ -76,14 +76,15 @@ unsigned char* DibRow(Bitmap& bitmap, int y)
     return reinterpret_cast<unsigned char*>(bitmap.memory.data()) + static_cast<size_t>(stored) * DibRowBytes(bitmap.width, 24);
 }
 
-// A 24-bit DIB section's pixels, from the program's memory into the copy
-// GDI draws on, and back for the rows and columns of `area`.
-void ReadDib(Bitmap& bitmap)
+// A 24-bit DIB section's pixels of `area`, from the program's memory into
+// the copy GDI draws on, and back.
+void ReadDib(Bitmap& bitmap, const RECT& area)
 {
-    for (int y = 0; y < bitmap.height; y++) {
-        const unsigned char* bytes = DibRow(bitmap, y);
+    RECT r = Intersection(area, {0, 0, bitmap.width, bitmap.height});
+    for (LONG y = r.top; y < r.bottom; y++) {
+        const unsigned char* bytes = DibRow(bitmap, y) + 3 * r.left;
         std::uint32_t* row = &bitmap.pixels[static_cast<size_t>(y) * static_cast<size_t>(bitmap.width)];
-        for (int x = 0; x < bitmap.width; x++, bytes += 3) row[x] = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16);
+        for (LONG x = r.left; x < r.right; x++, bytes += 3) row[x] = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16);
     }
 }
 
@@ -295,12 +296,12 @@ BOOL Run(const Blit& blit)
 
 }  // namespace
 
-bool BitmapTarget(HGDIOBJ handle, Target& target)
+bool BitmapTarget(HGDIOBJ handle, Target& target, const RECT* only)
 {
     Bitmap* bitmap = FindBitmap(handle);
     if (bitmap == nullptr) return false;
     target = {bitmap->width, bitmap->height, nullptr, bitmap->pixels.data(), bitmap->width, nullptr, handle, bitmap->bitsPixel == 1};
-    if (bitmap->dib && bitmap->bitsPixel == 24) ReadDib(*bitmap);
+    if (bitmap->dib && bitmap->bitsPixel == 24) ReadDib(*bitmap, only != nullptr ? *only : RECT{0, 0, bitmap->width, bitmap->height});
     if (bitmap->dib && bitmap->bitsPixel == 32) {
         std::ptrdiff_t width = bitmap->width;
         target.bits = bitmap->memory.data() + (bitmap->bottomUp ? (bitmap->height - 1) * width : 0);

@@ -309,11 +309,11 @@ DeviceContext* OpenedDc(HDC dc)
     return memory || FindWindow(found->second.window) != nullptr ? &found->second : nullptr;
 }
 
-bool Drawing(HDC hdc, DeviceContext*& dc, Target& target)
+bool Drawing(HDC hdc, DeviceContext*& dc, Target& target, const RECT* only)
 {
     dc = OpenedDc(hdc);
     if (dc == nullptr) return false;
-    if (dc->window == nullptr) return BitmapTarget(dc->bitmap, target);
+    if (dc->window == nullptr) return BitmapTarget(dc->bitmap, target, only);
     Window* window = EditWindow(dc->window);
     target = {window->image.width, window->image.height, &window->image, nullptr, 0, window};
     return true;
@@ -802,7 +802,8 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
     DeviceContext* dc;
     Target target;
     COLORREF set = CLR_INVALID;
-    if (Drawing(hdc, dc, target) && InClip(*dc, x, y)) {
+    RECT pixel = {x, y, x + 1, y + 1};
+    if (Drawing(hdc, dc, target, &pixel) && InClip(*dc, x, y)) {
         std::uint32_t ink = InkOf(target, PixelOf(color));
         target.row(y)[x] = ink;
         ShowDrawn(target, {x, y, x + 1, y + 1});
@@ -819,7 +820,8 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
     DeviceContext* dc;
     Target target;
     COLORREF color = CLR_INVALID;
-    if (Drawing(hdc, dc, target) && InClip(*dc, x, y)) color = ColorOf(target.at(x, y));
+    RECT pixel = {x, y, x + 1, y + 1};
+    if (Drawing(hdc, dc, target, &pixel) && InClip(*dc, x, y)) color = ColorOf(target.at(x, y));
     return trace.returns(color);
 }
 

@@ -158,7 +158,9 @@ struct Target {
     std::uint32_t at(int x, int y) const { return surface != nullptr ? surface->at(x, y) : row(y)[x]; }
 };
 // For the drawing calls: the open context and where it draws, or false.
-bool Drawing(HDC hdc, DeviceContext*& dc, Target& target);
+// `only`: the pixels the call reads and writes, when it knows them (of a
+// 24-bit DIB section, only those are read in from the program's memory).
+bool Drawing(HDC hdc, DeviceContext*& dc, Target& target, const RECT* only = nullptr);
 // What was drawn in `area` of the target is to be shown (a window's).
 void ShowDrawn(const Target& target, const RECT& area);
 // Which font a font object is: 0 the system font, 1 the default GUI font.
@@ -204,9 +206,9 @@ HGDIOBJ NewBitmapObject(Trace& trace);
 // The handle of the 1x1 monochrome stock bitmap that a new memory DC holds (gdi.cpp).
 HGDIOBJ StockBitmap();
 // A bitmap's pixels as a target, false for a handle that is none (a 24-bit
-// DIB section's read in from the program's memory first); what was drawn
-// in `area` written back to that memory.
-bool BitmapTarget(HGDIOBJ bitmap, Target& target);
+// DIB section's read in from the program's memory first: all, or `only`
+// those); what was drawn in `area` written back to that memory.
+bool BitmapTarget(HGDIOBJ bitmap, Target& target, const RECT* only = nullptr);
 void BitmapDrawn(const Target& target, const RECT& area);
 // A new bitmap of those pixels (image words, top row first): a
 // device-dependent one of 1 or 32 bits, or a bottom-up DIB section of 24
