@@ -245,6 +245,31 @@ const std::vector<Fixture>& Fixtures()
           {"&Petit 0x208 | &Moyen 0x200 | &Grand 0x0", "&Petit 0x208 | &Moyen 0x0 | &Grand 0x0"},
           {"&Petit 0x200 | &Moyen 0x200 | &Grand 0x0", "&Petit 0x208 | &Moyen 0x0 | &Grand 0x0"},
           {"&Petit 0x200 | &Moyen 0x200 | &Grand 0x208", "&Petit 0x0 | &Moyen 0x0 | &Grand 0x208"}}},
+        {"bitmap_files", "", {},
+         {{"top_down24.bmp: GetObjectA -> 32: 3 x 2, 32 bits, 1 plane(s), bits in memory no\n"
+           "  BitBlt 1, row 0: RGB(0,0,0) RGB(0,0,0) RGB(0,0,0)\n  BitBlt 1, row 1: RGB(0,0,0) RGB(0,0,0) RGB(0,0,0)\n",
+           "top_down24.bmp: GetObjectA -> 32: 3 x 2, 32 bits, 1 plane(s), bits in memory no\n"
+           "  BitBlt 1, row 0: RGB(255,0,0) RGB(0,160,0) RGB(0,0,255)\n"
+           "  BitBlt 1, row 1: RGB(255,255,255) RGB(128,128,128) RGB(18,52,86)\n"},
+          {"header cut short: NULL no", "header cut short: NULL yes"},
+          {"pixel rows cut short: NULL no", "pixel rows cut short: NULL yes"},
+          {"pixels past the end (bfOffBits): NULL no", "pixels past the end (bfOffBits): NULL yes"},
+          {"width 0: NULL no", "width 0: NULL yes"},
+          {"height 0: NULL no", "height 0: NULL yes"},
+          {"depth 7: NULL no", "depth 7: NULL yes"},
+          {"RLE8 compression: NULL no", "RLE8 compression: NULL yes"},
+          {"compression 99: NULL no", "compression 99: NULL yes"},
+          {"1000 colours of 256: NULL no", "1000 colours of 256: NULL yes"}}},
+        {"sprite_mask", "", {},
+         {{"DeleteObject(a bitmap still selected) -> 1", "DeleteObject(a bitmap still selected) -> 0"},
+          {"previous is the mask no", "previous is the mask yes"},
+          {"DeleteObject(no longer selected) -> 0, 1", "DeleteObject(no longer selected) -> 1, 1"},
+          {"CreateCompatibleBitmap(-1 x 5) -> NULL no", "CreateCompatibleBitmap(-1 x 5) -> NULL yes"},
+          {"DeleteDC(the window's DC) -> 1", "DeleteDC(the window's DC) -> 0"}}},
+        {"double_buffer", "^Double tampon$",
+         {Strokes("Right"), Wait(300), Strokes("Right"), Wait(300), Strokes("Down"), Wait(300), Strokes("Left"), Wait(300),
+          Close()},
+         {}},
     };
     return fixtures;
 }
@@ -260,6 +285,7 @@ std::string VirtualKey(const std::string& name)
         {"F6", "VK_F6"},         {"F7", "VK_F7"},         {"F10", "VK_F10"},        {"Delete", "VK_DELETE"},
         {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},       {"space", "VK_SPACE"},
         {"Menu", "VK_APPS"},     {"bracketleft", "VK_OEM_4"}, {"bracketright", "VK_OEM_6"}, {"backslash", "VK_OEM_5"}, {"minus", "VK_OEM_MINUS"},
+        {"Right", "VK_RIGHT"},   {"Up", "VK_UP"},         {"Down", "VK_DOWN"},
     };
     for (const auto& [key, code] : named) {
         if (name == key) return code;

@@ -1,8 +1,10 @@
 // Device contexts and drawing: each window's device context (GetDC,
 // BeginPaint) with its state (colours, background mode, current position,
-// selected pen, brush and font), reset when it is released; stock and
-// created pens and brushes; shapes and pixels, written straight into the
-// window's client-area image. Pens are cosmetic: a pen wider than one pixel
+// selected pen, brush and font, mix), reset when it is released, and the
+// memory DCs (CreateCompatibleDC) with their selected bitmap; stock and
+// created pens and brushes; shapes and pixels, written into the context's
+// drawing target (the window's client-area surface or the bitmap's pixels),
+// black or white in a monochrome bitmap, whichever is nearer. Pens are cosmetic: a pen wider than one pixel
 // draws a square of that width at each point of the line.
 #include "layer.h"
 #include "trace.h"
@@ -11,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <map>
 
@@ -18,7 +21,7 @@ namespace win32 {
 
 namespace {
 
-enum class Kind { Pen, Brush, Font };
+enum class Kind { Pen, Brush, Font, Bitmap };
 
 struct GdiObject {
     Kind kind;
@@ -54,7 +57,7 @@ const int kSystemColorCount = sizeof kSystemColors / sizeof kSystemColors[0];
 
 // Windows' default quota of GDI objects per process: past it, creation fails.
 const size_t kObjectQuota = 10000;
-size_t created = 0;  // the pens and brushes made and not deleted
+size_t created = 0;  // the pens, brushes and bitmaps made and not deleted
 
 HGDIOBJ NewObject(const GdiObject& object)
 {
@@ -123,6 +126,37 @@ bool EqualRect(const RECT& a, const RECT& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// Whether a colour is nearer white than black.
+bool Light(std::uint32_t pixel)
+{
+    int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+    return r * r + g * g + b * b > (255 - r) * (255 - r) + (255 - g) * (255 - g) + (255 - b) * (255 - b);
+}
+
+// The pixel the context's mix makes of the ink over what is there.
+std::uint32_t Mixed(int mix, std::uint32_t there, std::uint32_t ink)
+{
+    switch (mix) {
+    case R2_NOT: return ~there & 0xFFFFFF;
+    case R2_XORPEN: return (there ^ ink) & 0xFFFFFF;
+    case R2_NOTXORPEN: return ~(there ^ ink) & 0xFFFFFF;
+    default: return ink;
+    }
+}
+
+bool Copies(const DeviceContext& dc)
+{
+    return dc.mix != R2_NOT && dc.mix != R2_XORPEN && dc.mix != R2_NOTXORPEN;
+}
+
+// The context as FillRect, FrameRect and text use it: the mix is for lines and shapes only.
+DeviceContext Unmixed(const DeviceContext& dc)
+{
+    DeviceContext copy = dc;
+    copy.mix = R2_COPYPEN;
+    return copy;
+}
+
 bool InClip(const DeviceContext& dc, int x, int y)
 {
     if (x < dc.clipBounds.left || x >= dc.clipBounds.right || y < dc.clipBounds.top || y >= dc.clipBounds.bottom) {
@@ -144,32 +178,23 @@ void FillWords(std::uint32_t* at, size_t count, std::uint32_t pixel)
     std::wmemset(reinterpret_cast<wchar_t*>(at), static_cast<wchar_t>(pixel), count);
 }
 
-std::uint32_t& PixelAt(Window& window, int x, int y)
+// Writes `count` pixels from `at` with the context's mix.
+void WriteRun(const DeviceContext& dc, std::uint32_t* at, size_t count, std::uint32_t ink)
 {
-    return window.image.row(y)[x];
-}
-
-// The colour of a brush, or false for the null brush and a handle that is none.
-bool BrushColor(HBRUSH brush, COLORREF& color)
-{
-    std::uintptr_t value = reinterpret_cast<std::uintptr_t>(brush);
-    if (value >= 1 && value <= kSystemColorCount) {
-        color = kSystemColors[value - 1];
-        return true;
+    if (Copies(dc)) {
+        FillWords(at, count, ink);
+        return;
     }
-    const GdiObject* object = FindObject(brush);
-    if (object == nullptr || object->kind != Kind::Brush || object->style < 0) return false;
-    color = object->color;
-    return true;
+    for (size_t i = 0; i < count; i++) at[i] = Mixed(dc.mix, at[i], ink);
 }
 
 // The square of the pen's width at one point of a line, within the clip.
-void PenDot(Window& window, const DeviceContext& dc, long long x, long long y, int width, std::uint32_t pixel)
+void PenDot(const Target& target, const DeviceContext& dc, long long x, long long y, int width, std::uint32_t pixel)
 {
     long long half = width > 1 ? width / 2 : 0;
     long long top = std::max<long long>(y - half, dc.clipBounds.top);
     long long bottom = std::min<long long>(y - half + width, dc.clipBounds.bottom);
-    for (long long row = top; row < bottom; row++) FillSpan(window, dc, row, x - half, x - half + width, pixel);
+    for (long long row = top; row < bottom; row++) FillSpan(target, dc, row, x - half, x - half + width, pixel);
 }
 
 // The points of a line but its last, each the pen's square: Bresenham's
@@ -177,7 +202,7 @@ void PenDot(Window& window, const DeviceContext& dc, long long x, long long y, i
 // major rounded half up; only the steps that can reach the clip are walked.
 // Dashes (18 on, 6 off) and dots (3 on, 3 off) leave gaps in the background
 // colour when the mode is OPAQUE.
-void DrawPoints(Window& window, const DeviceContext& dc, POINT from, POINT to, const GdiObject& pen, std::uint32_t ink,
+void DrawPoints(const Target& target, const DeviceContext& dc, POINT from, POINT to, const GdiObject& pen, std::uint32_t ink,
                 std::uint32_t gap)
 {
     int on = pen.style == PS_DASH ? 18 : 3, period = pen.style == PS_DASH ? 24 : 6;
@@ -202,13 +227,13 @@ void DrawPoints(Window& window, const DeviceContext& dc, POINT from, POINT to, c
         unsigned long long whole = product / major, rest = product % major;  // no overflow: both below 2^32
         long long moved = static_cast<long long>(whole + (2 * rest >= static_cast<unsigned long long>(major) ? 1 : 0));
         long long x = from.x + (wide ? n : moved) * sx, y = from.y + (wide ? moved : n) * sy;
-        PenDot(window, dc, x, y, pen.width, inked ? ink : gap);
+        PenDot(target, dc, x, y, pen.width, inked ? ink : gap);
     }
 }
 
 // The pixels of a line with the pen of the context, from `from` to `to`, the
 // last point left out as Windows does.
-void DrawLine(Window& window, DeviceContext& dc, POINT from, POINT to)
+void DrawLine(const Target& target, DeviceContext& dc, POINT from, POINT to)
 {
     const GdiObject* pen = FindObject(dc.pen);
     if (pen == nullptr || pen->style < 0) return;
@@ -218,12 +243,12 @@ void DrawLine(Window& window, DeviceContext& dc, POINT from, POINT to)
     if (solid && from.y == to.y && from.x != to.x) {  // a row of the pen's squares, side by side
         long long left = from.x < to.x ? from.x : to.x + 1LL, right = from.x < to.x ? to.x - 1LL : from.x;
         for (long long row = from.y - half; row < from.y - half + pen->width; row++) {
-            FillSpan(window, dc, row, left - half, right - half + pen->width, ink);
+            FillSpan(target, dc, row, left - half, right - half + pen->width, ink);
         }
     } else {
-        DrawPoints(window, dc, from, to, *pen, ink, PixelOf(dc.backColor));
+        DrawPoints(target, dc, from, to, *pen, ink, PixelOf(dc.backColor));
     }
-    MarkDrawn(window, ClampedRect(std::min(from.x, to.x) - half - 1, std::min(from.y, to.y) - half - 1,
+    ShowDrawn(target, ClampedRect(std::min(from.x, to.x) - half - 1, std::min(from.y, to.y) - half - 1,
                                   std::max(from.x, to.x) + half + 2LL, std::max(from.y, to.y) + half + 2LL));
 }
 
@@ -259,14 +284,6 @@ RECT Ordered(int left, int top, int right, int bottom)
     return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 
-// For the drawing calls: the open context and its window, or false.
-bool Drawing(HDC hdc, DeviceContext*& dc, Window*& window)
-{
-    dc = OpenedDc(hdc);
-    window = dc != nullptr ? WindowOfDc(*dc) : nullptr;
-    return window != nullptr;
-}
-
 }  // namespace
 
 COLORREF SystemColor(int index)
@@ -287,12 +304,44 @@ COLORREF ColorOf(std::uint32_t pixel)
 DeviceContext* OpenedDc(HDC dc)
 {
     auto found = openDcs.find(dc);
-    return found == openDcs.end() || FindWindow(found->second.window) == nullptr ? nullptr : &found->second;
+    if (found == openDcs.end()) return nullptr;
+    bool memory = found->second.window == nullptr;
+    return memory || FindWindow(found->second.window) != nullptr ? &found->second : nullptr;
 }
 
-Window* WindowOfDc(const DeviceContext& dc)
+bool Drawing(HDC hdc, DeviceContext*& dc, Target& target, const RECT* only)
 {
-    return EditWindow(dc.window);
+    dc = OpenedDc(hdc);
+    if (dc == nullptr) return false;
+    if (dc->window == nullptr) return BitmapTarget(dc->bitmap, target, only);
+    Window* window = EditWindow(dc->window);
+    target = {window->image.width, window->image.height, &window->image, nullptr, 0, window};
+    return true;
+}
+
+void ShowDrawn(const Target& target, const RECT& area)
+{
+    if (target.window != nullptr) MarkDrawn(*target.window, area);
+    if (target.bitmap != nullptr) BitmapDrawn(target, area);
+}
+
+std::uint32_t InkOf(const Target& target, std::uint32_t pixel)
+{
+    if (!target.monochrome) return pixel;
+    return Light(pixel) ? 0xFFFFFF : 0;
+}
+
+bool BrushColor(HBRUSH brush, COLORREF& color)
+{
+    std::uintptr_t value = reinterpret_cast<std::uintptr_t>(brush);
+    if (value >= 1 && value <= kSystemColorCount) {
+        color = kSystemColors[value - 1];
+        return true;
+    }
+    const GdiObject* object = FindObject(brush);
+    if (object == nullptr || object->kind != Kind::Brush || object->style < 0) return false;
+    color = object->color;
+    return true;
 }
 
 int FontIndex(HGDIOBJ font)
@@ -311,7 +360,7 @@ void OpenDc(HDC dc, HWND hwnd, const std::vector<RECT>& clip)
         if (!IsEmpty(part)) inside.push_back(part);
     }
     openDcs[dc] = {hwnd,           inside,    Bounds(inside),          RGB(0, 0, 0),         RGB(255, 255, 255), OPAQUE,
-                   {0, 0},         Stock(BLACK_PEN), Stock(WHITE_BRUSH), Stock(SYSTEM_FONT)};
+                   {0, 0},         Stock(BLACK_PEN), Stock(WHITE_BRUSH), Stock(SYSTEM_FONT), nullptr, R2_COPYPEN, BLACKONWHITE};
 }
 
 void CloseDc(HDC dc)
@@ -341,27 +390,30 @@ bool IsDcOf(HWND hwnd, HDC dc)
            (spares != spareDcs.end() && std::find(spares->second.begin(), spares->second.end(), dc) != spares->second.end());
 }
 
-void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32_t pixel)
+void PutPixel(const Target& target, const DeviceContext& dc, int x, int y, std::uint32_t pixel)
 {
-    if (InClip(dc, x, y)) PixelAt(window, x, y) = pixel;
+    if (!InClip(dc, x, y)) return;
+    std::uint32_t& there = target.row(y)[x];
+    there = Mixed(dc.mix, there, InkOf(target, pixel));
 }
 
-void FillSpan(Window& window, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel)
+void FillSpan(const Target& target, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel)
 {
     const RECT& bounds = dc.clipBounds;
     if (y < bounds.top || y >= bounds.bottom) return;
     left = std::max<long long>(left, bounds.left);
     right = std::min<long long>(right, bounds.right);
     if (left >= right) return;
-    std::uint32_t* row = window.image.row(static_cast<int>(y));
+    std::uint32_t* row = target.row(static_cast<int>(y));
+    pixel = InkOf(target, pixel);
     if (dc.clip.size() == 1) {
-        FillWords(row + left, static_cast<size_t>(right - left), pixel);
+        WriteRun(dc, row + left, static_cast<size_t>(right - left), pixel);
         return;
     }
     for (const RECT& part : dc.clip) {
         if (y < part.top || y >= part.bottom) continue;
         long long from = std::max<long long>(left, part.left), to = std::min<long long>(right, part.right);
-        if (from < to) FillWords(row + from, static_cast<size_t>(to - from), pixel);
+        if (from < to) WriteRun(dc, row + from, static_cast<size_t>(to - from), pixel);
     }
 }
 
@@ -375,36 +427,38 @@ RECT ClampedRect(long long left, long long top, long long right, long long botto
     return {Clamped(left), Clamped(top), Clamped(right), Clamped(bottom)};
 }
 
-void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::uint32_t pixel)
+void FillPixels(const Target& target, const DeviceContext& dc, const RECT& area, std::uint32_t pixel)
 {
-    Surface& image = window.image;
-    RECT whole = {0, 0, image.width, image.height};
+    Surface* image = target.surface;
+    RECT whole = {0, 0, target.width, target.height};
     bool covered = dc.clip.size() == 1 && EqualRect(Intersection(dc.clip[0], area), whole);
-    if (covered || (image.pixels.empty() && pixel == image.fill)) {
+    pixel = InkOf(target, pixel);
+    if (image != nullptr && Copies(dc) && (covered || (image->pixels.empty() && pixel == image->fill))) {
         // All one colour again; a picture drawn on keeps its memory, which
         // the next frame would otherwise take anew.
-        FillWords(image.pixels.data(), image.pixels.size(), pixel);
-        image.fill = pixel;
-        MarkDrawn(window, area);
+        FillWords(image->pixels.data(), image->pixels.size(), pixel);
+        image->fill = pixel;
+        ShowDrawn(target, area);
         return;
     }
     for (const RECT& part : dc.clip) {
         RECT r = Intersection(area, part);
         for (LONG y = r.top; y < r.bottom; y++) {
-            std::uint32_t* row = &PixelAt(window, 0, static_cast<int>(y));
-            FillWords(row + r.left, static_cast<size_t>(r.right - r.left), pixel);
+            std::uint32_t* row = target.row(static_cast<int>(y));
+            WriteRun(dc, row + r.left, static_cast<size_t>(r.right - r.left), pixel);
         }
     }
-    MarkDrawn(window, area);
+    ShowDrawn(target, area);
 }
 
 void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush)
 {
     COLORREF color = RGB(255, 255, 255);
     if (!BrushColor(brush, color)) return;
-    DeviceContext whole = {window.handle, {{0, 0, window.image.width, window.image.height}}, {0, 0, window.image.width, window.image.height}, 0, 0, 0, {0, 0}, nullptr, nullptr, nullptr};
+    DeviceContext whole = {window.handle, {{0, 0, window.image.width, window.image.height}}, {0, 0, window.image.width, window.image.height}, 0, 0, 0, {0, 0}, nullptr, nullptr, nullptr, nullptr, R2_COPYPEN, BLACKONWHITE};
     const DeviceContext* opened = dc != nullptr ? OpenedDc(dc) : nullptr;
-    FillPixels(window, opened != nullptr ? *opened : whole, area, PixelOf(color));
+    Target target = {window.image.width, window.image.height, &window.image, nullptr, 0, &window};
+    FillPixels(target, Unmixed(opened != nullptr ? *opened : whole), area, PixelOf(color));
 }
 
 }  // namespace win32
@@ -494,8 +548,50 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color)
     return trace.returns(pen);
 }
 
-// SelectObject: selects a pen, brush or font into the context and returns
-// the one it replaces; NULL for a handle that is none of them.
+namespace {
+
+// The open context a bitmap is selected into, if any (the stock one is in any number).
+const DeviceContext* HoldingBitmap(HGDIOBJ bitmap)
+{
+    for (const auto& entry : openDcs) {
+        if (entry.second.bitmap == bitmap) return &entry.second;
+    }
+    return nullptr;
+}
+
+// A memory DC draws into a new bitmap: the whole of it, the clip.
+bool SelectBitmap(DeviceContext& dc, HGDIOBJ bitmap)
+{
+    Target target;
+    if (dc.window != nullptr || !BitmapTarget(bitmap, target)) return false;
+    const DeviceContext* holder = HoldingBitmap(bitmap);
+    if (holder != nullptr && holder != &dc && bitmap != StockBitmap()) return false;
+    dc.bitmap = bitmap;
+    dc.clip = {{0, 0, target.width, target.height}};
+    dc.clipBounds = dc.clip[0];
+    return true;
+}
+
+}  // namespace
+
+namespace win32 {
+
+HGDIOBJ StockBitmap()
+{
+    return Kept(-1000, {Kind::Bitmap, 0, 0, 0, 0, true});  // the key of no stock object, nor system colour
+}
+
+HGDIOBJ NewBitmapObject(Trace& trace)
+{
+    return NewCreatedObject(trace, {Kind::Bitmap, 0, 0, 0, 0, false});
+}
+
+}  // namespace win32
+
+// SelectObject: selects a pen, brush, font or bitmap into the context and
+// returns the one it replaces; NULL for a handle that is none of them. As
+// Windows documents it, a bitmap goes into a memory DC only, and into one
+// at a time: selecting it into another fails (NULL).
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
 {
     Trace trace("SelectObject");
@@ -503,7 +599,10 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
     DeviceContext* dc = OpenedDc(hdc);
     const GdiObject* object = FindObject(h);
     HGDIOBJ previous = nullptr;
-    if (dc != nullptr && object != nullptr) {
+    if (dc != nullptr && object != nullptr && object->kind == Kind::Bitmap) {
+        HGDIOBJ before = dc->bitmap;
+        if (SelectBitmap(*dc, h)) previous = before;
+    } else if (dc != nullptr && object != nullptr) {
         HGDIOBJ& slot = object->kind == Kind::Pen ? dc->pen : object->kind == Kind::Brush ? dc->brush : dc->font;
         previous = slot;
         slot = h;
@@ -511,9 +610,9 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
     return trace.returns(previous);
 }
 
-// DeleteObject: frees a created pen or brush. As Windows documents it, an
-// object still selected into a context is not deleted (FALSE); a stock
-// object is left as it is (TRUE).
+// DeleteObject: frees a created pen, brush or bitmap. As Windows documents
+// it, an object still selected into a context is not deleted (FALSE); a
+// stock object is left as it is (TRUE).
 BOOL WINAPI DeleteObject(HGDIOBJ ho)
 {
     Trace trace("DeleteObject");
@@ -521,9 +620,11 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho)
     const GdiObject* object = FindObject(ho);
     BOOL deleted = object != nullptr;
     for (const auto& entry : openDcs) {
-        if (entry.second.pen == ho || entry.second.brush == ho || entry.second.font == ho) deleted = FALSE;
+        const DeviceContext& dc = entry.second;
+        if (dc.pen == ho || dc.brush == ho || dc.font == ho || dc.bitmap == ho) deleted = FALSE;
     }
     if (deleted && !object->stock) {
+        if (object->kind == Kind::Bitmap) FreeBitmap(ho);
         objects.erase(ho);
         created--;
     }
@@ -579,10 +680,10 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
 {
     Trace("FillRect").handle("hDC", hDC).rect("lprc", lprc).handle("hbr", hbr);
     DeviceContext* dc;
-    Window* window;
+    Target target;
     COLORREF color;
-    if (!Drawing(hDC, dc, window) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
-    FillPixels(*window, *dc, *lprc, PixelOf(color));
+    if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
+    FillPixels(target, Unmixed(*dc), *lprc, PixelOf(color));
     return 1;
 }
 
@@ -591,15 +692,15 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
 {
     Trace("FrameRect").handle("hDC", hDC).rect("lprc", lprc).handle("hbr", hbr);
     DeviceContext* dc;
-    Window* window;
+    Target target;
     COLORREF color;
-    if (!Drawing(hDC, dc, window) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
+    if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
     const RECT& r = *lprc;
     if (IsEmpty(r)) return 1;
     std::uint32_t pixel = PixelOf(color);
     for (const RECT& edge : {RECT{r.left, r.top, r.right, r.top + 1}, RECT{r.left, r.bottom - 1, r.right, r.bottom},
                              RECT{r.left, r.top, r.left + 1, r.bottom}, RECT{r.right - 1, r.top, r.right, r.bottom}}) {
-        FillPixels(*window, *dc, edge, pixel);
+        FillPixels(target, Unmixed(*dc), edge, pixel);
     }
     return 1;
 }
@@ -610,8 +711,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
 {
     Trace("Rectangle").handle("hdc", hdc).number("left", left).number("top", top).number("right", right).number("bottom", bottom);
     DeviceContext* dc;
-    Window* window;
-    if (!Drawing(hdc, dc, window)) return FALSE;
+    Target target;
+    if (!Drawing(hdc, dc, target)) return FALSE;
     RECT r = Ordered(left, top, right, bottom);
     const GdiObject* pen = FindObject(dc->pen);
     bool outlined = pen != nullptr && pen->style >= 0;
@@ -619,11 +720,11 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
     if (BrushColor(static_cast<HBRUSH>(dc->brush), fill)) {
         long long in = outlined ? 1 : 0;
         RECT inside = ClampedRect(r.left + in, r.top + in, r.right - 1LL, r.bottom - 1LL);
-        FillPixels(*window, *dc, inside, PixelOf(fill));
+        FillPixels(target, *dc, inside, PixelOf(fill));
     }
     if (outlined && !IsEmpty(r)) {
         POINT corners[] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
-        for (int i = 0; i < 4; i++) DrawLine(*window, *dc, corners[i], corners[(i + 1) % 4]);
+        for (int i = 0; i < 4; i++) DrawLine(target, *dc, corners[i], corners[(i + 1) % 4]);
     }
     return TRUE;
 }
@@ -635,8 +736,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
 {
     Trace("Ellipse").handle("hdc", hdc).number("left", left).number("top", top).number("right", right).number("bottom", bottom);
     DeviceContext* dc;
-    Window* window;
-    if (!Drawing(hdc, dc, window)) return FALSE;
+    Target target;
+    if (!Drawing(hdc, dc, target)) return FALSE;
     RECT r = Ordered(left, top, right, bottom);
     const GdiObject* pen = FindObject(dc->pen);
     int border = pen != nullptr && pen->style >= 0 ? pen->width : 0;
@@ -657,15 +758,15 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
         if (border > 0) {
             std::uint32_t ink = PixelOf(pen->color);
             if (!hasCore || coreFrom >= coreTo) {
-                FillSpan(*window, *dc, y, from, to, ink);
+                FillSpan(target, *dc, y, from, to, ink);
             } else {
-                FillSpan(*window, *dc, y, from, coreFrom, ink);
-                FillSpan(*window, *dc, y, coreTo, to, ink);
+                FillSpan(target, *dc, y, from, coreFrom, ink);
+                FillSpan(target, *dc, y, coreTo, to, ink);
             }
         }
-        if (filled && hasCore) FillSpan(*window, *dc, y, coreFrom, coreTo, PixelOf(fill));
+        if (filled && hasCore) FillSpan(target, *dc, y, coreFrom, coreTo, PixelOf(fill));
     }
-    MarkDrawn(*window, r);
+    ShowDrawn(target, r);
     return TRUE;
 }
 
@@ -686,9 +787,9 @@ BOOL WINAPI LineTo(HDC hdc, int x, int y)
 {
     Trace("LineTo").handle("hdc", hdc).number("x", x).number("y", y);
     DeviceContext* dc;
-    Window* window;
-    if (!Drawing(hdc, dc, window)) return FALSE;
-    DrawLine(*window, *dc, dc->position, {x, y});
+    Target target;
+    if (!Drawing(hdc, dc, target)) return FALSE;
+    DrawLine(target, *dc, dc->position, {x, y});
     dc->position = {x, y};
     return TRUE;
 }
@@ -699,12 +800,14 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color)
     Trace trace("SetPixel");
     trace.handle("hdc", hdc).number("x", x).number("y", y).number("color", color);
     DeviceContext* dc;
-    Window* window;
+    Target target;
     COLORREF set = CLR_INVALID;
-    if (Drawing(hdc, dc, window) && InClip(*dc, x, y)) {
-        PixelAt(*window, x, y) = PixelOf(color);
-        MarkDrawn(*window, {x, y, x + 1, y + 1});
-        set = color & 0xFFFFFF;
+    RECT pixel = {x, y, x + 1, y + 1};
+    if (Drawing(hdc, dc, target, &pixel) && InClip(*dc, x, y)) {
+        std::uint32_t ink = InkOf(target, PixelOf(color));
+        target.row(y)[x] = ink;
+        ShowDrawn(target, {x, y, x + 1, y + 1});
+        set = ColorOf(ink);
     }
     return trace.returns(set);
 }
@@ -715,8 +818,113 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
     Trace trace("GetPixel");
     trace.handle("hdc", hdc).number("x", x).number("y", y);
     DeviceContext* dc;
-    Window* window;
+    Target target;
     COLORREF color = CLR_INVALID;
-    if (Drawing(hdc, dc, window) && InClip(*dc, x, y)) color = ColorOf(window->image.at(x, y));
+    RECT pixel = {x, y, x + 1, y + 1};
+    if (Drawing(hdc, dc, target, &pixel) && InClip(*dc, x, y)) color = ColorOf(target.at(x, y));
     return trace.returns(color);
+}
+
+// CreateCompatibleDC: a memory DC, compatible with the screen whatever hdc
+// is (NULL too): it holds the 1x1 monochrome stock bitmap until a bitmap is
+// selected into it, with a context's default state. NULL for hdc that is
+// not an open context.
+HDC WINAPI CreateCompatibleDC(HDC hdc)
+{
+    Trace trace("CreateCompatibleDC");
+    trace.handle("hdc", hdc);
+    HDC memory = nullptr;
+    if (hdc == nullptr || OpenedDc(hdc) != nullptr) {
+        memory = reinterpret_cast<HDC>(NewHandle());
+        DeviceContext& dc = openDcs[memory] = {nullptr,          {},       {0, 0, 0, 0}, RGB(0, 0, 0), RGB(255, 255, 255),
+                                               OPAQUE,           {0, 0},   Stock(BLACK_PEN), Stock(WHITE_BRUSH),
+                                               Stock(SYSTEM_FONT), nullptr, R2_COPYPEN,   BLACKONWHITE};
+        SelectBitmap(dc, StockBitmap());
+    }
+    return trace.returns(memory);
+}
+
+// DeleteDC: ends a memory DC; its bitmap may then be selected elsewhere or
+// deleted. A window's context is released with ReleaseDC or EndPaint, as
+// Windows documents it: FALSE for it, and for a handle that is no context.
+BOOL WINAPI DeleteDC(HDC hdc)
+{
+    Trace trace("DeleteDC");
+    trace.handle("hdc", hdc);
+    const DeviceContext* dc = OpenedDc(hdc);
+    BOOL deleted = dc != nullptr && dc->window == nullptr;
+    if (deleted) openDcs.erase(hdc);
+    return trace.returns(deleted);
+}
+
+// SetROP2: the mix of lines and shapes (FillRect and text are not mixed):
+// R2_COPYPEN, R2_NOT, R2_XORPEN or R2_NOTXORPEN; returns the previous one,
+// 0 for another mode or a context that is not open.
+int WINAPI SetROP2(HDC hdc, int rop2)
+{
+    Trace trace("SetROP2");
+    trace.handle("hdc", hdc).number("rop2", rop2);
+    DeviceContext* dc = OpenedDc(hdc);
+    int previous = 0;
+    if (dc != nullptr && (rop2 == R2_COPYPEN || rop2 == R2_NOT || rop2 == R2_XORPEN || rop2 == R2_NOTXORPEN)) {
+        previous = dc->mix;
+        dc->mix = rop2;
+    }
+    return trace.returns(previous);
+}
+
+// GetCurrentObject: the pen, brush, font or bitmap (a memory DC's) selected
+// into the context; NULL for another type or a context that is not open.
+HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type)
+{
+    Trace trace("GetCurrentObject");
+    trace.handle("hdc", hdc).number("type", type);
+    const DeviceContext* dc = OpenedDc(hdc);
+    HGDIOBJ object = nullptr;
+    if (dc != nullptr) {
+        switch (type) {
+        case OBJ_PEN: object = dc->pen; break;
+        case OBJ_BRUSH: object = dc->brush; break;
+        case OBJ_FONT: object = dc->font; break;
+        case OBJ_BITMAP: object = dc->bitmap; break;
+        }
+    }
+    return trace.returns(object);
+}
+
+namespace {
+
+// GetObjectA's copy of a record: its size with pv NULL, else what fits in c
+// bytes; 0 when c is too small for it.
+template <class Record>
+int GiveRecord(const Record& record, int c, LPVOID pv)
+{
+    if (pv == nullptr) return sizeof(Record);
+    if (c < static_cast<int>(sizeof(Record))) return 0;
+    std::memcpy(pv, &record, sizeof(Record));
+    return sizeof(Record);
+}
+
+}  // namespace
+
+// GetObjectA: a bitmap's BITMAP, a pen's LOGPEN, a brush's LOGBRUSH: the
+// bytes written, or the record's size when pv is NULL; 0 for a handle that
+// is none of them, or a buffer too small for the record.
+int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv)
+{
+    Trace trace("GetObjectA");
+    trace.handle("h", h).number("c", c).pointer("pv", pv);
+    const GdiObject* object = FindObject(h);
+    int written = 0;
+    if (object != nullptr && object->kind == Kind::Bitmap) {
+        written = GiveRecord(BitmapRecord(h), c, pv);
+    } else if (object != nullptr && object->kind == Kind::Pen) {
+        bool none = object->style < 0;
+        LOGPEN pen = {none ? static_cast<UINT>(PS_NULL) : static_cast<UINT>(object->style), {none ? 0 : object->width, 0}, object->color};
+        written = GiveRecord(pen, c, pv);
+    } else if (object != nullptr && object->kind == Kind::Brush) {
+        LOGBRUSH brush = {object->style < 0 ? static_cast<UINT>(BS_NULL) : static_cast<UINT>(BS_SOLID), object->color, 0};
+        written = GiveRecord(brush, c, pv);
+    }
+    return trace.returns(written);
 }

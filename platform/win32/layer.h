@@ -9,6 +9,8 @@
 
 namespace win32 {
 
+class Trace;
+
 // ------------------------------------------------------------ session.cpp
 
 // The backend of a windowed program: the layer's main makes it at start-up,
@@ -126,31 +128,62 @@ void PresentDrawn();
 // ---------------------------------------------------------------- gdi.cpp
 
 // The state of an open device context (from GetDC or BeginPaint until
-// ReleaseDC or EndPaint).
+// ReleaseDC or EndPaint; a memory DC from CreateCompatibleDC to DeleteDC).
 struct DeviceContext {
-    HWND window;
+    HWND window;             // null for a memory DC
     std::vector<RECT> clip;  // client coordinates: the whole client area, or the update region
     RECT clipBounds;
     COLORREF textColor, backColor;
     int backMode;
     POINT position;
     HGDIOBJ pen, brush, font;
+    HGDIOBJ bitmap;   // a memory DC's, where it draws
+    int mix;          // SetROP2's mode for lines and shapes (any other value: R2_COPYPEN)
+    int stretchMode;  // SetStretchBltMode's
 };
-// The open device context `dc` and its window; null for one not open.
+// The open device context `dc`; null for one not open.
 DeviceContext* OpenedDc(HDC dc);
-Window* WindowOfDc(const DeviceContext& dc);
+// Where a device context draws: a window's client-area surface (its pixels
+// made at the first one drawn), or a bitmap's pixels, row y at
+// bits + y * stride (in words; negative for rows kept bottom-up). Pixels
+// are image words (0x00RRGGBB); `window` is the one whose surface it is.
+struct Target {
+    int width = 0, height = 0;
+    Surface* surface = nullptr;
+    std::uint32_t* bits = nullptr;
+    std::ptrdiff_t stride = 0;
+    Window* window = nullptr;
+    HGDIOBJ bitmap = nullptr;  // or the bitmap whose pixels they are
+    bool monochrome = false;   // a 1-bit bitmap's: each pixel black or white
+
+    std::uint32_t* row(int y) const { return surface != nullptr ? surface->row(y) : bits + y * stride; }
+    std::uint32_t at(int x, int y) const { return surface != nullptr ? surface->at(x, y) : row(y)[x]; }
+};
+// For the drawing calls: the open context and where it draws, or false.
+// `only`: the pixels the call reads and writes, when it knows them (of a
+// 24-bit DIB section, only those are read in from the program's memory).
+bool Drawing(HDC hdc, DeviceContext*& dc, Target& target, const RECT* only = nullptr);
+// What was drawn in `area` of the target is to be shown (a window's).
+void ShowDrawn(const Target& target, const RECT& area);
 // Which font a font object is: 0 the system font, 1 the default GUI font.
 int FontIndex(HGDIOBJ font);
 // A COLORREF as an image word (0x00RRGGBB), and back.
 std::uint32_t PixelOf(COLORREF color);
 COLORREF ColorOf(std::uint32_t pixel);
-// Fills a rectangle of the image with a colour, within the context's clip.
-void FillPixels(Window& window, const DeviceContext& dc, const RECT& area, std::uint32_t pixel);
+// The colour a pen or brush of that colour draws in the target: black or
+// white in a monochrome one, whichever is nearer.
+std::uint32_t InkOf(const Target& target, std::uint32_t pixel);
+// The colour of a brush (a COLOR_ value + 1 too), or false for the null
+// brush and a handle that is none.
+bool BrushColor(HBRUSH brush, COLORREF& color);
+// The pixel writers below apply the target's ink and the context's mix.
+// Fills a rectangle of the target with a colour, within the context's clip.
+void FillPixels(const Target& target, const DeviceContext& dc, const RECT& area, std::uint32_t pixel);
 // Writes one pixel within the context's clip.
-void PutPixel(Window& window, const DeviceContext& dc, int x, int y, std::uint32_t pixel);
+void PutPixel(const Target& target, const DeviceContext& dc, int x, int y, std::uint32_t pixel);
 // Fills the pixels left to right - 1 of row y that the context's clip holds;
-// coordinates past the image's are simply outside it.
-void FillSpan(Window& window, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel);
+// coordinates past the target's are simply outside it.
+void FillSpan(const Target& target, const DeviceContext& dc, long long y, long long left, long long right, std::uint32_t pixel);
 // The value, or the rectangle with each side, brought within INT_MIN..INT_MAX.
 LONG Clamped(long long value);
 RECT ClampedRect(long long left, long long top, long long right, long long bottom);
@@ -166,6 +199,33 @@ bool IsDcOf(HWND hwnd, HDC dc);
 // Fills `area` of the window's image with a brush (a COLOR_ value + 1 too),
 // clipped to the device context's clip when dc is not null.
 void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush);
+
+// ------------------------------------------------------------- bitmap.cpp
+
+// A GDI object's handle for a new bitmap, counted in the quota as a pen or
+// brush is (gdi.cpp); null past it, the reason in the trace.
+HGDIOBJ NewBitmapObject(Trace& trace);
+// The handle of the 1x1 monochrome stock bitmap that a new memory DC holds (gdi.cpp).
+HGDIOBJ StockBitmap();
+// A bitmap's pixels as a target, false for a handle that is none (a 24-bit
+// DIB section's read in from the program's memory first: all, or `only`
+// those); what was drawn in `area` written back to that memory.
+bool BitmapTarget(HGDIOBJ bitmap, Target& target, const RECT* only = nullptr);
+void BitmapDrawn(const Target& target, const RECT& area);
+// A new bitmap of those pixels (image words, top row first): a
+// device-dependent one of 1 or 32 bits, or a bottom-up DIB section of 24
+// or 32; null as CreateBitmap or CreateDIBSection fails.
+HBITMAP NewBitmapOf(Trace& trace, int width, int height, int bitsPixel, bool dib, const std::vector<std::uint32_t>& pixels);
+// GetObjectA's BITMAP of a bitmap.
+BITMAP BitmapRecord(HGDIOBJ bitmap);
+void FreeBitmap(HGDIOBJ bitmap);
+
+// ----------------------------------------------------------- bitmap_file.cpp
+
+// LoadImageA's IMAGE_BITMAP: from a .bmp file (LR_LOADFROMFILE) or a
+// BITMAP resource of the program (`instance`); null when there is none or
+// its data is not a bitmap this layer reads.
+HBITMAP LoadBitmapImage(Trace& trace, HINSTANCE instance, LPCSTR name, int cx, int cy, UINT fuLoad);
 
 // ------------------------------------------------- window.cpp: the children
 

@@ -142,12 +142,12 @@ int LayOut(int index, const std::string& ansi)
 // x, y, within the context's clip and that box: the cell filled with the
 // background colour first in OPAQUE mode, then each glyph's runs in the
 // text colour.
-void DrawText(Window& window, const DeviceContext& dc, int index, const std::string& ansi, long long x, long long y,
+void DrawText(const Target& target, const DeviceContext& dc, int index, const std::string& ansi, long long x, long long y,
               int width)
 {
     const StockFont& face = kStockFonts[index];
     RECT box = ClampedRect(x, y, x + width, y + face.cell);
-    if (dc.backMode == OPAQUE) FillPixels(window, dc, box, PixelOf(dc.backColor));
+    if (dc.backMode == OPAQUE) FillPixels(target, dc, box, PixelOf(dc.backColor));
     RECT visible = Intersection(box, dc.clipBounds);
     if (IsEmpty(visible)) return;
     std::uint32_t ink = PixelOf(dc.textColor);
@@ -158,11 +158,11 @@ void DrawText(Window& window, const DeviceContext& dc, int index, const std::str
         for (const Run& run : glyph.ink) {
             long long left = std::max<long long>(pen + run.left, visible.left);
             long long right = std::min<long long>(pen + run.right, visible.right);
-            FillSpan(window, dc, y + run.row, left, right, ink);
+            FillSpan(target, dc, y + run.row, left, right, ink);
         }
         pen += glyph.advance;
     }
-    MarkDrawn(window, visible);
+    ShowDrawn(target, visible);
 }
 
 std::string Bytes(LPCSTR text, int count)
@@ -233,12 +233,14 @@ using namespace win32;
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
 {
     Trace("TextOutA").handle("hdc", hdc).number("x", x).number("y", y).bytes("lpString", lpString, c).number("c", c);
-    DeviceContext* dc = OpenedDc(hdc);
-    Window* window = dc != nullptr ? WindowOfDc(*dc) : nullptr;
-    if (window == nullptr || lpString == nullptr || c < 0) return FALSE;
+    DeviceContext* dc;
+    Target target;
+    if (!Drawing(hdc, dc, target) || lpString == nullptr || c < 0) return FALSE;
     int font = FontIndex(dc->font);
     std::string text(lpString, static_cast<size_t>(c));
-    DrawText(*window, *dc, font, text, x, y, LayOut(font, text));
+    DeviceContext unmixed = *dc;
+    unmixed.mix = R2_COPYPEN;  // SetROP2 is for lines and shapes
+    DrawText(target, unmixed, font, text, x, y, LayOut(font, text));
     return TRUE;
 }
 
@@ -268,9 +270,9 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     Trace trace("DrawTextA");
     trace.handle("hdc", hdc).bytes("lpchText", lpchText, cchText < 0 && lpchText != nullptr ? static_cast<int>(std::strlen(lpchText)) : cchText)
         .number("cchText", cchText).rect("lprc", lprc).number("format", format);
-    DeviceContext* dc = OpenedDc(hdc);
-    Window* window = dc != nullptr ? WindowOfDc(*dc) : nullptr;
-    if (window == nullptr || lprc == nullptr || lpchText == nullptr) return trace.returns(0);
+    DeviceContext* dc;
+    Target target;
+    if (!Drawing(hdc, dc, target) || lprc == nullptr || lpchText == nullptr) return trace.returns(0);
     int font = FontIndex(dc->font);
     int cell = kStockFonts[font].cell;
     RECT box = *lprc;
@@ -290,6 +292,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         return trace.returns(Clamped(height));
     }
     DeviceContext clipped = *dc;
+    clipped.mix = R2_COPYPEN;
     clipped.clip.clear();
     for (const RECT& part : dc->clip) {
         RECT inside = Intersection(part, box);
@@ -301,7 +304,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         long long x = (format & DT_CENTER) ? box.left + (boxWidth - width) / 2
                       : (format & DT_RIGHT) ? static_cast<long long>(box.right) - width
                                             : box.left;
-        DrawText(*window, clipped, font, lines[i], x, top + static_cast<long long>(i) * cell, width);
+        DrawText(target, clipped, font, lines[i], x, top + static_cast<long long>(i) * cell, width);
     }
     int result = Clamped(top - box.top + height);
     return trace.returns(result);
