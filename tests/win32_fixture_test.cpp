@@ -204,6 +204,13 @@ const std::vector<Fixture>& Fixtures()
         {"window_longs", "^Longs", {Close()}, {}},
         {"child_border", "^Cadre fille$", {Click(1, 20, 50), Click(1, 21, 50), Click(1, 10, 50), Close()}, {}},
         {"disabled_window", "^Inactive$", {Click(1, 50, 60), Click(1, 70, 80), Wait(1500), Click(1, 90, 100), Close()}, {}},
+        {"text_fonts", "", {},
+         // DeleteObject: zero for an object still selected into a DC (a stock
+         // one too); Wine deletes a selected font. GetTextAlign: GDI_ERROR on
+         // failure; Wine gives 0 for a NULL hdc.
+         {{"  DeleteObject while selected -> 1\n  DeleteObject -> 0,", "  DeleteObject while selected -> 0\n  DeleteObject -> 1,"},
+          {"lfPitchAndFamily 0x22; DeleteObject -> 1\nDEFAULT_GUI_FONT", "lfPitchAndFamily 0x22; DeleteObject -> 0\nDEFAULT_GUI_FONT"},
+          {"GetTextAlign -> 0x0\n", "GetTextAlign -> 0xFFFFFFFF\n"}}},
     };
     return fixtures;
 }
