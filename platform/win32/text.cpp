@@ -296,9 +296,11 @@ std::string DrawnFamily(const std::string& name)
 std::string FamilyFor(const std::string& name, BYTE pitchAndFamily)
 {
     static const std::string fallback = DrawnFamily("premiers-pas: no such face");
-    if (!name.empty()) {
-        std::string drawn = DrawnFamily(name);
-        if (drawn != fallback || g_ascii_strcasecmp(drawn.c_str(), name.c_str()) == 0) return drawn;
+    // Windows-1252, and one name: a comma would make Pango read a list.
+    std::string face = Utf8FromAnsi(name.substr(0, name.find(',')));
+    if (!face.empty()) {
+        std::string drawn = DrawnFamily(face);
+        if (drawn != fallback || g_ascii_strcasecmp(drawn.c_str(), face.c_str()) == 0) return drawn;
     }
     int family = pitchAndFamily & 0xF0;
     if ((pitchAndFamily & 0x03) == FIXED_PITCH || family == FF_MODERN) return DrawnFamily("monospace");
@@ -657,8 +659,11 @@ HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientat
                          DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName)
 {
     Trace trace("CreateFontA");
-    trace.number("cHeight", cHeight).number("cWidth", cWidth).number("cWeight", cWeight).number("bItalic", bItalic)
-        .text("pszFaceName", pszFaceName);
+    trace.number("cHeight", cHeight).number("cWidth", cWidth).number("cEscapement", cEscapement)
+        .number("cOrientation", cOrientation).number("cWeight", cWeight).number("bItalic", bItalic)
+        .number("bUnderline", bUnderline).number("bStrikeOut", bStrikeOut).number("iCharSet", iCharSet)
+        .number("iOutPrecision", iOutPrecision).number("iClipPrecision", iClipPrecision).number("iQuality", iQuality)
+        .number("iPitchAndFamily", iPitchAndFamily).text("pszFaceName", pszFaceName);
     LOGFONTA logical = {};
     logical.lfHeight = cHeight;
     logical.lfWidth = cWidth;
