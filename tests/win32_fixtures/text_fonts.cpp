@@ -18,6 +18,11 @@
 // Where Wine and the documentation disagree: DeleteObject of a font still
 // selected into a DC returns zero per its documentation; Wine deletes it.
 // GetTextAlign returns GDI_ERROR when it fails; Wine gives 0 for a NULL hdc.
+// Wine maps Times New Roman to Liberation Sans when the pitch and family
+// asked are DEFAULT_PITCH | FF_DONTCARE (the CreateFontIndirectA case), where
+// Windows' mapper goes by the face name first: that face is not journaled.
+// GetTextMetricsA with a NULL TEXTMETRICA ends the program under Wine; the
+// layer returns FALSE (not journaled).
 #include <windows.h>
 
 #include "journal.h"
@@ -68,7 +73,8 @@ static void Measured(HDC hdc, const Face& f)
     BOOL got = GetTextMetricsA(hdc, &tm);
     char face[LF_FACESIZE];
     int length = GetTextFaceA(hdc, sizeof face, face);
-    Journal("  GetTextMetricsA -> %d, GetTextFaceA -> %d \"%s\"", got, length, face);
+    Journal("  GetTextMetricsA -> %d, GetTextFaceA -> %d \"%s\", into NULL -> %d", got, length, face,
+            GetTextFaceA(hdc, 0, NULL));
     Journal("  tmHeight %d = tmAscent %d + tmDescent %d: %s; tmInternalLeading %d, tmExternalLeading %d",
             (int) tm.tmHeight, (int) tm.tmAscent, (int) tm.tmDescent, YesNo(tm.tmHeight == tm.tmAscent + tm.tmDescent),
             (int) tm.tmInternalLeading, (int) tm.tmExternalLeading);
@@ -174,7 +180,8 @@ static void Indirect(HDC hdc)
     SelectObject(hdc, old);
     BOOL deleted = DeleteObject(font);
     Journal("  DeleteObject -> %d, again -> %d", deleted, DeleteObject(font));
-    Journal("CreateFontIndirectA(NULL) -> %s", CreateFontIndirectA(NULL) == NULL ? "NULL" : "a font");
+    Journal("CreateFontIndirectA(NULL) -> %s; GetObjectA of a deleted font -> %d", CreateFontIndirectA(NULL) == NULL ? "NULL" : "a font",
+            GetObjectA(font, sizeof logical, &logical));
     Journal("GetTextMetricsA of a NULL hdc -> %d", GetTextMetricsA(NULL, &tm));
 }
 
