@@ -90,6 +90,10 @@ static void Measured(HDC hdc, const Face& f)
     Journal("  Bonjour le monde: %ld px wide (within 2) %s, as high as the cell %s; iiii %s MMMM",
             f.width, YesNo(Near(text.cx, f.width, 2)), YesNo(text.cy == tm.tmHeight),
             thin.cx == wide.cx ? "as wide as" : thin.cx < wide.cx ? "narrower than" : "wider than");
+    RECT box = {0, 0, 1000, 0};
+    int height = DrawTextA(hdc, "Bonjour le monde", -1, &box, DT_SINGLELINE | DT_CALCRECT);
+    Journal("  DrawTextA DT_CALCRECT: the cell's height %s, the extent's width %s", YesNo(height == tm.tmHeight),
+            YesNo(box.right == text.cx && box.bottom == tm.tmHeight));
 }
 
 static void Fonts(HDC hdc)
