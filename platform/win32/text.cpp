@@ -29,6 +29,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -93,6 +95,7 @@ struct Font {
     TEXTMETRICA metrics;
     int underlineRow, underlineSize;  // from the cell's top
     int strikeRow, strikeSize;
+    double stretch;  // the glyphs' widths, as the width asked (lfWidth) makes them
     std::unique_ptr<GlyphFont> glyphs;
 };
 
@@ -193,7 +196,7 @@ Font MakeFont(const LOGFONTA& logical, FontFace face, int cell = 0, int ascent =
     }
     face.cell = std::max(cell, 1);
     face.ascent = std::clamp(ascent, 0, face.cell);
-    Font font = {logical, face, {}, 0, 0, 0, 0, nullptr};
+    Font font = {logical, face, {}, 0, 0, 0, 0, 1.0, nullptr};
     TEXTMETRICA m = {};
     m.tmHeight = face.cell;
     m.tmAscent = face.ascent;
@@ -202,7 +205,15 @@ Font MakeFont(const LOGFONTA& logical, FontFace face, int cell = 0, int ascent =
     int extra = d.lineGap - ((d.winAscent + d.winDescent) - (d.hheaAscent - d.hheaDescent));
     m.tmExternalLeading = std::max(0, Scaled(extra, em, d.unitsPerEm));
     m.tmAveCharWidth = std::max(1, Scaled(d.averageWidth, em, d.unitsPerEm));
-    m.tmMaxCharWidth = std::max<LONG>(m.tmAveCharWidth, Scaled(d.right - d.left, em, d.unitsPerEm));
+    long long width = std::llabs(static_cast<long long>(logical.lfWidth));
+    if (width > 0) {
+        // The glyphs widened or narrowed so that the average width is the one asked.
+        width = std::min<long long>(width, 2 * kLargestEm);
+        font.stretch = static_cast<double>(width) / m.tmAveCharWidth;
+        m.tmAveCharWidth = static_cast<LONG>(width);
+    }
+    m.tmMaxCharWidth = std::max<LONG>(m.tmAveCharWidth,
+                                      std::lround(Scaled(d.right - d.left, em, d.unitsPerEm) * font.stretch));
     m.tmWeight = face.weight;
     m.tmDigitizedAspectX = m.tmDigitizedAspectY = 96;
     m.tmFirstChar = 30;
@@ -362,15 +373,19 @@ GlyphFont& GlyphsOf(Font& font)
 
 // The ink of the laid-out character within the cell's rows, as runs: drawn
 // without antialiasing into a mask wide enough for its ink on both sides.
-std::vector<Run> InkOf(const FontFace& face, const GlyphFont& font, int advance)
+std::vector<Run> InkOf(const FontFace& face, const GlyphFont& font, int advance, double stretch)
 {
     PangoRectangle ink;
     pango_layout_get_pixel_extents(font.layout, &ink, nullptr);
-    int before = std::max(0, -ink.x) + 1;
-    int width = before + std::max(advance, ink.x + ink.width) + 1;
+    int inkLeft = static_cast<int>(std::floor(ink.x * stretch));
+    int inkRight = static_cast<int>(std::ceil((ink.x + ink.width) * stretch));
+    int before = std::max(0, -inkLeft) + 1;
+    int width = before + std::max(advance, inkRight) + 1;
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, face.cell);
     cairo_t* cr = cairo_create(mask);
-    cairo_move_to(cr, before, face.ascent - font.baseline);
+    cairo_translate(cr, before, face.ascent - font.baseline);
+    cairo_scale(cr, stretch, 1);
+    cairo_move_to(cr, 0, 0);
     pango_cairo_show_layout(cr, font.layout);
     cairo_destroy(cr);
     cairo_surface_flush(mask);
@@ -400,8 +415,8 @@ const Glyph& GlyphOf(int index, unsigned char byte)
     pango_layout_set_text(glyphs.layout, utf8.data(), static_cast<int>(utf8.size()));
     PangoRectangle logical;
     pango_layout_get_pixel_extents(glyphs.layout, nullptr, &logical);
-    glyph.advance = logical.width;
-    glyph.ink = InkOf(font.face, glyphs, glyph.advance);
+    glyph.advance = static_cast<int>(std::lround(logical.width * font.stretch));
+    glyph.ink = InkOf(font.face, glyphs, glyph.advance, font.stretch);
     glyph.made = true;
     return glyph;
 }
@@ -640,8 +655,9 @@ LOGFONTA FontRecord(int font)
 
 // CreateFontIndirectA: a font as the LOGFONTA describes it (a face name of
 // up to 31 characters), mapped to an installed family as FamilyFor says;
-// lfWidth, lfEscapement, lfOrientation, the precisions and the quality are
-// kept for GetObjectA, and the text drawn upright at its face's own width.
+// a width (lfWidth) widens or narrows its glyphs to that average width;
+// lfEscapement, lfOrientation, the precisions and the quality are kept for
+// GetObjectA, and the text drawn upright.
 // NULL for a NULL LOGFONTA, or past the quota of GDI objects.
 HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf)
 {

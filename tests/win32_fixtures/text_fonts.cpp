@@ -154,6 +154,37 @@ static void Mapped(HDC hdc)
     DeleteObject(huge);
 }
 
+// A width asked (lfWidth): the average character width, the glyphs widened
+// or narrowed to it, the height unchanged.
+static void Widths(HDC hdc)
+{
+    HFONT natural = CreateFontA(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
+    HGDIOBJ old = SelectObject(hdc, natural);
+    TEXTMETRICA plain;
+    GetTextMetricsA(hdc, &plain);
+    SIZE text = Extent(hdc, "Bonjour le monde");
+    SelectObject(hdc, old);
+    DeleteObject(natural);
+    const int widths[] = {20, 6};
+    for (int i = 0; i < 2; i++) {
+        HFONT font = CreateFontA(-20, widths[i], 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
+        old = SelectObject(hdc, font);
+        TEXTMETRICA tm;
+        GetTextMetricsA(hdc, &tm);
+        SIZE scaled = Extent(hdc, "Bonjour le monde");
+        // The text's width in proportion to the average widths, within 10 % (each glyph's advance is rounded).
+        double expected = (double) text.cx * tm.tmAveCharWidth / plain.tmAveCharWidth;
+        double off = scaled.cx - expected;
+        Journal("Arial -20 width %d (natural %d): tmAveCharWidth %d, tmHeight unchanged %s, text in proportion %s",
+                widths[i], (int) plain.tmAveCharWidth, (int) tm.tmAveCharWidth, YesNo(tm.tmHeight == plain.tmHeight),
+                YesNo(off <= expected * 0.1 && -off <= expected * 0.1));
+        SelectObject(hdc, old);
+        DeleteObject(font);
+    }
+}
+
 static void Indirect(HDC hdc)
 {
     LOGFONTA logical;
@@ -329,6 +360,7 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         HDC hdc = BeginPaint(hwnd, &ps);
         Fonts(hdc);
         Mapped(hdc);
+        Widths(hdc);
         Indirect(hdc);
         Stocks(hdc);
         Alignment(hdc);
