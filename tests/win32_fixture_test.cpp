@@ -270,6 +270,13 @@ const std::vector<Fixture>& Fixtures()
          {Strokes("Right"), Wait(300), Strokes("Right"), Wait(300), Strokes("Down"), Wait(300), Strokes("Left"), Wait(300),
           Close()},
          {}},
+        {"text_fonts", "", {},
+         // DeleteObject: zero for an object still selected into a DC (a stock
+         // one too); Wine deletes a selected font. GetTextAlign: GDI_ERROR on
+         // failure; Wine gives 0 for a NULL hdc.
+         {{"  DeleteObject while selected -> 1\n  DeleteObject -> 0,", "  DeleteObject while selected -> 0\n  DeleteObject -> 1,"},
+          {"lfPitchAndFamily 0x22; DeleteObject -> 1\nDEFAULT_GUI_FONT", "lfPitchAndFamily 0x22; DeleteObject -> 0\nDEFAULT_GUI_FONT"},
+          {"GetTextAlign -> 0x0\n", "GetTextAlign -> 0xFFFFFFFF\n"}}},
     };
     return fixtures;
 }

@@ -76,7 +76,8 @@ struct Control {
     RECT place;         // in the parent's client area
     std::string text;   // Windows-1252; an edit's lines end with CR LF
     int check;          // BST_CHECKED or BST_UNCHECKED
-    int font;           // 0 the system font, 1 the default GUI font (WM_SETFONT)
+    int font;           // its font's number (FaceOf): WM_SETFONT's, else the system font
+    HGDIOBJ fontObject;  // the font WM_SETFONT gave it, for WM_GETFONT; NULL before any
     DWORD selStart, selEnd;  // an edit's selection; the caret is at selEnd
     DWORD limit;        // the most an edit takes from the user
     bool pushed;        // a button held down by the mouse or the space bar
@@ -112,25 +113,25 @@ struct Window {
     std::optional<Control> control;  // what the backends show of a window of a system class
 };
 
-// The layer's two stock fonts, in one table that text.cpp and both
-// backends' pictures of the controls read: 0 the system font (SYSTEM_FONT,
-// every device context's default), 1 the default GUI font
-// (DEFAULT_GUI_FONT), as FontIndex and a control's `font` number them.
-struct StockFont {
-    const char* family;
-    bool bold;
-    int pixels;  // the face's size
+// A font as the layer draws it, in one table that text.cpp and both
+// backends' pictures of the controls read, by a number that FontIndex and a
+// control's `font` give: 0 the system font (SYSTEM_FONT, every device
+// context's default), 1 the default GUI font (DEFAULT_GUI_FONT), then the
+// other stock fonts and those CreateFontA made.
+struct FontFace {
+    std::string family;  // the installed family drawn (fontconfig's)
+    int weight;          // FW_ (400 normal, 700 bold)
+    bool italic, underline, strikeOut;
+    int pixels;  // the em size
     int cell;    // the line height, as tmHeight
     int ascent;  // from the cell's top to the baseline, as tmAscent
 };
-const StockFont kStockFonts[] = {
-    {"DejaVu Sans", true, 12, 16, 13},   // SYSTEM_FONT
-    {"DejaVu Sans", false, 10, 13, 11},  // DEFAULT_GUI_FONT
-};
+// The font numbered `font` (text.cpp); the system font for a number that is none.
+const FontFace& FaceOf(int font);
 // The font as Pango describes it, without its size: "DejaVu Sans Bold".
-inline std::string PangoFamily(const StockFont& font)
+inline std::string PangoFamily(const FontFace& font)
 {
-    return std::string(font.family) + (font.bold ? " Bold" : "");
+    return font.family + (font.weight >= 600 ? " Bold" : "") + (font.italic ? " Italic" : "");
 }
 
 // A message box as the backend shows it (msgbox.cpp): a window of the
@@ -249,6 +250,8 @@ public:
     // takes it away.
     virtual void showPopupMenu(const PopupMenuView& /*popup*/) {}
     virtual void closePopupMenu(HWND /*popup*/) {}
+    // The size of the (primary) screen in pixels, as GetDeviceCaps's HORZRES and VERTRES.
+    virtual SIZE screenSize() = 0;
 };
 
 // The backends, as the session makes them (session.cpp): GTK's, null

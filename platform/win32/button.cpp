@@ -96,9 +96,10 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         c->face = group ? -1 : COLOR_BTNFACE;  // a group box shows its parent through it
         return 0;
     case WM_SETFONT:
-        c->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam)) == 1 ? 1 : 0;
-        ShowControl(hwnd);
+        SetControlFont(hwnd, reinterpret_cast<HGDIOBJ>(wParam));
         return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(c->fontObject);
     case WM_SETFOCUS:
     case WM_CHAR:
         return 0;

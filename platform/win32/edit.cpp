@@ -206,9 +206,10 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case WM_SETFONT:
-        c->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam)) == 1 ? 1 : 0;
-        ShowControl(hwnd);
+        SetControlFont(hwnd, reinterpret_cast<HGDIOBJ>(wParam));
         return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(c->fontObject);
     case WM_SETFOCUS:
         NotifyParent(hwnd, EN_SETFOCUS);
         return 0;

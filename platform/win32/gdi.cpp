@@ -102,8 +102,13 @@ HGDIOBJ Stock(int index)
     case WHITE_PEN: object = {Kind::Pen, RGB(255, 255, 255), PS_SOLID, 1, 0, true}; break;
     case BLACK_PEN: object = {Kind::Pen, RGB(0, 0, 0), PS_SOLID, 1, 0, true}; break;
     case NULL_PEN: object = {Kind::Pen, 0, -1, 0, 0, true}; break;
-    case SYSTEM_FONT: object = {Kind::Font, 0, 0, 0, 0, true}; break;
-    case DEFAULT_GUI_FONT: object = {Kind::Font, 0, 0, 0, 1, true}; break;
+    case SYSTEM_FONT:
+    case DEFAULT_GUI_FONT:
+    case ANSI_FIXED_FONT:
+    case ANSI_VAR_FONT:
+    case OEM_FIXED_FONT:
+    case SYSTEM_FIXED_FONT:
+    case DEVICE_DEFAULT_FONT: object = {Kind::Font, 0, 0, 0, StockFontIndex(index), true}; break;
     default: return nullptr;
     }
     return Kept(index, object);
@@ -342,6 +347,11 @@ bool BrushColor(HBRUSH brush, COLORREF& color)
     if (object == nullptr || object->kind != Kind::Brush || object->style < 0) return false;
     color = object->color;
     return true;
+}
+
+HGDIOBJ NewFontObject(Trace& trace, int font)
+{
+    return NewCreatedObject(trace, {Kind::Font, 0, 0, 0, font, false});
 }
 
 int FontIndex(HGDIOBJ font)
@@ -892,6 +902,18 @@ HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type)
     return trace.returns(object);
 }
 
+// GetCurrentPositionEx: the current position (MoveToEx, LineTo, TextOutA
+// with TA_UPDATECP).
+BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt)
+{
+    Trace trace("GetCurrentPositionEx");
+    trace.handle("hdc", hdc).pointer("lppt", lppt);
+    DeviceContext* dc = OpenedDc(hdc);
+    if (dc == nullptr || lppt == nullptr) return trace.returns(FALSE);
+    *lppt = dc->position;
+    return trace.returns(TRUE);
+}
+
 namespace {
 
 // GetObjectA's copy of a record: its size with pv NULL, else what fits in c
@@ -905,11 +927,56 @@ int GiveRecord(const Record& record, int c, LPVOID pv)
     return sizeof(Record);
 }
 
+// The screen's size in millimetres at 96 pixels to the inch, rounded.
+int Millimetres(int pixels)
+{
+    return static_cast<int>((pixels * 254LL + 480) / 960);
+}
+
 }  // namespace
 
-// GetObjectA: a bitmap's BITMAP, a pen's LOGPEN, a brush's LOGBRUSH: the
-// bytes written, or the record's size when pv is NULL; 0 for a handle that
-// is none of them, or a buffer too small for the record.
+// GetDeviceCaps: a display's capabilities: 96 dpi, 32 bits a pixel in one
+// plane, the screen's size in pixels and millimetres; 0 for an index not
+// listed here or a context that is not open.
+int WINAPI GetDeviceCaps(HDC hdc, int index)
+{
+    Trace trace("GetDeviceCaps");
+    trace.handle("hdc", hdc).number("index", index);
+    if (OpenedDc(hdc) == nullptr) return trace.returns(0);
+    SIZE screen = TheBackend().screenSize();
+    switch (index) {
+    case TECHNOLOGY: return trace.returns(DT_RASDISPLAY);
+    case HORZSIZE: return trace.returns(Millimetres(screen.cx));
+    case VERTSIZE: return trace.returns(Millimetres(screen.cy));
+    case HORZRES: return trace.returns(static_cast<int>(screen.cx));
+    case VERTRES: return trace.returns(static_cast<int>(screen.cy));
+    case BITSPIXEL: return trace.returns(32);
+    case PLANES: return trace.returns(1);
+    case NUMCOLORS: return trace.returns(-1);  // more than 256 colours
+    case LOGPIXELSX:
+    case LOGPIXELSY: return trace.returns(96);
+    }
+    return trace.returns(0);
+}
+
+namespace {
+
+// The first c bytes of a font's LOGFONTA (all of it with pv NULL): the
+// bytes written, as Windows gives a font's record in part.
+int GiveFontRecord(const LOGFONTA& record, int c, LPVOID pv)
+{
+    if (pv == nullptr) return sizeof record;
+    int written = std::clamp(c, 0, static_cast<int>(sizeof record));
+    std::memcpy(pv, &record, static_cast<size_t>(written));
+    return written;
+}
+
+}  // namespace
+
+// GetObjectA: a bitmap's BITMAP, a pen's LOGPEN, a brush's LOGBRUSH, a
+// font's LOGFONTA: the bytes written, or the record's size when pv is NULL;
+// 0 for a handle that is none of them, or a buffer too small for the record
+// (a font's is given in part, what fits in c).
 int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv)
 {
     Trace trace("GetObjectA");
@@ -925,6 +992,8 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv)
     } else if (object != nullptr && object->kind == Kind::Brush) {
         LOGBRUSH brush = {object->style < 0 ? static_cast<UINT>(BS_NULL) : static_cast<UINT>(BS_SOLID), object->color, 0};
         written = GiveRecord(brush, c, pv);
+    } else if (object != nullptr && object->kind == Kind::Font) {
+        written = GiveFontRecord(FontRecord(object->font), c, pv);
     }
     return trace.returns(written);
 }

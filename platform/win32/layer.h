@@ -125,6 +125,8 @@ LRESULT DefaultErase(HWND hwnd, HDC dc);
 void MarkDrawn(Window& window, const RECT& area);
 void PresentDrawn();
 
+class Trace;
+
 // ---------------------------------------------------------------- gdi.cpp
 
 // The state of an open device context (from GetDC or BeginPaint until
@@ -140,6 +142,7 @@ struct DeviceContext {
     HGDIOBJ bitmap;   // a memory DC's, where it draws
     int mix;          // SetROP2's mode for lines and shapes (any other value: R2_COPYPEN)
     int stretchMode;  // SetStretchBltMode's
+    UINT textAlign = TA_LEFT | TA_TOP;  // SetTextAlign's
 };
 // The open device context `dc`; null for one not open.
 DeviceContext* OpenedDc(HDC dc);
@@ -165,8 +168,12 @@ struct Target {
 bool Drawing(HDC hdc, DeviceContext*& dc, Target& target, const RECT* only = nullptr);
 // What was drawn in `area` of the target is to be shown (a window's).
 void ShowDrawn(const Target& target, const RECT& area);
-// Which font a font object is: 0 the system font, 1 the default GUI font.
+// Which font a font object is (FaceOf's number): the system font's 0 for
+// an object that is no font.
 int FontIndex(HGDIOBJ font);
+// A created font's object, counted in the quota as a pen or brush is; null
+// past it, the reason in the trace.
+HGDIOBJ NewFontObject(Trace& trace, int font);
 // A COLORREF as an image word (0x00RRGGBB), and back.
 std::uint32_t PixelOf(COLORREF color);
 COLORREF ColorOf(std::uint32_t pixel);
@@ -245,6 +252,9 @@ bool IsWithin(HWND hwnd, HWND ancestor);
 // and the control shown again as its window now is.
 Control* ControlView(HWND hwnd);
 void ShowControl(HWND hwnd);
+// WM_SETFONT on a control: it keeps the handle (WM_GETFONT gives it back)
+// and is shown in that font (the system font for NULL or a font that is none).
+void SetControlFont(HWND hwnd, HGDIOBJ font);
 // A control tells its parent: WM_COMMAND with its identifier, the code and its handle.
 void NotifyParent(HWND control, WORD code);
 
@@ -335,6 +345,13 @@ int MillisecondsToNextTimer();
 bool TakeDueTimer(HWND filter, MSG& msg, bool remove);
 // Forgets the timers of a destroyed window.
 void KillTimersOf(HWND hwnd);
+
+// ---------------------------------------------------------------- text.cpp
+
+// The number of a stock font (GetStockObject's index) in the table of fonts.
+int StockFontIndex(int stock);
+// GetObjectA's LOGFONTA of a font.
+LOGFONTA FontRecord(int font);
 
 // ------------------------------------------------------------------ rectangles
 

@@ -12,10 +12,10 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     if (message == WM_SETFONT) {
-        ControlView(hwnd)->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam)) == 1 ? 1 : 0;
-        ShowControl(hwnd);
+        SetControlFont(hwnd, reinterpret_cast<HGDIOBJ>(wParam));
         return 0;
     }
+    if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(ControlView(hwnd)->fontObject);
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 

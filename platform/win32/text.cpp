@@ -1,7 +1,10 @@
-// Text: the two stock fonts, TextOutA, DrawTextA and GetTextExtentPoint32A,
-// on Windows-1252 text, drawn into the window's image glyph by glyph, as
-// GDI draws Latin text: whole-pixel advances, no kerning, no ligatures. Each
-// glyph of a font is laid out and drawn by Pango once, at its first use.
+// Text: the fonts (the stock ones, CreateFontA's), their measures
+// (GetTextMetricsA, GetTextFaceA, GetObjectA's LOGFONTA), SetTextAlign,
+// TextOutA, DrawTextA and GetTextExtentPoint32A, on Windows-1252 text, drawn
+// into the window's image glyph by glyph, as GDI draws Latin text:
+// whole-pixel advances, no kerning, no ligatures. Each glyph of a font is
+// laid out and drawn by Pango once, at its first use; MulDiv, which a course
+// calls for a font's height in points.
 //
 // The system font (SYSTEM_FONT, every context's default) is Windows' bold
 // "System": a cell 16 pixels high at 96 dpi, 13 above the baseline and 3
@@ -10,18 +13,28 @@
 // placed in a 16-pixel cell with its baseline 13 pixels below the top. The
 // default GUI font (DEFAULT_GUI_FONT, an 8-point font 13 pixels high) is
 // DejaVu Sans at 10 pixels (ascent 10, descent 3, average width 5.2) in a
-// 13-pixel cell with its baseline 11 below the top. Both are drawn without
+// 13-pixel cell with its baseline 11 below the top. All are drawn without
 // antialiasing, as Windows draws its bitmap system font: a pixel is either
 // the text colour or left as it was. Widths are the sums of the same
 // advances the drawing uses, so that text placed by its own measures never
 // overlaps.
+//
+// A created font is the installed family fontconfig gives for its face
+// (Arial is drawn with its metric-compatible Liberation Sans), measured as
+// GDI scales a TrueType font: the em from a negative height, the cell from
+// a positive one, ascent and descent from the face's Windows metrics (its
+// OS/2 table), read through HarfBuzz.
 #include "layer.h"
 #include "trace.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <pango/pangocairo.h>
 
 namespace win32 {
@@ -64,41 +77,322 @@ PangoContext* TextContext()
     return context;
 }
 
-// The glyph cache of a font, keyed by its description (family, style and
-// pixel size), made at its first use and kept.
-GlyphFont& FontFor(const StockFont& face)
+PangoFontDescription* DescriptionOf(const FontFace& face)
 {
-    static std::map<std::pair<std::string, int>, GlyphFont> fonts;
-    GlyphFont& font = fonts[{PangoFamily(face), face.pixels}];
-    if (font.layout != nullptr) return font;
-    PangoFontDescription* description = pango_font_description_from_string(PangoFamily(face).c_str());
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, face.family.c_str());
+    pango_font_description_set_weight(description, static_cast<PangoWeight>(face.weight));
+    pango_font_description_set_style(description, face.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_font_description_set_absolute_size(description, face.pixels * PANGO_SCALE);
-    font.layout = pango_layout_new(TextContext());
-    pango_layout_set_font_description(font.layout, description);
+    return description;
+}
+
+// One of the layer's fonts: what GetObjectA gives back, what it is drawn
+// with, GetTextMetricsA's measures, the rows of its lines, and its glyphs.
+struct Font {
+    LOGFONTA logical;
+    FontFace face;
+    TEXTMETRICA metrics;
+    int underlineRow, underlineSize;  // from the cell's top
+    int strikeRow, strikeSize;
+    double stretch;  // the glyphs' widths, as the width asked (lfWidth) makes them
+    std::unique_ptr<GlyphFont> glyphs;
+};
+
+// A font file's table as bytes, big-endian numbers read at an offset
+// (0 past its end: a font without the table, or a short one, reads as zeros).
+class FontTable {
+public:
+    FontTable(hb_face_t* face, const char* tag)
+        : blob_(hb_face_reference_table(face, hb_tag_from_string(tag, 4)))
+    {
+        data_ = reinterpret_cast<const unsigned char*>(hb_blob_get_data(blob_, &length_));
+    }
+    ~FontTable() { hb_blob_destroy(blob_); }
+    FontTable(const FontTable&) = delete;
+    FontTable& operator=(const FontTable&) = delete;
+
+    int u16(unsigned at) const { return at + 2 <= length_ ? data_[at] << 8 | data_[at + 1] : 0; }
+    int s16(unsigned at) const { return static_cast<std::int16_t>(u16(at)); }
+    int u8(unsigned at) const { return at < length_ ? data_[at] : 0; }
+    bool has(unsigned at) const { return at + 2 <= length_; }
+
+private:
+    hb_blob_t* blob_;
+    const unsigned char* data_ = nullptr;
+    unsigned length_ = 0;
+};
+
+// The design measures GDI reads from a font's tables, in font units.
+struct Design {
+    int unitsPerEm, winAscent, winDescent, lineGap, hheaAscent, hheaDescent;
+    int averageWidth, left, right;  // xAvgCharWidth; the bounding box's sides
+    int underlinePosition, underlineThickness, strikePosition, strikeSize;
+    bool fixedPitch;
+    int family;  // FF_ from the PANOSE classification
+};
+
+// The family a PANOSE classification gives (family kind, then serif style).
+int FamilyOf(int kind, int serif, bool fixed)
+{
+    if (fixed) return FF_MODERN;
+    if (kind == 3) return FF_SCRIPT;
+    if (kind == 4 || kind == 5) return FF_DECORATIVE;
+    return serif >= 11 && serif <= 13 ? FF_SWISS : kind == 2 ? FF_ROMAN : FF_SWISS;
+}
+
+Design DesignOf(const FontFace& face)
+{
+    PangoFontDescription* description = DescriptionOf(face);
+    PangoFont* font = pango_context_load_font(TextContext(), description);
     pango_font_description_free(description);
-    pango_layout_set_text(font.layout, "x", 1);
-    font.baseline = pango_layout_get_baseline(font.layout) / PANGO_SCALE;
+    Design d = {2048, 1854, 434, 0, 1854, -434, 1000, 0, 2000, -200, 100, 500, 100, false, FF_SWISS};
+    if (font == nullptr) return d;
+    hb_face_t* hb = hb_font_get_face(pango_font_get_hb_font(font));
+    FontTable head(hb, "head"), os2(hb, "OS/2"), hhea(hb, "hhea"), post(hb, "post");
+    if (head.u16(18) >= 16) d.unitsPerEm = head.u16(18);
+    if (hhea.has(8)) {
+        d.hheaAscent = hhea.s16(4);
+        d.hheaDescent = hhea.s16(6);
+        d.lineGap = hhea.s16(8);
+    }
+    d.winAscent = os2.has(74) ? os2.u16(74) : d.hheaAscent;
+    d.winDescent = os2.has(76) ? os2.u16(76) : -d.hheaDescent;
+    if (d.winAscent + d.winDescent <= 0) d.winAscent = d.unitsPerEm;
+    d.left = head.s16(36);
+    d.right = head.s16(40);
+    d.underlinePosition = post.s16(8);
+    d.underlineThickness = post.s16(10);
+    d.strikeSize = os2.s16(26);
+    d.strikePosition = os2.s16(28);
+    d.fixedPitch = post.u16(12) != 0 || post.u16(14) != 0 || os2.u8(35) == 9;
+    d.averageWidth = os2.s16(2) > 0 ? os2.s16(2) : d.unitsPerEm / 2;
+    d.family = FamilyOf(os2.u8(32), os2.u8(33), d.fixedPitch);
+    g_object_unref(font);
+    return d;
+}
+
+int Scaled(long long units, int pixels, int unitsPerEm)
+{
+    long long scaled = units * pixels;
+    return static_cast<int>((scaled >= 0 ? scaled + unitsPerEm / 2 : scaled - unitsPerEm / 2) / unitsPerEm);
+}
+
+// The largest em a font is drawn at: a larger height is taken as this one,
+// so that a careless size never asks for glyphs of absurd size.
+const int kLargestEm = 1000;
+
+// A font of the face at its em size: GetTextMetricsA's measures as GDI
+// scales a TrueType font's design (the cell from its Windows ascent and
+// descent), or with the cell and ascent given (the stock fonts).
+Font MakeFont(const LOGFONTA& logical, FontFace face, int cell = 0, int ascent = 0)
+{
+    Design d = DesignOf(face);
+    int em = std::clamp(face.pixels, 1, kLargestEm);
+    face.pixels = em;
+    if (cell == 0) {
+        ascent = Scaled(d.winAscent, em, d.unitsPerEm);
+        cell = ascent + Scaled(d.winDescent, em, d.unitsPerEm);
+    }
+    face.cell = std::max(cell, 1);
+    face.ascent = std::clamp(ascent, 0, face.cell);
+    Font font = {logical, face, {}, 0, 0, 0, 0, 1.0, nullptr};
+    TEXTMETRICA m = {};
+    m.tmHeight = face.cell;
+    m.tmAscent = face.ascent;
+    m.tmDescent = face.cell - face.ascent;
+    m.tmInternalLeading = std::max(0, face.cell - em);
+    int extra = d.lineGap - ((d.winAscent + d.winDescent) - (d.hheaAscent - d.hheaDescent));
+    m.tmExternalLeading = std::max(0, Scaled(extra, em, d.unitsPerEm));
+    m.tmAveCharWidth = std::max(1, Scaled(d.averageWidth, em, d.unitsPerEm));
+    long long width = std::llabs(static_cast<long long>(logical.lfWidth));
+    if (width > 0) {
+        // The glyphs widened or narrowed so that the average width is the one asked.
+        width = std::min<long long>(width, 2 * kLargestEm);
+        font.stretch = static_cast<double>(width) / m.tmAveCharWidth;
+        m.tmAveCharWidth = static_cast<LONG>(width);
+    }
+    m.tmMaxCharWidth = std::max<LONG>(m.tmAveCharWidth,
+                                      std::lround(Scaled(d.right - d.left, em, d.unitsPerEm) * font.stretch));
+    m.tmWeight = face.weight;
+    m.tmDigitizedAspectX = m.tmDigitizedAspectY = 96;
+    m.tmFirstChar = 30;
+    m.tmLastChar = 255;
+    m.tmDefaultChar = 31;
+    m.tmBreakChar = 32;
+    m.tmItalic = face.italic ? 255 : 0;
+    m.tmUnderlined = face.underline ? 255 : 0;
+    m.tmStruckOut = face.strikeOut ? 255 : 0;
+    m.tmPitchAndFamily = static_cast<BYTE>(d.family | TMPF_TRUETYPE | TMPF_VECTOR | (d.fixedPitch ? 0 : TMPF_FIXED_PITCH));
+    m.tmCharSet = ANSI_CHARSET;
+    font.metrics = m;
+    font.underlineSize = std::max(1, Scaled(d.underlineThickness, em, d.unitsPerEm));
+    font.underlineRow = face.ascent - Scaled(d.underlinePosition, em, d.unitsPerEm);
+    font.strikeSize = std::max(1, Scaled(d.strikeSize, em, d.unitsPerEm));
+    font.strikeRow = face.ascent - Scaled(d.strikePosition, em, d.unitsPerEm);
     return font;
+}
+
+LOGFONTA Logical(LONG height, LONG width, LONG weight, BYTE charSet, BYTE pitchAndFamily, const char* name)
+{
+    LOGFONTA logical = {};
+    logical.lfHeight = height;
+    logical.lfWidth = width;
+    logical.lfWeight = weight;
+    logical.lfCharSet = charSet;
+    logical.lfPitchAndFamily = pitchAndFamily;
+    std::strncpy(logical.lfFaceName, name, LF_FACESIZE - 1);
+    return logical;
+}
+
+// The table of fonts: the stock fonts first, by their numbers, then those
+// CreateFontA made, one per distinct LOGFONTA, kept for the program's
+// life (a control keeps drawing in a font the program deleted).
+//
+// The stock fonts' LOGFONTA are Windows'; the system font and the default
+// GUI font are drawn with DejaVu Sans in the cells said at the top, the
+// fixed ones with DejaVu Sans Mono.
+std::vector<Font>& Fonts()
+{
+    static std::vector<Font> fonts;
+    if (!fonts.empty()) return fonts;
+    fonts.push_back(MakeFont(Logical(16, 7, FW_BOLD, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "System"),
+                             {"DejaVu Sans", FW_BOLD, false, false, false, 12, 0, 0}, 16, 13));
+    fonts.push_back(MakeFont(Logical(-11, 0, FW_NORMAL, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "MS Shell Dlg"),
+                             {"DejaVu Sans", FW_NORMAL, false, false, false, 10, 0, 0}, 13, 11));
+    fonts.push_back(MakeFont(Logical(12, 0, FW_NORMAL, ANSI_CHARSET, FIXED_PITCH | FF_MODERN, "Courier"),
+                             {"DejaVu Sans Mono", FW_NORMAL, false, false, false, 10, 0, 0}));
+    fonts.push_back(MakeFont(Logical(12, 0, FW_NORMAL, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"),
+                             {"DejaVu Sans", FW_NORMAL, false, false, false, 10, 0, 0}, 13, 11));
+    fonts.push_back(MakeFont(Logical(12, 0, FW_NORMAL, OEM_CHARSET, FIXED_PITCH | FF_MODERN, "Terminal"),
+                             {"DejaVu Sans Mono", FW_NORMAL, false, false, false, 10, 0, 0}));
+    fonts.push_back(MakeFont(Logical(16, 0, FW_NORMAL, ANSI_CHARSET, FIXED_PITCH | FF_MODERN, "Fixedsys"),
+                             {"DejaVu Sans Mono", FW_NORMAL, false, false, false, 13, 0, 0}));
+    fonts.push_back(MakeFont(Logical(16, 0, FW_BOLD, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS, "System"),
+                             {"DejaVu Sans", FW_BOLD, false, false, false, 12, 0, 0}, 16, 13));
+    return fonts;
+}
+
+// The stock fonts, by GetStockObject's index, in the table's order.
+const int kStockIndexes[] = {SYSTEM_FONT,     DEFAULT_GUI_FONT,  ANSI_FIXED_FONT,    ANSI_VAR_FONT,
+                             OEM_FIXED_FONT,  SYSTEM_FIXED_FONT, DEVICE_DEFAULT_FONT};
+
+Font& FontAt(int index)
+{
+    std::vector<Font>& fonts = Fonts();
+    return fonts[index >= 0 && static_cast<size_t>(index) < fonts.size() ? index : 0];
+}
+
+// The family Pango draws for a family name: what fontconfig's rules make of
+// it (Arial becomes Liberation Sans).
+std::string DrawnFamily(const std::string& name)
+{
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, name.c_str());
+    pango_font_description_set_absolute_size(description, 16 * PANGO_SCALE);
+    PangoFont* font = pango_context_load_font(TextContext(), description);
+    pango_font_description_free(description);
+    if (font == nullptr) return "DejaVu Sans";
+    PangoFontDescription* drawn = pango_font_describe(font);
+    std::string family = pango_font_description_get_family(drawn) != nullptr ? pango_font_description_get_family(drawn) : "";
+    pango_font_description_free(drawn);
+    g_object_unref(font);
+    return family;
+}
+
+// The installed family for a face name, as Windows' font mapper chooses:
+// the face itself or the family fontconfig maps it to (its metric-compatible
+// twin); for a face it does not know (its match is the fallback any unknown
+// name gets) or none, the generic family of the pitch and family asked.
+std::string FamilyFor(const std::string& name, BYTE pitchAndFamily)
+{
+    static const std::string fallback = DrawnFamily("premiers-pas: no such face");
+    // Windows-1252, and one name: a comma would make Pango read a list.
+    std::string face = Utf8FromAnsi(name.substr(0, name.find(',')));
+    if (!face.empty()) {
+        std::string drawn = DrawnFamily(face);
+        if (drawn != fallback || g_ascii_strcasecmp(drawn.c_str(), face.c_str()) == 0) return drawn;
+    }
+    int family = pitchAndFamily & 0xF0;
+    if ((pitchAndFamily & 0x03) == FIXED_PITCH || family == FF_MODERN) return DrawnFamily("monospace");
+    if (family == FF_ROMAN) return DrawnFamily("serif");
+    return DrawnFamily("sans-serif");
+}
+
+// The em size in pixels for a LOGFONTA's height: a negative height is the
+// em (the character height), a positive one the cell, 0 a 16-pixel cell.
+int EmFor(long long height, const FontFace& face)
+{
+    if (height < 0) return static_cast<int>(std::min<long long>(-height, kLargestEm));
+    long long cell = height == 0 ? 16 : std::min<long long>(height, 2 * kLargestEm);
+    Design d = DesignOf(face);
+    return std::clamp(static_cast<int>((cell * d.unitsPerEm + (d.winAscent + d.winDescent) / 2) / (d.winAscent + d.winDescent)),
+                      1, kLargestEm);
+}
+
+// The number of the font a LOGFONTA asks for, made at the first asking.
+int FontFor(const LOGFONTA& asked)
+{
+    LOGFONTA logical = asked;
+    logical.lfFaceName[LF_FACESIZE - 1] = '\0';
+    size_t named = std::strlen(logical.lfFaceName);
+    std::memset(logical.lfFaceName + named, 0, LF_FACESIZE - named);
+    std::vector<Font>& fonts = Fonts();
+    for (size_t i = std::size(kStockIndexes); i < fonts.size(); i++) {
+        if (std::memcmp(&fonts[i].logical, &logical, sizeof logical) == 0) return static_cast<int>(i);
+    }
+    FontFace face = {FamilyFor(logical.lfFaceName, logical.lfPitchAndFamily),
+                     logical.lfWeight <= 0 ? FW_NORMAL : std::clamp<LONG>(logical.lfWeight, 100, 1000),
+                     logical.lfItalic != 0, logical.lfUnderline != 0, logical.lfStrikeOut != 0, 16, 0, 0};
+    face.pixels = EmFor(logical.lfHeight, face);
+    Font font = MakeFont(logical, face);
+    if (logical.lfHeight > 0 && logical.lfHeight <= 2 * kLargestEm && font.face.cell != logical.lfHeight) {
+        // The cell asked for, exactly, as GDI gives it: the descent takes the rounding.
+        font.face.cell = std::max<int>(static_cast<int>(logical.lfHeight), font.face.ascent);
+        font.metrics.tmHeight = font.face.cell;
+        font.metrics.tmDescent = font.face.cell - font.face.ascent;
+        font.metrics.tmInternalLeading = std::max(0, font.face.cell - font.face.pixels);
+    }
+    fonts.push_back(std::move(font));
+    return static_cast<int>(fonts.size() - 1);
+}
+
+GlyphFont& GlyphsOf(Font& font)
+{
+    if (font.glyphs) return *font.glyphs;
+    font.glyphs = std::make_unique<GlyphFont>();
+    GlyphFont& glyphs = *font.glyphs;
+    PangoFontDescription* description = DescriptionOf(font.face);
+    glyphs.layout = pango_layout_new(TextContext());
+    pango_layout_set_font_description(glyphs.layout, description);
+    pango_font_description_free(description);
+    pango_layout_set_text(glyphs.layout, "x", 1);
+    glyphs.baseline = pango_layout_get_baseline(glyphs.layout) / PANGO_SCALE;
+    return glyphs;
 }
 
 // The ink of the laid-out character within the cell's rows, as runs: drawn
 // without antialiasing into a mask wide enough for its ink on both sides.
-std::vector<Run> InkOf(const StockFont& face, const GlyphFont& font, int advance)
+std::vector<Run> InkOf(const FontFace& face, const GlyphFont& font, int advance, double stretch)
 {
     PangoRectangle ink;
     pango_layout_get_pixel_extents(font.layout, &ink, nullptr);
-    int before = std::max(0, -ink.x) + 1;
-    int width = before + std::max(advance, ink.x + ink.width) + 1;
+    int inkLeft = static_cast<int>(std::floor(ink.x * stretch));
+    int inkRight = static_cast<int>(std::ceil((ink.x + ink.width) * stretch));
+    int before = std::max(0, -inkLeft) + 1;
+    int width = before + std::max(advance, inkRight) + 1;
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, face.cell);
     cairo_t* cr = cairo_create(mask);
-    cairo_move_to(cr, before, face.ascent - font.baseline);
+    cairo_translate(cr, before, face.ascent - font.baseline);
+    cairo_scale(cr, stretch, 1);
+    cairo_move_to(cr, 0, 0);
     pango_cairo_show_layout(cr, font.layout);
     cairo_destroy(cr);
     cairo_surface_flush(mask);
     const unsigned char* bits = cairo_image_surface_get_data(mask);
     int stride = cairo_image_surface_get_stride(mask);
     std::vector<Run> runs;
-    for (int row = 0; row < face.cell; row++) {
+    for (int row = 0; bits != nullptr && row < face.cell; row++) {
         for (int column = 0; column < width; column++) {
             if (bits[row * stride + column] < 128) continue;
             int end = column;
@@ -113,18 +407,16 @@ std::vector<Run> InkOf(const StockFont& face, const GlyphFont& font, int advance
 
 const Glyph& GlyphOf(int index, unsigned char byte)
 {
-    static GlyphFont* found[2] = {};  // each face's cache, looked up once
-    const StockFont& face = kStockFonts[index];
-    if (found[index] == nullptr) found[index] = &FontFor(face);
-    GlyphFont& font = *found[index];
-    Glyph& glyph = font.glyphs[byte];
+    Font& font = FontAt(index);
+    GlyphFont& glyphs = GlyphsOf(font);
+    Glyph& glyph = glyphs.glyphs[byte];
     if (glyph.made) return glyph;
     std::string utf8 = Utf8FromAnsi(std::string(1, static_cast<char>(byte)));
-    pango_layout_set_text(font.layout, utf8.data(), static_cast<int>(utf8.size()));
+    pango_layout_set_text(glyphs.layout, utf8.data(), static_cast<int>(utf8.size()));
     PangoRectangle logical;
-    pango_layout_get_pixel_extents(font.layout, nullptr, &logical);
-    glyph.advance = logical.width;
-    glyph.ink = InkOf(face, font, glyph.advance);
+    pango_layout_get_pixel_extents(glyphs.layout, nullptr, &logical);
+    glyph.advance = static_cast<int>(std::lround(logical.width * font.stretch));
+    glyph.ink = InkOf(font.face, glyphs, glyph.advance, font.stretch);
     glyph.made = true;
     return glyph;
 }
@@ -141,12 +433,12 @@ int LayOut(int index, const std::string& ansi)
 // Draws the text, `width` pixels wide, with its cell's upper-left corner at
 // x, y, within the context's clip and that box: the cell filled with the
 // background colour first in OPAQUE mode, then each glyph's runs in the
-// text colour.
+// text colour, then the font's underline and strike-out across the text.
 void DrawText(const Target& target, const DeviceContext& dc, int index, const std::string& ansi, long long x, long long y,
               int width)
 {
-    const StockFont& face = kStockFonts[index];
-    RECT box = ClampedRect(x, y, x + width, y + face.cell);
+    const Font& font = FontAt(index);
+    RECT box = ClampedRect(x, y, x + width, y + font.face.cell);
     if (dc.backMode == OPAQUE) FillPixels(target, dc, box, PixelOf(dc.backColor));
     RECT visible = Intersection(box, dc.clipBounds);
     if (IsEmpty(visible)) return;
@@ -162,6 +454,14 @@ void DrawText(const Target& target, const DeviceContext& dc, int index, const st
         }
         pen += glyph.advance;
     }
+    auto line = [&](int row, int size) {
+        for (int i = 0; i < size; i++) {
+            long long at = y + row + i;
+            if (at >= visible.top && at < visible.bottom) FillSpan(target, dc, at, visible.left, visible.right, ink);
+        }
+    };
+    if (font.face.underline) line(font.underlineRow, font.underlineSize);
+    if (font.face.strikeOut) line(font.strikeRow, font.strikeSize);
     ShowDrawn(target, visible);
 }
 
@@ -228,8 +528,9 @@ std::vector<std::string> Lines(int font, const std::string& text, UINT format, i
 using namespace win32;
 
 // TextOutA: draws the c bytes of lpString (Windows-1252) in the selected
-// font with its cell's upper-left corner at x, y, in the text colour, on the
-// background colour in OPAQUE mode.
+// font at x, y (with TA_UPDATECP at the current position instead, which
+// then moves past the text), placed there as SetTextAlign says, in the text
+// colour, on the background colour in OPAQUE mode.
 BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
 {
     Trace("TextOutA").handle("hdc", hdc).number("x", x).number("y", y).bytes("lpString", lpString, c).number("c", c);
@@ -238,9 +539,32 @@ BOOL WINAPI TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c)
     if (!Drawing(hdc, dc, target) || lpString == nullptr || c < 0) return FALSE;
     int font = FontIndex(dc->font);
     std::string text(lpString, static_cast<size_t>(c));
+    int width = LayOut(font, text);
+    const FontFace& face = FaceOf(font);
+    UINT align = dc->textAlign;
+    long long left = x, top = y;
+    if (align & TA_UPDATECP) {
+        left = dc->position.x;
+        top = dc->position.y;
+    }
+    long long anchor = left;
+    if ((align & TA_CENTER) == TA_CENTER) {
+        left -= width / 2;
+    } else if (align & TA_RIGHT) {
+        left -= width;
+    }
+    if ((align & TA_BASELINE) == TA_BASELINE) {
+        top -= face.ascent;
+    } else if (align & TA_BOTTOM) {
+        top -= face.cell;
+    }
     DeviceContext unmixed = *dc;
     unmixed.mix = R2_COPYPEN;  // SetROP2 is for lines and shapes
-    DrawText(target, unmixed, font, text, x, y, LayOut(font, text));
+    DrawText(target, unmixed, font, text, left, top, width);
+    if (align & TA_UPDATECP) {
+        // Past the text from the anchor: right for TA_LEFT, left for TA_RIGHT, unmoved for TA_CENTER.
+        if ((align & TA_CENTER) != TA_CENTER) dc->position.x = Clamped(align & TA_RIGHT ? anchor - width : anchor + width);
+    }
     return TRUE;
 }
 
@@ -252,7 +576,7 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
     BOOL done = dc != nullptr && lpString != nullptr && c >= 0 && psizl != nullptr;
     if (done) {
         int font = FontIndex(dc->font);
-        *psizl = {LayOut(font, std::string(lpString, static_cast<size_t>(c))), kStockFonts[font].cell};
+        *psizl = {LayOut(font, std::string(lpString, static_cast<size_t>(c))), FaceOf(font).cell};
     }
     Trace trace("GetTextExtentPoint32A");
     trace.handle("hdc", hdc).bytes("lpString", lpString, c).number("c", c).size("psizl", done ? psizl : nullptr);
@@ -274,7 +598,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     Target target;
     if (!Drawing(hdc, dc, target) || lprc == nullptr || lpchText == nullptr) return trace.returns(0);
     int font = FontIndex(dc->font);
-    int cell = kStockFonts[font].cell;
+    int cell = FaceOf(font).cell;
     RECT box = *lprc;
     long long boxWidth = static_cast<long long>(box.right) - box.left;
     std::vector<std::string> lines = Lines(font, WithoutPrefixes(Bytes(lpchText, cchText)), format, Clamped(boxWidth));
@@ -308,4 +632,143 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     }
     int result = Clamped(top - box.top + height);
     return trace.returns(result);
+}
+
+namespace win32 {
+
+const FontFace& FaceOf(int font)
+{
+    return FontAt(font).face;
+}
+
+int StockFontIndex(int stock)
+{
+    for (size_t i = 0; i < std::size(kStockIndexes); i++) {
+        if (kStockIndexes[i] == stock) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+LOGFONTA FontRecord(int font)
+{
+    return FontAt(font).logical;
+}
+
+}  // namespace win32
+
+// CreateFontIndirectA: a font as the LOGFONTA describes it (a face name of
+// up to 31 characters), mapped to an installed family as FamilyFor says;
+// a width (lfWidth) widens or narrows its glyphs to that average width;
+// lfEscapement, lfOrientation, the precisions and the quality are kept for
+// GetObjectA, and the text drawn upright.
+// NULL for a NULL LOGFONTA, or past the quota of GDI objects.
+HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf)
+{
+    Trace trace("CreateFontIndirectA");
+    trace.pointer("lplf", lplf);
+    if (lplf == nullptr) return trace.returns(static_cast<HFONT>(nullptr));
+    trace.number("lfHeight", lplf->lfHeight).number("lfWeight", lplf->lfWeight).bytes("lfFaceName", lplf->lfFaceName,
+        static_cast<int>(strnlen(lplf->lfFaceName, LF_FACESIZE)));
+    return trace.returns(static_cast<HFONT>(NewFontObject(trace, FontFor(*lplf))));
+}
+
+// CreateFontA: CreateFontIndirectA of a LOGFONTA made of its arguments.
+HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
+                         DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
+                         DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName)
+{
+    Trace trace("CreateFontA");
+    trace.number("cHeight", cHeight).number("cWidth", cWidth).number("cEscapement", cEscapement)
+        .number("cOrientation", cOrientation).number("cWeight", cWeight).number("bItalic", bItalic)
+        .number("bUnderline", bUnderline).number("bStrikeOut", bStrikeOut).number("iCharSet", iCharSet)
+        .number("iOutPrecision", iOutPrecision).number("iClipPrecision", iClipPrecision).number("iQuality", iQuality)
+        .number("iPitchAndFamily", iPitchAndFamily).text("pszFaceName", pszFaceName);
+    LOGFONTA logical = {};
+    logical.lfHeight = cHeight;
+    logical.lfWidth = cWidth;
+    logical.lfEscapement = cEscapement;
+    logical.lfOrientation = cOrientation;
+    logical.lfWeight = cWeight;
+    logical.lfItalic = static_cast<BYTE>(bItalic);
+    logical.lfUnderline = static_cast<BYTE>(bUnderline);
+    logical.lfStrikeOut = static_cast<BYTE>(bStrikeOut);
+    logical.lfCharSet = static_cast<BYTE>(iCharSet);
+    logical.lfOutPrecision = static_cast<BYTE>(iOutPrecision);
+    logical.lfClipPrecision = static_cast<BYTE>(iClipPrecision);
+    logical.lfQuality = static_cast<BYTE>(iQuality);
+    logical.lfPitchAndFamily = static_cast<BYTE>(iPitchAndFamily);
+    if (pszFaceName != nullptr) std::strncpy(logical.lfFaceName, pszFaceName, LF_FACESIZE - 1);
+    return trace.returns(static_cast<HFONT>(NewFontObject(trace, FontFor(logical))));
+}
+
+// GetTextMetricsA: the measures of the selected font.
+BOOL WINAPI GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm)
+{
+    Trace trace("GetTextMetricsA");
+    trace.handle("hdc", hdc).pointer("lptm", lptm);
+    DeviceContext* dc = OpenedDc(hdc);
+    if (dc == nullptr || lptm == nullptr) return trace.returns(FALSE);
+    *lptm = FontAt(FontIndex(dc->font)).metrics;
+    return trace.returns(TRUE);
+}
+
+// GetTextFaceA: the name of the family the selected font is drawn with
+// (Arial's metric-compatible Liberation Sans, say), cut to c - 1 bytes;
+// returns the bytes copied, without the zero, or with lpName NULL the
+// bytes the whole name needs, with it; 0 on failure.
+int WINAPI GetTextFaceA(HDC hdc, int c, LPSTR lpName)
+{
+    Trace trace("GetTextFaceA");
+    trace.handle("hdc", hdc).number("c", c).pointer("lpName", lpName);
+    DeviceContext* dc = OpenedDc(hdc);
+    if (dc == nullptr) return trace.returns(0);
+    const std::string& name = FaceOf(FontIndex(dc->font)).family;
+    if (lpName == nullptr) return trace.returns(static_cast<int>(name.size() + 1));
+    if (c <= 0) return trace.returns(0);
+    size_t copied = std::min(name.size(), static_cast<size_t>(c - 1));
+    std::memcpy(lpName, name.data(), copied);
+    lpName[copied] = '\0';
+    return trace.returns(static_cast<int>(copied));
+}
+
+// SetTextAlign: how TextOutA places text at its point (TA_ flags); returns
+// the previous alignment, GDI_ERROR for a context that is not open.
+UINT WINAPI SetTextAlign(HDC hdc, UINT align)
+{
+    Trace trace("SetTextAlign");
+    trace.handle("hdc", hdc).number("align", align);
+    DeviceContext* dc = OpenedDc(hdc);
+    if (dc == nullptr) return trace.returns(static_cast<UINT>(GDI_ERROR));
+    UINT previous = dc->textAlign;
+    dc->textAlign = align;
+    return trace.returns(previous);
+}
+
+// GetTextAlign: the context's alignment, GDI_ERROR for one that is not open.
+UINT WINAPI GetTextAlign(HDC hdc)
+{
+    Trace trace("GetTextAlign");
+    trace.handle("hdc", hdc);
+    DeviceContext* dc = OpenedDc(hdc);
+    return trace.returns(dc != nullptr ? dc->textAlign : static_cast<UINT>(GDI_ERROR));
+}
+
+// MulDiv: nNumber * nNumerator / nDenominator on 64 bits, rounded to the
+// nearest integer, a half away from zero; -1 when nDenominator is 0 or the
+// result does not fit in an int.
+int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator)
+{
+    Trace trace("MulDiv");
+    trace.number("nNumber", nNumber).number("nNumerator", nNumerator).number("nDenominator", nDenominator);
+    if (nDenominator == 0) return trace.returns(-1);
+    long long product = static_cast<long long>(nNumber) * nNumerator;
+    long long denominator = nDenominator;
+    if (denominator < 0) {
+        product = -product;
+        denominator = -denominator;
+    }
+    long long half = denominator / 2;
+    long long result = product >= 0 ? (product + half) / denominator : -((-product + half) / denominator);
+    if (result > INT_MAX || result < INT_MIN) return trace.returns(-1);
+    return trace.returns(static_cast<int>(result));
 }

@@ -537,6 +537,15 @@ void ShowControl(HWND hwnd)
     TheBackend().updateControl(*window->control);
 }
 
+void SetControlFont(HWND hwnd, HGDIOBJ font)
+{
+    Control* c = ControlView(hwnd);
+    if (c == nullptr) return;
+    c->fontObject = font;
+    c->font = FontIndex(font);
+    ShowControl(hwnd);
+}
+
 void NotifyParent(HWND control, WORD code)
 {
     const Window* window = FindWindow(control);

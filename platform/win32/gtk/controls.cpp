@@ -7,6 +7,8 @@
 #include "gtk_backend.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace win32 {
 
@@ -14,25 +16,33 @@ namespace {
 
 const char kHandleKey[] = "win32-control";
 const char kPartnerKey[] = "win32-partner";
+const char kFontKey[] = "win32-font";
 
 // A plain, compact style.
 const char kStyle[] =
     ".win32, .win32 * { padding: 0; margin: 0; min-height: 0; min-width: 0; border-radius: 0; }"
     ".win32 check, .win32 radio { min-width: 13px; min-height: 13px; margin-right: 4px; }"
     ".win32 radio { border-radius: 100%; }";
-// The CSS classes of the layer's two fonts (kStockFonts), by a control's `font`.
-const char* const kFontClasses[] = {"win32-system", "win32-gui"};
-
-// The style with a rule for each stock font: ".win32-system, .win32-system * { font: bold 12px "DejaVu Sans"; }".
-std::string Style()
+// The CSS class of a font of the layer's (FaceOf), by a control's `font`:
+// "win32-font-3", its rule added to the screen's style at its first use:
+// ".win32-font-3, .win32-font-3 * { font: italic 700 20px "Liberation Sans"; ... }".
+std::string FontClass(int font)
 {
-    std::string style = kStyle;
-    for (size_t i = 0; i < sizeof kStockFonts / sizeof kStockFonts[0]; i++) {
-        const StockFont& font = kStockFonts[i];
-        style += std::string(".") + kFontClasses[i] + ", ." + kFontClasses[i] + " * { font: " + (font.bold ? "bold " : "") +
-                 std::to_string(font.pixels) + "px \"" + font.family + "\"; }";
-    }
-    return style;
+    static std::set<int> styled;
+    std::string name = "win32-font-" + std::to_string(font);
+    if (!styled.insert(font).second) return name;
+    const FontFace& face = FaceOf(font);
+    std::string decoration = face.underline ? (face.strikeOut ? "underline line-through" : "underline")
+                             : face.strikeOut ? "line-through" : "none";
+    std::string rule = "." + name + ", ." + name + " * { font: " + (face.italic ? "italic " : "") +
+                       std::to_string(face.weight) + " " + std::to_string(face.pixels) + "px \"" + face.family +
+                       "\"; text-decoration-line: " + decoration + "; }";
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, rule.c_str(), -1, nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+    return name;
 }
 
 void AddStyle()
@@ -41,7 +51,7 @@ void AddStyle()
     if (added) return;
     added = true;
     GtkCssProvider* provider = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(provider, Style().c_str(), -1, nullptr);
+    gtk_css_provider_load_from_data(provider, kStyle, -1, nullptr);
     gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);
@@ -163,8 +173,14 @@ void ShowState(GtkWidget* box, const Control& c)
 {
     GtkWidget* inner = Inner(box);
     GtkStyleContext* style = gtk_widget_get_style_context(inner);
-    gtk_style_context_remove_class(style, kFontClasses[c.font == 1 ? 0 : 1]);
-    gtk_style_context_add_class(style, kFontClasses[c.font == 1 ? 1 : 0]);
+    // The font's class in place of the one the widget had.
+    const char* shown = static_cast<const char*>(g_object_get_data(G_OBJECT(inner), kFontKey));
+    std::string wanted = FontClass(c.font);
+    if (shown == nullptr || wanted != shown) {
+        if (shown != nullptr) gtk_style_context_remove_class(style, shown);
+        gtk_style_context_add_class(style, wanted.c_str());
+        g_object_set_data_full(G_OBJECT(inner), kFontKey, g_strdup(wanted.c_str()), g_free);
+    }
     gtk_widget_set_sensitive(inner, (c.style & WS_DISABLED) == 0);
     gtk_widget_set_visible(box, (c.style & WS_VISIBLE) != 0);
     gtk_widget_queue_resize(box);  // the overlay asks for its place again

@@ -78,6 +78,7 @@ public:
     DWORD milliseconds() override;
     void sleep(DWORD milliseconds) override;
     ShellDialogue& shellDialogue() override { return shellDialogue_; }
+    SIZE screenSize() override;
 
     // What the user did, reported to the layer; each wakes waitForUser.
     static void Send(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);

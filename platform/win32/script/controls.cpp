@@ -58,21 +58,22 @@ void Frame(cairo_t* cr, Colour c, double x, double y, double width, double heigh
 
 enum class Align { Left, Center, Right };
 
-const StockFont& FontOf(const Control& c)
-{
-    return kStockFonts[c.font == 1 ? 1 : 0];
-}
 
 // One line of text (UTF-8) in the control's font, placed in a box.
 void Text(cairo_t* cr, const Control& c, const std::string& utf8, double x, double y, double width, double height,
           Align align)
 {
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    const StockFont& stock = FontOf(c);
-    PangoFontDescription* font = pango_font_description_from_string(PangoFamily(stock).c_str());
-    pango_font_description_set_absolute_size(font, stock.pixels * PANGO_SCALE);
+    const FontFace& face = FaceOf(c.font);
+    PangoFontDescription* font = pango_font_description_from_string(PangoFamily(face).c_str());
+    pango_font_description_set_absolute_size(font, face.pixels * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
+    PangoAttrList* lines = pango_attr_list_new();
+    if (face.underline) pango_attr_list_insert(lines, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (face.strikeOut) pango_attr_list_insert(lines, pango_attr_strikethrough_new(TRUE));
+    pango_layout_set_attributes(layout, lines);
+    pango_attr_list_unref(lines);
     pango_layout_set_text(layout, utf8.c_str(), -1);
     int textWidth = 0, textHeight = 0;
     pango_layout_get_pixel_size(layout, &textWidth, &textHeight);
@@ -143,7 +144,7 @@ void DrawEdit(cairo_t* cr, const Control& c, double width, double height)
     Fill(cr, grayed ? kFace : kWhite, 0, 0, width, height);
     if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);
     std::string shown = (c.style & ES_PASSWORD) ? std::string(c.text.size(), '*') : c.text;
-    const double lineHeight = FontOf(c).cell;
+    const double lineHeight = FaceOf(c.font).cell;
     if (!(c.style & ES_MULTILINE)) {
         Text(cr, c, Utf8FromAnsi(shown), 3, 0, width - 6, height, AlignOf(c.style));
         return;
@@ -172,7 +173,7 @@ void DrawControl(cairo_t* cr, const Control& c)
     case ControlKind::Static:
         Fill(cr, kFace, 0, 0, width, height);
         if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);
-        Text(cr, c, Utf8FromAnsi(c.text), 0, 0, width, FontOf(c).cell, AlignOf(c.style));
+        Text(cr, c, Utf8FromAnsi(c.text), 0, 0, width, FaceOf(c.font).cell, AlignOf(c.style));
         break;
     }
     cairo_restore(cr);

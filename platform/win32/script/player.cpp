@@ -150,6 +150,7 @@ public:
     }
 
     ShellDialogue& shellDialogue() override { return *this; }
+    SIZE screenSize() override { return {kScreenWidth, kScreenHeight}; }
 
     DWORD milliseconds() override { return clock_; }
     void sleep(DWORD milliseconds) override { clock_ += milliseconds; }
