@@ -204,6 +204,14 @@ const std::vector<Fixture>& Fixtures()
         {"window_longs", "^Longs", {Close()}, {}},
         {"child_border", "^Cadre fille$", {Click(1, 20, 50), Click(1, 21, 50), Click(1, 10, 50), Close()}, {}},
         {"disabled_window", "^Inactive$", {Click(1, 50, 60), Click(1, 70, 80), Wait(1500), Click(1, 90, 100), Close()}, {}},
+        // The lists' items are 16 pixels high below a one-pixel border: the
+        // cities' second from y 27 to 42, the third from 43 to 58.
+        {"list_box", "^Listes$",
+         {Click(1, 60, 35), Click(1, 60, 29), Strokes("Down"), Strokes("End"), Strokes("Down"), Strokes("Home"),
+          Strokes("Next"), Strokes("Prior"), Type("n"), Type("n"), DoubleClick(60, 51), Click(1, 250, 19),
+          Hold("shift"), Click(1, 250, 51), Let("shift"), Hold("ctrl"), Click(1, 250, 83), Let("ctrl"),
+          Strokes("Down"), Click(1, 250, 147), Click(1, 150, 102), Close()},
+         {}},
     };
     return fixtures;
 }
@@ -219,6 +227,8 @@ std::string VirtualKey(const std::string& name)
         {"F6", "VK_F6"},         {"F7", "VK_F7"},         {"F10", "VK_F10"},        {"Delete", "VK_DELETE"},
         {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},       {"space", "VK_SPACE"},
         {"bracketleft", "VK_OEM_4"}, {"bracketright", "VK_OEM_6"}, {"backslash", "VK_OEM_5"}, {"minus", "VK_OEM_MINUS"},
+        {"Up", "VK_UP"}, {"Down", "VK_DOWN"}, {"Home", "VK_HOME"}, {"End", "VK_END"}, {"Prior", "VK_PRIOR"},
+        {"Next", "VK_NEXT"},
     };
     for (const auto& [key, code] : named) {
         if (name == key) return code;

@@ -21,6 +21,7 @@
 #include <vector>
 
 typedef struct _GdkPixbuf GdkPixbuf;
+typedef struct _cairo cairo_t;
 
 namespace win32 {
 
@@ -63,9 +64,16 @@ struct Surface {
 enum class Placement { Normal, Minimized, Maximized };
 
 // A predefined control: what the backends show of a window of the system
-// classes BUTTON, EDIT and STATIC (a GTK widget, or the headless picture).
-// The layer keeps it in step with the window; backends only read it.
-enum class ControlKind { Button, Edit, Static };
+// classes BUTTON, EDIT, STATIC and LISTBOX (a GTK widget, or the headless
+// picture). The layer keeps it in step with the window; backends only read it.
+enum class ControlKind { Button, Edit, Static, ListBox };
+
+// An item of a list box.
+struct ListItem {
+    std::string text;  // Windows-1252
+    ULONG_PTR data;    // LB_SETITEMDATA's value
+    bool selected;
+};
 
 struct Control {
     HWND handle;
@@ -82,6 +90,10 @@ struct Control {
     bool pushed;        // a button held down by the mouse or the space bar
     bool bordered;      // a one-pixel frame drawn at the edge of the control
     int face;           // the COLOR_ index of its background, which its parent's picture shows; -1 none
+    std::vector<ListItem> items;  // a list box's, in their order
+    int caret;          // a list box's item with the focus rectangle, -1 none
+    int anchor;         // where an extended selection by Shift starts
+    int top;            // a list box's first item shown
 };
 
 struct Window {
@@ -271,6 +283,10 @@ void EndSession();
 std::vector<int> BoxButtons(UINT type);
 int DefaultButton(UINT type);
 int EscapeButton(UINT type);
+
+// The layer's own picture of a list box, drawn at the origin of `cr` at the
+// control's size (script/controls.cpp); the GTK backend shows it too.
+void PaintListBox(cairo_t* cr, const Control& control);
 
 // Saves the surface's picture as a PNG file (the script's screenshots);
 // false if it cannot be written.

@@ -186,12 +186,13 @@ void ShowControl(HWND hwnd);
 // A control tells its parent: WM_COMMAND with its identifier, the code and its handle.
 void NotifyParent(HWND control, WORD code);
 
-// ------------------------------- button.cpp, edit.cpp, static.cpp, msgbox.cpp
+// ---------------------- button.cpp, edit.cpp, static.cpp, listbox.cpp, msgbox.cpp
 
 // The window procedures of the system classes, registered at start-up.
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // A push button (BS_PUSHBUTTON or BS_DEFPUSHBUTTON), and the default one.
 bool IsPushButton(HWND hwnd);
