@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 
 enum class Act {
     Keys, Type, Click, DoubleClick, Press, Release, Hold, Let, Wheel, Size, Minimize, Restore, Maximize,
-    Unmaximize, Box, Menu, GrayedMenu, Close, Wait
+    Unmaximize, Box, Menu, GrayedMenu, Close, Wait, Pick
 };
 
 struct Step {
@@ -68,6 +68,9 @@ Step GrayedMenu(const std::string& keys, int command) { return {Act::GrayedMenu,
 Step Close() { return {Act::Close}; }
 // Time passes on the program's clock (headless) or the display's, the user doing nothing.
 Step Wait(int milliseconds) { return {Act::Wait, "", 0, 0, milliseconds}; }
+// The item of that text chosen in the list box `id` (the script's pick),
+// which the display shows at x, y.
+Step Pick(int id, const std::string& text, int x, int y) { return {Act::Pick, text, x, y, id}; }
 
 // Where Wine departs from Windows' documentation: every occurrence of `wine`
 // in its journal reads `documented` instead. Each must occur at least once.
@@ -210,7 +213,7 @@ const std::vector<Fixture>& Fixtures()
          {Click(1, 60, 35), Click(1, 60, 29), Strokes("Down"), Strokes("End"), Strokes("Down"), Strokes("Home"),
           Strokes("Next"), Strokes("Prior"), Type("n"), Type("n"), DoubleClick(60, 51), Click(1, 250, 19),
           Hold("shift"), Click(1, 250, 51), Let("shift"), Hold("ctrl"), Click(1, 250, 83), Let("ctrl"),
-          Strokes("Down"), Click(1, 250, 147), Click(1, 150, 102), Close()},
+          Strokes("Down"), Pick(203, "vert", 250, 147), Click(1, 150, 102), Close()},
          {}},
     };
     return fixtures;
@@ -307,6 +310,7 @@ std::string Script(const std::vector<Step>& steps)
         case Act::Menu: case Act::GrayedMenu: script += "menu " + std::to_string(s.value) + "\n"; break;
         case Act::Close: script += "close\n"; break;
         case Act::Wait: script += "wait " + std::to_string(s.value) + "\n"; break;
+        case Act::Pick: script += "pick " + std::to_string(s.value) + " " + s.keys + "\n"; break;
         }
     }
     return script;
@@ -370,6 +374,7 @@ void Perform(const Running& program, const std::string& window, const Step& s)
         Shell("xdotool type --delay 100 '" + s.keys + "'");
         break;
     case Act::Click: Shell(move + " click " + std::to_string(s.value)); break;
+    case Act::Pick: Shell(move + " click 1"); break;
     case Act::DoubleClick: Shell(move + " click --repeat 2 --delay 80 1"); break;
     case Act::Press: Shell(move + " mousedown " + std::to_string(s.value)); break;
     case Act::Release: Shell(move + " mouseup " + std::to_string(s.value)); break;

@@ -12,7 +12,7 @@
 // double click), Down, End, Down,
 // Home, Page Down, Page Up, "n" typed twice, a double click on the third
 // city, a click on the first number, Shift+click on the third, Ctrl+click on
-// the fifth, Down, a click on the second colour, a click on the list's
+// the fifth, Down, the colour "vert" picked (a click on its row), a click on the list's
 // scroll bar's lower arrow, the close box.
 // Normalisation: none.
 #include <windows.h>
