@@ -105,15 +105,6 @@ bool StartsWith(const std::string& text, const std::string& prefix)
     return text.size() >= prefix.size() && Compare(text.substr(0, prefix.size()), prefix) == 0;
 }
 
-// Where a sorted list takes a new item: before the first that does not
-// sort before it (an equal one included, as under Wine), found by halving.
-int SortedPlace(const Control& c, const std::string& text)
-{
-    auto at = std::lower_bound(c.items.begin(), c.items.end(), text,
-                               [](const ListItem& item, const std::string& t) { return Compare(item.text, t) < 0; });
-    return static_cast<int>(at - c.items.begin());
-}
-
 // Inserts at `index` (-1: the end); the index, LB_ERR past the end, LB_ERRSPACE without memory.
 LRESULT Insert(HWND hwnd, int index, LPARAM text)
 {
@@ -136,7 +127,7 @@ LRESULT Add(HWND hwnd, LPARAM text)
     const Control& c = *ControlView(hwnd);
     if (text == 0) return LB_ERR;
     bool sorted = (StyleOf(hwnd) & LBS_SORT) != 0;
-    return Insert(hwnd, sorted ? SortedPlace(c, reinterpret_cast<const char*>(text)) : -1, text);
+    return Insert(hwnd, sorted ? SortedPlace(c.items, reinterpret_cast<const char*>(text)) : -1, text);
 }
 
 // The item's removal: the number of items left.
@@ -174,31 +165,14 @@ void Select(Control& c, int index)
     ShowItem(c, index);
 }
 
-// The first item after `start` (-1: from the first), wrapping, that matches.
-template <typename Matches>
-LRESULT Find(const Control& c, WPARAM start, Matches matches)
-{
-    int from = static_cast<int>(start);
-    if (from < -1 || from >= Count(c)) from = -1;
-    for (int step = 1; step <= Count(c); step++) {
-        int i = (from + step) % Count(c);
-        if (matches(c.items[static_cast<size_t>(i)].text)) return i;
-    }
-    return LB_ERR;
-}
-
 LRESULT FindPrefix(const Control& c, WPARAM start, LPARAM text)
 {
-    if (text == 0) return LB_ERR;
-    std::string prefix = reinterpret_cast<const char*>(text);
-    return Find(c, start, [&prefix](const std::string& item) { return StartsWith(item, prefix); });
+    return text == 0 ? LB_ERR : FindItem(c.items, static_cast<int>(start), reinterpret_cast<const char*>(text), false);
 }
 
 LRESULT FindExact(const Control& c, WPARAM start, LPARAM text)
 {
-    if (text == 0) return LB_ERR;
-    std::string wanted = reinterpret_cast<const char*>(text);
-    return Find(c, start, [&wanted](const std::string& item) { return Compare(item, wanted) == 0; });
+    return text == 0 ? LB_ERR : FindItem(c.items, static_cast<int>(start), reinterpret_cast<const char*>(text), true);
 }
 
 // LB_SETSEL: the item (-1: all of them) selected or not. Meant for
@@ -323,9 +297,8 @@ void Typed(HWND hwnd, char character)
         return;
     }
     if (static_cast<unsigned char>(character) < 0x20) return;
-    std::string prefix(1, character);
-    LRESULT found = Find(c, static_cast<WPARAM>(c.caret), [&prefix](const std::string& item) { return StartsWith(item, prefix); });
-    if (found != LB_ERR) MoveCaretTo(hwnd, static_cast<int>(found), false);
+    int found = FindItem(c.items, c.caret, std::string(1, character), false);
+    if (found != LB_ERR) MoveCaretTo(hwnd, found, false);
 }
 
 // A click on the scroll bar: its arrows move a line, above or below them a page.
@@ -457,6 +430,26 @@ LRESULT Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 }  // namespace
+
+// Where a sorted list takes a new item: before the first that does not
+// sort before it (an equal one included, as under Wine), found by halving.
+int SortedPlace(const std::vector<ListItem>& items, const std::string& text)
+{
+    auto at = std::lower_bound(items.begin(), items.end(), text,
+                               [](const ListItem& item, const std::string& t) { return Compare(item.text, t) < 0; });
+    return static_cast<int>(at - items.begin());
+}
+
+int FindItem(const std::vector<ListItem>& items, int start, const std::string& text, bool exact)
+{
+    int count = static_cast<int>(items.size());
+    if (start < -1 || start >= count) start = -1;
+    for (int step = 1; step <= count; step++) {
+        const std::string& item = items[static_cast<size_t>((start + step) % count)].text;
+        if (exact ? Compare(item, text) == 0 : StartsWith(item, text)) return (start + step) % count;
+    }
+    return -1;
+}
 
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
