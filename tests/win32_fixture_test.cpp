@@ -215,6 +215,13 @@ const std::vector<Fixture>& Fixtures()
           Hold("shift"), Click(1, 250, 51), Let("shift"), Hold("ctrl"), Click(1, 250, 83), Let("ctrl"),
           Strokes("Down"), Pick(203, "vert", 250, 147), Click(1, 150, 102), Close()},
          {}},
+        // The fields are 22 pixels high; the cities' list below theirs, from y 32,
+        // as the colours' list once dropped down; the colours' button from x 253.
+        {"combo_boxes", "^Combos$",
+         {Click(1, 60, 57), Type("x"), Click(1, 262, 21), Click(1, 210, 72), Type("z"), Click(1, 350, 21),
+          Strokes("Down"), Strokes("Return"), Type("t"), Strokes("Up"), Close()},
+         // CB_LIMITTEXT: the return value is always TRUE.
+         {{" LIMITTEXT 0 ", " LIMITTEXT 1 "}}},
     };
     return fixtures;
 }

@@ -186,13 +186,14 @@ void ShowControl(HWND hwnd);
 // A control tells its parent: WM_COMMAND with its identifier, the code and its handle.
 void NotifyParent(HWND control, WORD code);
 
-// ---------------------- button.cpp, edit.cpp, static.cpp, listbox.cpp, msgbox.cpp
+// ------- button.cpp, edit.cpp, static.cpp, listbox.cpp, combobox.cpp, msgbox.cpp
 
 // The window procedures of the system classes, registered at start-up.
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // A list's rules (listbox.cpp), which a combo box's list follows too: where
 // a sorted list takes a new item (by halving), and the first item after

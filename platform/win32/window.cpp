@@ -38,6 +38,7 @@ std::vector<WindowClass> SystemClasses()
             {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit, std::nullopt},
             {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static, std::nullopt},
             {0x0083, "ListBox", CS_DBLCLKS, ListBoxProc, nullptr, ControlKind::ListBox, std::nullopt},
+            {0x0085, "ComboBox", CS_DBLCLKS, ComboBoxProc, nullptr, ControlKind::ComboBox, std::nullopt},
             {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt, std::nullopt}};
 }
 

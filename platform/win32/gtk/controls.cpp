@@ -1,9 +1,10 @@
 // The GTK backend's controls: each a real GTK widget (a button, a check or
 // radio button, a frame, an entry, a text view, a label) placed over the
 // client area at the control's place, showing the state the layer keeps; a
-// list box is a drawing area showing the layer's own picture of it
-// (PaintListBox), whose items, selection and scroll bar follow Windows'
-// rules as the layer keeps them.
+// list box or a combo box is a drawing area showing the layer's own picture
+// of it (PaintListBox, PaintComboBox), whose items, selection, scroll bar and
+// drop-down list follow Windows' rules as the layer keeps them, where a
+// toolkit's list or combo would follow its own.
 // The widget takes neither the mouse nor the keyboard itself: an event box
 // above it reports the mouse to the layer (which sends it to the control's
 // window procedure), and the window's keys go to the layer too (input.cpp).
@@ -75,7 +76,8 @@ float AlignOf(DWORD style)
 gboolean OnListDraw(GtkWidget* area, cairo_t* cr, gpointer)
 {
     const Control* c = FindControl(HandleOf(gtk_widget_get_parent(area)));
-    if (c != nullptr) PaintListBox(cr, *c);
+    if (c != nullptr && c->kind == ControlKind::ListBox) PaintListBox(cr, *c);
+    if (c != nullptr && c->kind == ControlKind::ComboBox) PaintComboBox(cr, *c);
     return TRUE;
 }
 
@@ -112,7 +114,8 @@ GtkWidget* MakeWidget(const Control& c)
             }
             return entry;
         }
-    case ControlKind::ListBox: {
+    case ControlKind::ListBox:
+    case ControlKind::ComboBox: {
         GtkWidget* area = gtk_drawing_area_new();
         g_signal_connect(area, "draw", G_CALLBACK(OnListDraw), nullptr);
         return area;
@@ -187,7 +190,7 @@ void ShowState(GtkWidget* box, const Control& c)
         ShowEdit(inner, c);
         return;
     }
-    if (c.kind == ControlKind::ListBox) {
+    if (c.kind == ControlKind::ListBox || c.kind == ControlKind::ComboBox) {
         gtk_widget_queue_draw(inner);
         return;
     }

@@ -223,6 +223,46 @@ void PaintListBox(cairo_t* cr, const Control& c)
     cairo_restore(cr);
 }
 
+void PaintComboBox(cairo_t* cr, const Control& c)
+{
+    double width = c.place.right - c.place.left;
+    const int field = ComboField(c), line = FontOf(c).cell;
+    DWORD type = c.style & 0x3;
+    Fill(cr, kWhite, 0, 0, width, field);
+    Frame(cr, kEdge, 0, 0, width, field);
+    double textWidth = type == CBS_SIMPLE ? width : width - 17;
+    if (type == CBS_DROPDOWNLIST && c.caret >= 0) {  // the selected item, highlighted
+        cairo_save(cr);
+        cairo_translate(cr, 1, 3);
+        DrawItemText(cr, c, Utf8FromAnsi(c.text), 0, textWidth - 2, line, true);
+        cairo_restore(cr);
+    } else {
+        Text(cr, c, Utf8FromAnsi(c.text), 3, 0, textWidth - 6, field, Align::Left);
+    }
+    if (type != CBS_SIMPLE) {
+        Fill(cr, kButton, width - 17, 1, 16, field - 2);
+        Set(cr, kText);
+        cairo_move_to(cr, width - 13, field / 2.0 - 2);
+        cairo_line_to(cr, width - 5, field / 2.0 - 2);
+        cairo_line_to(cr, width - 9, field / 2.0 + 2);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    if (!c.dropped) return;
+    double height = c.place.bottom - c.place.top - field;
+    cairo_save(cr);
+    cairo_translate(cr, 0, field);
+    Fill(cr, kWhite, 0, 0, width, height);
+    Frame(cr, kEdge, 0, 0, width, height);
+    cairo_rectangle(cr, 1, 1, width - 2, height - 2);
+    cairo_clip(cr);
+    for (int i = c.top; i < static_cast<int>(c.items.size()) && (i - c.top) * line < height; i++) {
+        DrawItemText(cr, c, Utf8FromAnsi(c.items[static_cast<size_t>(i)].text), 1 + (i - c.top) * line, width - 2, line,
+                     i == c.caret);
+    }
+    cairo_restore(cr);
+}
+
 namespace {
 
 void DrawControl(cairo_t* cr, const Control& c)
@@ -237,6 +277,7 @@ void DrawControl(cairo_t* cr, const Control& c)
     case ControlKind::Button: DrawButton(cr, c, width, height); break;
     case ControlKind::Edit: DrawEdit(cr, c, width, height); break;
     case ControlKind::ListBox: PaintListBox(cr, c); break;
+    case ControlKind::ComboBox: PaintComboBox(cr, c); break;
     case ControlKind::Static:
         Fill(cr, kFace, 0, 0, width, height);
         if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);
