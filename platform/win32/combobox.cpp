@@ -117,8 +117,9 @@ void CloseUp(HWND hwnd)
 // it, after a list-only field does, as under Wine.
 void Chosen(HWND hwnd, int index)
 {
-    Control& c = *ControlView(hwnd);
-    if (Count(c) == 0) return;
+    Control* view = ControlView(hwnd);  // gone if the parent destroyed it on CBN_CLOSEUP
+    if (view == nullptr || Count(*view) == 0) return;
+    Control& c = *view;
     index = std::max(0, std::min(index, Count(c) - 1));
     if (ListOnly(hwnd)) {
         Select(hwnd, index);
@@ -312,6 +313,7 @@ LRESULT Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Control* c = ControlView(hwnd);
+    if (c == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);  // called for a window not of the class
     switch (message) {
     case WM_CREATE:
         c->face = COLOR_WINDOW;

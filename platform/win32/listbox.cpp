@@ -454,6 +454,7 @@ int FindItem(const std::vector<ListItem>& items, int start, const std::string& t
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Control* c = ControlView(hwnd);
+    if (c == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);  // called for a window not of the class
     switch (message) {
     case WM_CREATE:
         c->face = COLOR_WINDOW;
