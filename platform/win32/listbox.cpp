@@ -88,6 +88,8 @@ unsigned char Folded(char ch)
     auto byte = static_cast<unsigned char>(ch);
     if (byte >= 'A' && byte <= 'Z') return static_cast<unsigned char>(byte + 32);
     if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return static_cast<unsigned char>(byte + 32);
+    if (byte == 0x8A || byte == 0x8C || byte == 0x8E) return static_cast<unsigned char>(byte + 16);  // Š Œ Ž
+    if (byte == 0x9F) return 0xFF;  // Ÿ
     return byte;
 }
 
