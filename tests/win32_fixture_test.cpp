@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 
 enum class Act {
     Keys, Type, Click, DoubleClick, Press, Release, Hold, Let, Wheel, Size, Minimize, Restore, Maximize,
-    Unmaximize, Box, Pressed, Chooser, Menu, GrayedMenu, Close, Wait, Popup, GrayedPopup
+    Unmaximize, Box, Pressed, Chooser, Menu, GrayedMenu, Close, Wait, Popup, GrayedPopup, Pick
 };
 
 struct Step {
@@ -83,6 +83,9 @@ Step GrayedPopup(const std::string& keys, int command) { return {Act::GrayedPopu
 Step Close() { return {Act::Close}; }
 // Time passes on the program's clock (headless) or the display's, the user doing nothing.
 Step Wait(int milliseconds) { return {Act::Wait, "", 0, 0, milliseconds}; }
+// The item of that text chosen in the list box `id` (the script's pick),
+// which the display shows at x, y.
+Step Pick(int id, const std::string& text, int x, int y) { return {Act::Pick, text, x, y, id}; }
 
 // Where Wine departs from Windows' documentation: every occurrence of `wine`
 // in its journal reads `documented` instead. Each must occur at least once.
@@ -277,6 +280,21 @@ const std::vector<Fixture>& Fixtures()
          {{"  DeleteObject while selected -> 1\n  DeleteObject -> 0,", "  DeleteObject while selected -> 0\n  DeleteObject -> 1,"},
           {"lfPitchAndFamily 0x22; DeleteObject -> 1\nDEFAULT_GUI_FONT", "lfPitchAndFamily 0x22; DeleteObject -> 0\nDEFAULT_GUI_FONT"},
           {"GetTextAlign -> 0x0\n", "GetTextAlign -> 0xFFFFFFFF\n"}}},
+        // The lists' items are 16 pixels high below a one-pixel border: the
+        // cities' second from y 27 to 42, the third from 43 to 58.
+        {"list_box", "^Listes$",
+         {Click(1, 60, 35), Click(1, 60, 29), Strokes("Down"), Strokes("End"), Strokes("Down"), Strokes("Home"),
+          Strokes("Next"), Strokes("Prior"), Type("n"), Type("n"), DoubleClick(60, 51), Click(1, 250, 19),
+          Hold("shift"), Click(1, 250, 51), Let("shift"), Hold("ctrl"), Click(1, 250, 83), Let("ctrl"),
+          Strokes("Down"), Pick(203, "vert", 250, 147), Click(1, 150, 102), Close()},
+         {}},
+        // The fields are 22 pixels high; the cities' list below theirs, from y 32,
+        // as the colours' list once dropped down; the colours' button from x 253.
+        {"combo_boxes", "^Combos$",
+         {Click(1, 60, 57), Type("x"), Click(1, 262, 21), Click(1, 210, 72), Type("z"), Click(1, 350, 21),
+          Strokes("Down"), Strokes("Return"), Type("t"), Strokes("Up"), Close()},
+         // CB_LIMITTEXT: the return value is always TRUE.
+         {{" LIMITTEXT 0 ", " LIMITTEXT 1 "}}},
     };
     return fixtures;
 }
@@ -292,7 +310,8 @@ std::string VirtualKey(const std::string& name)
         {"F6", "VK_F6"},         {"F7", "VK_F7"},         {"F10", "VK_F10"},        {"Delete", "VK_DELETE"},
         {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},       {"space", "VK_SPACE"},
         {"Menu", "VK_APPS"},     {"bracketleft", "VK_OEM_4"}, {"bracketright", "VK_OEM_6"}, {"backslash", "VK_OEM_5"}, {"minus", "VK_OEM_MINUS"},
-        {"Right", "VK_RIGHT"},   {"Up", "VK_UP"},         {"Down", "VK_DOWN"},
+        {"Right", "VK_RIGHT"},   {"Up", "VK_UP"},         {"Down", "VK_DOWN"},  {"Home", "VK_HOME"}, {"End", "VK_END"},
+        {"Prior", "VK_PRIOR"},   {"Next", "VK_NEXT"},
     };
     for (const auto& [key, code] : named) {
         if (name == key) return code;
@@ -381,6 +400,7 @@ std::string Script(const std::vector<Step>& steps)
         case Act::Wait: script += "wait " + std::to_string(s.value) + "\n"; break;
         case Act::Popup: script += s.value != 0 ? "menu " + std::to_string(s.value) + "\n" : KeyLines(s.keys); break;
         case Act::GrayedPopup: script += "menu " + std::to_string(s.value) + "\nkey VK_ESCAPE\n"; break;
+        case Act::Pick: script += "pick " + std::to_string(s.value) + " " + s.keys + "\n"; break;
         }
     }
     return script;
@@ -451,6 +471,7 @@ void Perform(const Running& program, const std::string& window, const Step& s)
         Shell("xdotool type --delay 100 '" + s.keys + "'");
         break;
     case Act::Click: Shell(move + " click " + std::to_string(s.value)); break;
+    case Act::Pick: Shell(move + " click 1"); break;
     case Act::DoubleClick: Shell(move + " click --repeat 2 --delay 80 1"); break;
     case Act::Press: Shell(move + " mousedown " + std::to_string(s.value)); break;
     case Act::Release: Shell(move + " mouseup " + std::to_string(s.value)); break;

@@ -42,6 +42,9 @@ const ScriptCase kBadScripts[] = {
     {"an answer that is no button", "answer quit\n", ":1:"},
     {"a click without its control", "click\n", ":1:"},
     {"a focus on no number", "focus OK\n", ":1:"},
+    {"a pick without its item", "pick 201\n", ":1:"},
+    {"a pick of no list number", "pick Lyon 201\n", ":1:"},
+    {"a pick of a negative list", "close\npick -3 Lyon\n", ":2:"},
     // A NUL byte must not cut a line short and glue the next one on.
     {"a NUL byte in a comment", std::string("# x\0\nclose\n", 11), ":1:"},
     {"a NUL byte after an action", std::string("move 1 2\nclose\0 menu 3\n", 23), ":2:"},

@@ -21,6 +21,7 @@
 #include <vector>
 
 typedef struct _GdkPixbuf GdkPixbuf;
+typedef struct _cairo cairo_t;
 
 namespace win32 {
 
@@ -63,9 +64,16 @@ struct Surface {
 enum class Placement { Normal, Minimized, Maximized };
 
 // A predefined control: what the backends show of a window of the system
-// classes BUTTON, EDIT and STATIC (a GTK widget, or the headless picture).
-// The layer keeps it in step with the window; backends only read it.
-enum class ControlKind { Button, Edit, Static };
+// classes BUTTON, EDIT, STATIC, LISTBOX and COMBOBOX (a GTK widget, or the headless
+// picture). The layer keeps it in step with the window; backends only read it.
+enum class ControlKind { Button, Edit, Static, ListBox, ComboBox };
+
+// An item of a list box or of a combo box's list.
+struct ListItem {
+    std::string text;  // Windows-1252
+    ULONG_PTR data;    // LB_SETITEMDATA's value
+    bool selected;
+};
 
 struct Control {
     HWND handle;
@@ -83,7 +91,14 @@ struct Control {
     bool pushed;        // a button held down by the mouse or the space bar
     bool bordered;      // a one-pixel frame drawn at the edge of the control
     int face;           // the COLOR_ index of its background, which its parent's picture shows; -1 none
+    std::vector<ListItem> items;  // a list box's or a combo box's, in their order
+    int caret;          // a list box's item with the focus rectangle, a combo box's selection; -1 none
+    int anchor;         // where an extended selection by Shift starts
+    int top;            // the list's first item shown
+    bool dropped;       // a combo box's list shown below its field (always for CBS_SIMPLE)
+    int full;           // a combo box's height with its list, as created
 };
+
 
 struct Window {
     HWND handle;
@@ -132,6 +147,12 @@ const FontFace& FaceOf(int font);
 inline std::string PangoFamily(const FontFace& font)
 {
     return font.family + (font.weight >= 600 ? " Bold" : "") + (font.italic ? " Italic" : "");
+}
+
+// The height of a combo box's field: a line of its font and a 3-pixel margin above and below.
+inline int ComboField(const Control& c)
+{
+    return kStockFonts[c.font == 1 ? 1 : 0].cell + 6;
 }
 
 // A message box as the backend shows it (msgbox.cpp): a window of the
@@ -343,6 +364,12 @@ void EndSession();
 std::vector<int> BoxButtons(UINT type);
 int DefaultButton(UINT type);
 int EscapeButton(UINT type);
+
+// The layer's own picture of a list box, drawn at the origin of `cr` at the
+// control's size (script/controls.cpp); the GTK backend shows it too.
+void PaintListBox(cairo_t* cr, const Control& control);
+// The same for a combo box: its field, its button, and its list when shown.
+void PaintComboBox(cairo_t* cr, const Control& control);
 
 // Saves the surface's picture as a PNG file (the script's screenshots);
 // false if it cannot be written.

@@ -258,14 +258,22 @@ void SetControlFont(HWND hwnd, HGDIOBJ font);
 // A control tells its parent: WM_COMMAND with its identifier, the code and its handle.
 void NotifyParent(HWND control, WORD code);
 
-// ------------------------------- button.cpp, edit.cpp, static.cpp, msgbox.cpp
+// ------- button.cpp, edit.cpp, static.cpp, listbox.cpp, combobox.cpp, msgbox.cpp
 
 // The window procedures of the system classes, registered at start-up.
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK PopupMenuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);  // popup_menu.cpp
+// A list's rules (listbox.cpp), which a combo box's list follows too: where
+// a sorted list takes a new item (by halving), and the first item after
+// `start` (-1: from the first), wrapping, whose text starts with `text` (or
+// is it, when exact), whatever their case; -1 when none does.
+int SortedPlace(const std::vector<ListItem>& items, const std::string& text);
+int FindItem(const std::vector<ListItem>& items, int start, const std::string& text, bool exact);
 // A push button (BS_PUSHBUTTON or BS_DEFPUSHBUTTON), and the default one.
 bool IsPushButton(HWND hwnd);
 bool IsDefaultButton(HWND hwnd);

@@ -37,6 +37,8 @@ std::vector<WindowClass> SystemClasses()
     return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button, std::nullopt},
             {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit, std::nullopt},
             {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static, std::nullopt},
+            {0x0083, "ListBox", CS_DBLCLKS, ListBoxProc, nullptr, ControlKind::ListBox, std::nullopt},
+            {0x0085, "ComboBox", CS_DBLCLKS, ComboBoxProc, nullptr, ControlKind::ComboBox, std::nullopt},
             {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt, std::nullopt},
             {0x8000, kMenuClass, 0, PopupMenuProc, nullptr, std::nullopt, std::nullopt}};
 }

@@ -1,6 +1,10 @@
 // The GTK backend's controls: each a real GTK widget (a button, a check or
 // radio button, a frame, an entry, a text view, a label) placed over the
-// client area at the control's place, showing the state the layer keeps.
+// client area at the control's place, showing the state the layer keeps; a
+// list box or a combo box is a drawing area showing the layer's own picture
+// of it (PaintListBox, PaintComboBox), whose items, selection, scroll bar and
+// drop-down list follow Windows' rules as the layer keeps them, where a
+// toolkit's list or combo would follow its own.
 // The widget takes neither the mouse nor the keyboard itself: an event box
 // above it reports the mouse to the layer (which sends it to the control's
 // window procedure), and the window's keys go to the layer too (input.cpp).
@@ -79,6 +83,14 @@ float AlignOf(DWORD style)
     return align == ES_CENTER ? 0.5f : align == ES_RIGHT ? 1.0f : 0.0f;
 }
 
+gboolean OnListDraw(GtkWidget* area, cairo_t* cr, gpointer)
+{
+    const Control* c = FindControl(HandleOf(gtk_widget_get_parent(area)));
+    if (c != nullptr && c->kind == ControlKind::ListBox) PaintListBox(cr, *c);
+    if (c != nullptr && c->kind == ControlKind::ComboBox) PaintComboBox(cr, *c);
+    return TRUE;
+}
+
 GtkWidget* MakeWidget(const Control& c)
 {
     switch (c.kind) {
@@ -112,6 +124,12 @@ GtkWidget* MakeWidget(const Control& c)
             }
             return entry;
         }
+    case ControlKind::ListBox:
+    case ControlKind::ComboBox: {
+        GtkWidget* area = gtk_drawing_area_new();
+        g_signal_connect(area, "draw", G_CALLBACK(OnListDraw), nullptr);
+        return area;
+    }
     case ControlKind::Static: {
         GtkWidget* label = gtk_label_new("");
         gtk_label_set_xalign(GTK_LABEL(label), AlignOf(c.style));
@@ -188,6 +206,10 @@ void ShowState(GtkWidget* box, const Control& c)
         ShowEdit(inner, c);
         return;
     }
+    if (c.kind == ControlKind::ListBox || c.kind == ControlKind::ComboBox) {
+        gtk_widget_queue_draw(inner);
+        return;
+    }
     ShowText(inner, c);
     if (GTK_IS_RADIO_BUTTON(inner)) {
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c.check == BST_CHECKED ? inner : PartnerOf(inner)), TRUE);
@@ -205,7 +227,10 @@ gboolean OnControlButton(GtkWidget* box, GdkEventButton* event, gpointer)
         return TRUE;
     }
     POINT at = {c->place.left + static_cast<int>(event->x), c->place.top + static_cast<int>(event->y)};
-    GtkBackend::Click(AsData(c->parent), Button::Left, event->type == GDK_BUTTON_PRESS, at, HeldOf(event->state), false);
+    bool down = event->type == GDK_BUTTON_PRESS;
+    Native* n = GtkBackend::Find(AsData(c->parent));
+    bool second = down && n != nullptr && NoteSecondClick(*n, event, box);
+    GtkBackend::Click(AsData(c->parent), Button::Left, down, at, HeldOf(event->state), second);
     return TRUE;
 }
 

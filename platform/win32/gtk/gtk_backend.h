@@ -146,6 +146,9 @@ void ConnectWindowSignals(Native& n, gpointer data);
 void ConnectInputSignals(Native& n, gpointer data);
 // The modifiers and buttons held by a GDK event's state (input.cpp).
 Held HeldOf(guint state);
+// Whether a press is the desktop's second click of the window's (input.cpp),
+// remembered for the next one.
+bool NoteSecondClick(Native& n, const GdkEventButton* event, GtkWidget* widget);
 // The controls' widgets are placed at their controls' places (controls.cpp).
 void ConnectOverlaySignals(Native& n);
 

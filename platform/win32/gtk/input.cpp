@@ -62,12 +62,7 @@ gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
         return TRUE;
     }
     if (event->type != GDK_BUTTON_PRESS) return TRUE;  // GTK's own double-click events
-    bool second = IsSecondClick(*n, event, widget);
-    n->lastButton = event->button;
-    n->lastTime = event->time;
-    n->lastX = event->x;
-    n->lastY = event->y;
-    n->lastWasSecond = second;
+    bool second = NoteSecondClick(*n, event, widget);
     GtkBackend::Click(data, button, true, At(event->x, event->y), HeldOf(event->state), second);
     return TRUE;
 }
@@ -155,6 +150,17 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
 }
 
 }  // namespace
+
+bool NoteSecondClick(Native& n, const GdkEventButton* event, GtkWidget* widget)
+{
+    bool second = IsSecondClick(n, event, widget);
+    n.lastButton = event->button;
+    n.lastTime = event->time;
+    n.lastX = event->x;
+    n.lastY = event->y;
+    n.lastWasSecond = second;
+    return second;
+}
 
 void ConnectInputSignals(Native& n, gpointer data)
 {

@@ -159,6 +159,113 @@ void DrawEdit(cairo_t* cr, const Control& c, double width, double height)
     }
 }
 
+// The list's scroll bar at the right edge: its two arrow boxes and a thumb
+// whose place and length are those of the items shown.
+void DrawScrollBar(cairo_t* cr, double x, double height, int first, int shown, int count)
+{
+    const double side = 17;
+    Fill(cr, Rgb(240, 240, 240), x, 0, side, height);
+    Set(cr, kGrayed);
+    for (double arrow : {0.0, 1.0}) {
+        double middle = arrow == 0 ? side / 2 : height - side / 2, tip = arrow == 0 ? -3 : 3;
+        cairo_move_to(cr, x + side / 2 - 4, middle - tip / 2);
+        cairo_line_to(cr, x + side / 2 + 4, middle - tip / 2);
+        cairo_line_to(cr, x + side / 2, middle + tip);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    double track = std::max(0.0, height - 2 * side);
+    double thumb = std::max(8.0, track * shown / count);
+    double at = side + (track - thumb) * first / std::max(1, count - shown);
+    Fill(cr, Rgb(205, 205, 205), x + 2, at, side - 4, thumb);
+}
+
+void DrawItemText(cairo_t* cr, const Control& c, const std::string& utf8, double y, double width, double height, bool selected)
+{
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    const StockFont& stock = FontOf(c);
+    PangoFontDescription* font = pango_font_description_from_string(PangoFamily(stock).c_str());
+    pango_font_description_set_absolute_size(font, stock.pixels * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout, utf8.c_str(), -1);
+    if (selected) Fill(cr, Rgb(SystemColor(COLOR_HIGHLIGHT)), 0, y, width, height);
+    Set(cr, selected ? Rgb(SystemColor(COLOR_HIGHLIGHTTEXT)) : (c.style & WS_DISABLED) ? kGrayed : kText);
+    cairo_move_to(cr, 2, y);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+}
+
+}  // namespace
+
+void PaintListBox(cairo_t* cr, const Control& c)
+{
+    double width = c.place.right - c.place.left, height = c.place.bottom - c.place.top;
+    Fill(cr, kWhite, 0, 0, width, height);
+    if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);
+    double border = c.bordered ? 1 : 0;
+    cairo_save(cr);
+    cairo_translate(cr, border, border);
+    width -= 2 * border;
+    height -= 2 * border;
+    const int line = FontOf(c).cell, count = static_cast<int>(c.items.size());
+    const int page = std::max(1, static_cast<int>(height) / line);
+    bool bar = (c.style & WS_VSCROLL) != 0 && count > page;
+    double itemsWidth = bar ? width - 17 : width;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, itemsWidth, height);
+    cairo_clip(cr);
+    for (int i = c.top; i < count && (i - c.top) * line < height; i++) {
+        const ListItem& item = c.items[static_cast<size_t>(i)];
+        DrawItemText(cr, c, Utf8FromAnsi(item.text), (i - c.top) * line, itemsWidth, line, item.selected);
+    }
+    cairo_restore(cr);
+    if (bar) DrawScrollBar(cr, itemsWidth, height, c.top, page, count);
+    cairo_restore(cr);
+}
+
+void PaintComboBox(cairo_t* cr, const Control& c)
+{
+    double width = c.place.right - c.place.left;
+    const int field = ComboField(c), line = FontOf(c).cell;
+    DWORD type = c.style & 0x3;
+    Fill(cr, kWhite, 0, 0, width, field);
+    Frame(cr, kEdge, 0, 0, width, field);
+    double textWidth = type == CBS_SIMPLE ? width : width - 17;
+    if (type == CBS_DROPDOWNLIST && c.caret >= 0) {  // the selected item, highlighted
+        cairo_save(cr);
+        cairo_translate(cr, 1, 3);
+        DrawItemText(cr, c, Utf8FromAnsi(c.text), 0, textWidth - 2, line, true);
+        cairo_restore(cr);
+    } else {
+        Text(cr, c, Utf8FromAnsi(c.text), 3, 0, textWidth - 6, field, Align::Left);
+    }
+    if (type != CBS_SIMPLE) {
+        Fill(cr, kButton, width - 17, 1, 16, field - 2);
+        Set(cr, kText);
+        cairo_move_to(cr, width - 13, field / 2.0 - 2);
+        cairo_line_to(cr, width - 5, field / 2.0 - 2);
+        cairo_line_to(cr, width - 9, field / 2.0 + 2);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+    if (!c.dropped) return;
+    double height = c.place.bottom - c.place.top - field;
+    cairo_save(cr);
+    cairo_translate(cr, 0, field);
+    Fill(cr, kWhite, 0, 0, width, height);
+    Frame(cr, kEdge, 0, 0, width, height);
+    cairo_rectangle(cr, 1, 1, width - 2, height - 2);
+    cairo_clip(cr);
+    for (int i = c.top; i < static_cast<int>(c.items.size()) && (i - c.top) * line < height; i++) {
+        DrawItemText(cr, c, Utf8FromAnsi(c.items[static_cast<size_t>(i)].text), 1 + (i - c.top) * line, width - 2, line,
+                     i == c.caret);
+    }
+    cairo_restore(cr);
+}
+
+namespace {
+
 void DrawControl(cairo_t* cr, const Control& c)
 {
     double width = c.place.right - c.place.left, height = c.place.bottom - c.place.top;
@@ -170,6 +277,8 @@ void DrawControl(cairo_t* cr, const Control& c)
     switch (c.kind) {
     case ControlKind::Button: DrawButton(cr, c, width, height); break;
     case ControlKind::Edit: DrawEdit(cr, c, width, height); break;
+    case ControlKind::ListBox: PaintListBox(cr, c); break;
+    case ControlKind::ComboBox: PaintComboBox(cr, c); break;
     case ControlKind::Static:
         Fill(cr, kFace, 0, 0, width, height);
         if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);

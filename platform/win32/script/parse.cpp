@@ -123,6 +123,11 @@ std::string Parse(const std::string& line, Action& action)
         action.x = -1;
         return "";
     }
+    if (verb == "pick") {
+        if (w.size() < 3 || !ParseInt(w[1], action.x) || action.x < 0) return "expected: pick ID TEXT";
+        action.text = Rest(line, w[1]);  // blanks included: an item's text may hold some
+        return "";
+    }
     if (verb == "menu") {
         action.y = -1;
         if (w.size() < 2 || w.size() > 3 || !ParseInt(w[1], action.x) || action.x < 0 ||

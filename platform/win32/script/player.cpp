@@ -22,6 +22,8 @@
 //                   keys and moves do nothing
 //   click ID        a click in the middle of the control ID of the window
 //   focus ID        the control ID takes the keyboard, as a click into it gives it
+//   pick ID TEXT    a click on the item TEXT (UTF-8) of the list box ID, where
+//                   it is shown (nothing when no item shown has that text)
 //   close           the close box (WM_CLOSE)
 //   answer N        the next message box, or the shell's question, is closed
 //                   with button N (6 Oui, 7 Non for the question)
@@ -499,6 +501,7 @@ private:
         if (v == "close") SendFromUser(window, WM_CLOSE, 0, 0);
         if (v == "click") click(window, a.x);
         if (v == "focus") focus(window, a.x);
+        if (v == "pick") pick(window, a.x, AnsiFromUtf8(a.text));
     }
 
     static const Control* controlOf(HWND window, int id)
@@ -518,6 +521,23 @@ private:
         PointerFromUser(window, at, held());
         button(window, Button::Left, true, false, at);
         button(window, Button::Left, false, false, at);
+    }
+
+    // A click in the middle of the row where the list box shows that item.
+    void pick(HWND window, int id, const std::string& text)
+    {
+        const Control* c = controlOf(window, id);
+        if (c == nullptr || c->kind != ControlKind::ListBox) return;
+        const int border = c->bordered ? 1 : 0, line = kStockFonts[c->font == 1 ? 1 : 0].cell;
+        const int shown = (c->place.bottom - c->place.top - 2 * border) / line;
+        for (int i = c->top; i < static_cast<int>(c->items.size()) && i < c->top + shown; i++) {
+            if (c->items[static_cast<size_t>(i)].text != text) continue;
+            POINT at = {(c->place.left + c->place.right) / 2, c->place.top + border + (i - c->top) * line + line / 2};
+            PointerFromUser(window, at, held());
+            button(window, Button::Left, true, false, at);
+            button(window, Button::Left, false, false, at);
+            return;
+        }
     }
 
     void focus(HWND, int id)
