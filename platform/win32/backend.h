@@ -152,7 +152,7 @@ inline std::string PangoFamily(const FontFace& font)
 // The height of a combo box's field: a line of its font and a 3-pixel margin above and below.
 inline int ComboField(const Control& c)
 {
-    return kStockFonts[c.font == 1 ? 1 : 0].cell + 6;
+    return FaceOf(c.font).cell + 6;
 }
 
 // A message box as the backend shows it (msgbox.cpp): a window of the

@@ -51,7 +51,7 @@ bool Valid(const Control& c, WPARAM index)
 
 int ItemHeight(const Control& c)
 {
-    return kStockFonts[c.font == 1 ? 1 : 0].cell;
+    return FaceOf(c.font).cell;
 }
 
 // The items the shown list holds whole (at least one).

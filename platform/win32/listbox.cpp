@@ -48,7 +48,7 @@ bool Valid(const Control& c, WPARAM index)
 
 int ItemHeight(const Control& c)
 {
-    return kStockFonts[c.font == 1 ? 1 : 0].cell;
+    return FaceOf(c.font).cell;
 }
 
 int Border(const Control& c)

@@ -183,7 +183,7 @@ void DrawScrollBar(cairo_t* cr, double x, double height, int first, int shown, i
 void DrawItemText(cairo_t* cr, const Control& c, const std::string& utf8, double y, double width, double height, bool selected)
 {
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    const StockFont& stock = FontOf(c);
+    const FontFace& stock = FaceOf(c.font);
     PangoFontDescription* font = pango_font_description_from_string(PangoFamily(stock).c_str());
     pango_font_description_set_absolute_size(font, stock.pixels * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
@@ -208,7 +208,7 @@ void PaintListBox(cairo_t* cr, const Control& c)
     cairo_translate(cr, border, border);
     width -= 2 * border;
     height -= 2 * border;
-    const int line = FontOf(c).cell, count = static_cast<int>(c.items.size());
+    const int line = FaceOf(c.font).cell, count = static_cast<int>(c.items.size());
     const int page = std::max(1, static_cast<int>(height) / line);
     bool bar = (c.style & WS_VSCROLL) != 0 && count > page;
     double itemsWidth = bar ? width - 17 : width;
@@ -227,7 +227,7 @@ void PaintListBox(cairo_t* cr, const Control& c)
 void PaintComboBox(cairo_t* cr, const Control& c)
 {
     double width = c.place.right - c.place.left;
-    const int field = ComboField(c), line = FontOf(c).cell;
+    const int field = ComboField(c), line = FaceOf(c.font).cell;
     DWORD type = c.style & 0x3;
     Fill(cr, kWhite, 0, 0, width, field);
     Frame(cr, kEdge, 0, 0, width, field);

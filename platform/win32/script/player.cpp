@@ -528,7 +528,7 @@ private:
     {
         const Control* c = controlOf(window, id);
         if (c == nullptr || c->kind != ControlKind::ListBox) return;
-        const int border = c->bordered ? 1 : 0, line = kStockFonts[c->font == 1 ? 1 : 0].cell;
+        const int border = c->bordered ? 1 : 0, line = FaceOf(c->font).cell;
         const int shown = (c->place.bottom - c->place.top - 2 * border) / line;
         for (int i = c->top; i < static_cast<int>(c->items.size()) && i < c->top + shown; i++) {
             if (c->items[static_cast<size_t>(i)].text != text) continue;
