@@ -204,6 +204,10 @@ const std::vector<Fixture>& Fixtures()
         {"window_longs", "^Longs", {Close()}, {}},
         {"child_border", "^Cadre fille$", {Click(1, 20, 50), Click(1, 21, 50), Click(1, 10, 50), Close()}, {}},
         {"disabled_window", "^Inactive$", {Click(1, 50, 60), Click(1, 70, 80), Wait(1500), Click(1, 90, 100), Close()}, {}},
+        // Windows loads a table once ("if the accelerator table has not yet
+        // been loaded"); Wine makes a new one at each call.
+        {"resource_tables", "^Tables$", {Strokes("ctrl+n a ctrl+q F2"), Close()},
+         {{"LoadAcceleratorsA(\"#300\") -> the same no", "LoadAcceleratorsA(\"#300\") -> the same yes"}}},
     };
     return fixtures;
 }

@@ -9,6 +9,7 @@
 #ifndef RC_INVOKED
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>  // memset, for ZeroMemory
 #endif
 
 #ifdef __cplusplus
@@ -36,6 +37,7 @@ typedef const CHAR* LPCSTR;
 typedef void* LPVOID;
 typedef void* HANDLE;
 
+typedef intptr_t INT_PTR;
 typedef uintptr_t UINT_PTR;
 typedef intptr_t LONG_PTR;
 typedef uintptr_t ULONG_PTR;
@@ -163,6 +165,7 @@ typedef struct tagMSG {
 #define CS_DBLCLKS 0x0008
 
 #define WS_OVERLAPPED 0x00000000L
+#define WS_POPUP 0x80000000L
 #define WS_VISIBLE 0x10000000L
 #define WS_CAPTION 0x00C00000L
 #define WS_SYSMENU 0x00080000L
@@ -233,6 +236,7 @@ typedef struct tagMSG {
 #define WM_MBUTTONUP 0x0208
 #define WM_MBUTTONDBLCLK 0x0209
 #define WM_MOUSEWHEEL 0x020A
+#define WM_USER 0x0400  // the first of the messages a window class defines for its own use
 #define WM_APP 0x8000  // the first of the messages a program defines for its own use
 
 #define SIZE_RESTORED 0
@@ -387,6 +391,11 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 #define SS_CENTER 0x00000001L
 #define SS_RIGHT 0x00000002L
 
+// The styles of a dialog box template (DIALOG, DIALOGEX).
+#define DS_SETFONT 0x40L
+#define DS_MODALFRAME 0x80L
+#define DS_CENTER 0x0800L
+
 #ifndef RC_INVOKED
 HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem);
 int WINAPI GetDlgCtrlID(HWND hWnd);
@@ -505,6 +514,7 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
 
 #define IMAGE_ICON 1
+#define LR_DEFAULTCOLOR 0x00000000
 #define LR_LOADFROMFILE 0x00000010
 
 #ifndef RC_INVOKED
@@ -569,6 +579,7 @@ HACCEL WINAPI CreateAcceleratorTableA(LPACCEL paccel, int cAccel);
 int WINAPI CopyAcceleratorTableA(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAccelEntries);
 BOOL WINAPI DestroyAcceleratorTable(HACCEL hAccel);
 int WINAPI TranslateAcceleratorA(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
+HACCEL WINAPI LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName);
 #endif
 
 // --------------------------------------------------------- message boxes (USER32)
@@ -718,6 +729,24 @@ typedef LONG HRESULT;
 
 // ------------------------------------------------------------------------- shell
 // (SHELL32 is declared in shellapi.h, which includes this header.)
+
+// ------------------------------------------------------------- memory (KERNEL32)
+
+#define ZeroMemory(Destination, Length) memset((Destination), 0, (Length))
+
+// ---------------------------------------------------------- directories (KERNEL32)
+
+#ifndef RC_INVOKED
+DWORD WINAPI GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer);
+#endif
+
+// ------------------------------------------------------ version information (VERSIONINFO)
+
+#define VS_VERSION_INFO 1
+#define VS_FFI_FILEFLAGSMASK 0x0000003FL
+#define VOS_NT_WINDOWS32 0x00040004L
+#define VFT_APP 0x00000001L
+#define VFT2_UNKNOWN 0x00000000L
 
 // ------------------------------------------------------------------ entry point
 
