@@ -9,6 +9,10 @@
 
 namespace {
 
+// The largest icon the layer makes, four times the largest image an .ico
+// file holds: a larger one fails, as Windows fails for want of memory.
+const int kLargestIcon = 1024;
+
 // An icon file starts with a reserved zero word and the type 1.
 bool IsIconFile(const char* path)
 {
@@ -94,13 +98,13 @@ using namespace win32;
 // size): with LR_LOADFROMFILE, the .ico file `name`; else the ICON resource
 // `name` (a name, "#N" or MAKEINTRESOURCEA) of hInst, the program (no system
 // icons for NULL). A new handle at each call (no LR_SHARED); NULL for
-// anything else or what cannot be read.
+// anything else, what cannot be read, and sizes past 1024 pixels.
 HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad)
 {
     Trace trace("LoadImageA");
     trace.handle("hInst", hInst).text("name", name).number("type", type).number("cx", cx).number("cy", cy).number("fuLoad", fuLoad);
     HANDLE image = nullptr;
-    if (type == IMAGE_ICON) {
+    if (type == IMAGE_ICON && cx <= kLargestIcon && cy <= kLargestIcon) {
         image = (fuLoad & LR_LOADFROMFILE) != 0 ? IconFromFile(name, cx, cy) : IconFromResource(hInst, name, cx, cy);
     }
     return trace.returns(image);

@@ -51,6 +51,8 @@ static void JournalIcons(HINSTANCE instance)
             YesNo(LoadImageA(instance, "#200", IMAGE_ICON, 48, 48, LR_DEFAULTCOLOR) != NULL));
     Journal("LoadImageA(\"petite\", its own size) -> loaded %s",
             YesNo(LoadImageA(instance, "petite", IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR) != NULL));
+    Journal("LoadImageA(IDI_MAIN, 100000 x 100000) -> NULL %s",
+            YesNo(LoadImageA(instance, MAKEINTRESOURCEA(IDI_MAIN), IMAGE_ICON, 100000, 100000, LR_DEFAULTCOLOR) == NULL));
     Journal("LoadImageA(no such icon) -> NULL %s",
             YesNo(LoadImageA(instance, MAKEINTRESOURCEA(201), IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR) == NULL));
     Journal("LoadImageA(an accelerator table's name) -> NULL %s",
