@@ -380,7 +380,7 @@ mes-programmes/zero.cpp est ignoré : ce n'est pas un fichier" report
 
 # ------------------------------------------------------------- ressources
 # The program ./course new --ressources starts from, run on the layer from a
-# script: the about box opened from the menu and closed by its OK, then
+# script: the about box opened from the menu and closed by Return (its OK), then
 # Ctrl+Q, the accelerator, ends it.
 test_ressources() {
   if ! grep -q "DialogBoxParamA" platform/win32/include/windows.h; then
@@ -390,7 +390,7 @@ test_ressources() {
   fi
   course new boite --ressources
   expect_status 0 "new boite --ressources"
-  printf 'menu 202\nclick 1\nkey VK_CONTROL down\nkey Q\nkey VK_CONTROL up\nwait 100\n' >"$scratch/script.txt"
+  printf 'menu 202\nkey VK_RETURN\nkey VK_CONTROL down\nkey Q\nkey VK_CONTROL up\nwait 100\n' >"$scratch/script.txt"
   WIN32_SCRIPT="$scratch/script.txt" WIN32_TRACE="$scratch/trace.txt" course run boite
   expect_status 0 "run boite (a script)"
   local trace
@@ -401,7 +401,8 @@ test_ressources() {
   expect_in "$trace" 'EndDialog' "run boite: the about box closed"
   expect_in "$trace" 'LoadAcceleratorsA hInstance=4194304 lpTableName=300' "run boite: the accelerators"
   expect_in "$trace" 'DestroyWindow' "run boite: Ctrl+Q"
-  [[ $trace == *"TranslateAcceleratorA"*"-> 1"*"DestroyWindow"* ]] || fail "run boite: Ctrl+Q did not end it through its accelerator"
+  grep -qE '^TranslateAcceleratorA .* message=256 wParam=81 .*-> 1$' "$scratch/trace.txt" ||
+    fail "run boite: Ctrl+Q was not taken by its accelerator"
 }
 
 # -------------------------------------------------------------- windows_rc
