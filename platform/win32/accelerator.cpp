@@ -64,8 +64,8 @@ void Command(HWND hwnd, WORD command)
 }
 
 // The entries of an ACCELERATORS resource (ACCELTABLEENTRY: flags, key,
-// command, a padding word, the last entry flagged 0x80); none when the data
-// ends before its last entry.
+// command, a padding word, the last entry flagged 0x80), up to the flagged
+// one or to the end of the data, an entry cut short left out.
 std::vector<ACCEL> ReadAcceleratorResource(std::span<const unsigned char> data)
 {
     std::vector<ACCEL> entries;
@@ -73,9 +73,9 @@ std::vector<ACCEL> ReadAcceleratorResource(std::span<const unsigned char> data)
         auto word = [&](size_t offset) { return static_cast<WORD>(data[at + offset] | (data[at + offset + 1] << 8)); };
         WORD flags = word(0);
         entries.push_back({static_cast<BYTE>(flags & ~kLastEntry), word(2), word(4)});
-        if (flags & kLastEntry) return entries;
+        if (flags & kLastEntry) break;
     }
-    return {};
+    return entries;
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ int WINAPI CopyAcceleratorTableA(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAcce
 
 // LoadAcceleratorsA: a table of the program's ACCELERATORS resource
 // lpTableName (a name or MAKEINTRESOURCEA), made at its first load, the same
-// handle at the next ones; NULL when there is none or its data is cut short.
+// handle at the next ones; NULL when there is none or it holds no whole entry.
 // hInstance is the program's (or NULL, for it too).
 HACCEL WINAPI LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName)
 {

@@ -5,10 +5,11 @@
 // (MAKEINTRESOURCEA, IS_INTRESOURCE, INT_PTR, WM_USER, WM_APP, ZeroMemory,
 // GetCurrentDirectoryA).
 // Actions: ctrl+n, a, ctrl+q, F2 (in the other table only), then the close box.
-// Journal: each table's entries as CopyAcceleratorTableA gives them, which
-// loads give the same handle, whether each icon load gives one, the small
-// names' values, GetCurrentDirectoryA's results compared with the length of
-// the directory it gives, each WM_COMMAND and WM_USER/WM_APP message.
+// Journal: each table's entries as CopyAcceleratorTableA gives them (two
+// tables cut short among them), which loads give the same handle, whether
+// each icon load gives one (a huge one does not), the small names' values,
+// GetCurrentDirectoryA's results compared with the length of the directory
+// it gives, each WM_COMMAND and WM_USER/WM_APP message.
 // Normalisation: the directory itself is not journaled, only its length
 // relations (Wine gives a drive letter, Linux a POSIX path).
 // Where Wine departs from the documentation: a table loaded again is a new
@@ -39,6 +40,9 @@ static void JournalAccelerators(HINSTANCE instance, HACCEL table)
     JournalTable("LoadAcceleratorsA(\"raccourcis\")", LoadAcceleratorsA(instance, "raccourcis"));
     Journal("LoadAcceleratorsA(no such table) -> NULL %s", YesNo(LoadAcceleratorsA(instance, MAKEINTRESOURCEA(301)) == NULL));
     Journal("LoadAcceleratorsA(a name that is no table) -> NULL %s", YesNo(LoadAcceleratorsA(instance, "PETITE") == NULL));
+    JournalTable("LoadAcceleratorsA(IDA_CUT, one whole entry and a half)", LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDA_CUT)));
+    Journal("LoadAcceleratorsA(IDA_HALF, half an entry) -> NULL %s",
+            YesNo(LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDA_HALF)) == NULL));
 }
 
 static void JournalIcons(HINSTANCE instance)

@@ -8,3 +8,6 @@
 #define IDM_LETTER 105
 #define IDM_QUIT 106
 #define IDM_OTHER 107
+#define IDM_CUT 108
+#define IDA_CUT 310
+#define IDA_HALF 311
