@@ -2,7 +2,7 @@
 # ./course as a learner types it, in a copy of the sources (its own build/,
 # run/ and mes-programmes/), with an apt-get that refuses: nothing is
 # installed, nothing outside the copy is touched.
-# usage: course_test.sh help|new|debug [BUILD-TREE]
+# usage: course_test.sh help|new|debug|ressources|windows_rc [BUILD-TREE]
 # Given the build tree that runs it, the copy is made afresh in one place of
 # that tree each time, and its compilations go through ccache (when there)
 # with a cache kept in that tree: the copy builds its trees from nothing as a
@@ -312,6 +312,13 @@ mes-programmes/zero.cpp est ignoré : ce n'est pas un fichier" report
   [[ ! -e build/default/bin/chaines ]] || fail "./course run chaines left a program behind its error in chaines.rc"
   leftovers=$(find build/default -name 'chaines.rc*' -type f)
   [[ -z $leftovers ]] || fail "./course run chaines left compiled resources behind its error: $leftovers"
+  # The same through a plain CMake build, twice: the error stays an error.
+  for round in 1 2; do
+    cmake --build build/default --target chaines >"$scratch/out" 2>&1
+    status=$? err=$(<"$scratch/out")
+    [[ $status != 0 ]] || fail "cmake --build (round $round) built chaines with the error in chaines.rc"
+    expect_in "$err" "mes-programmes/chaines.rc:5: syntax error" "cmake --build --target chaines (round $round)"
+  done
   sed -i 's/^EN$/END/' mes-programmes/chaines.rc
   course run chaines
   expect_status 0 "run chaines (chaines.rc corrected)"
@@ -341,6 +348,86 @@ mes-programmes/zero.cpp est ignoré : ce n'est pas un fichier" report
   expect_in "$err" "    TextOutA (0, 0) « Clic en (10, 20)    »" "./course spy fenetre"
   expect_absent "$err" "GetMessageA" "./course spy fenetre --sans GetMessageA"
   [[ -z $out ]] || fail "./course spy fenetre: the program's output holds spy lines: $out"
+
+  # A windowed program with its resources: four files, the names inside
+  # them the program's own, and a script that compiles with the layer's
+  # windows.h (running it is the part `ressources`).
+  course new mes_ressources --ressources
+  expect_status 0 "new mes_ressources --ressources"
+  local file
+  for file in mes_ressources.cpp mes_ressources.rc mes_ressources.h mes_ressources.ico; do
+    expect_in "$out" "Créé : mes-programmes/$file" "./course new mes_ressources --ressources"
+  done
+  expect_in "$(<mes-programmes/mes_ressources.cpp)" '#include "mes_ressources.h"' "mes_ressources.cpp"
+  expect_in "$(<mes-programmes/mes_ressources.cpp)" "// mes_ressources : mon programme à fenêtre" "mes_ressources.cpp"
+  expect_in "$(<mes-programmes/mes_ressources.rc)" '#include "mes_ressources.h"' "mes_ressources.rc"
+  expect_in "$(<mes-programmes/mes_ressources.rc)" 'IDI_PRINCIPALE ICON "mes_ressources.ico"' "mes_ressources.rc"
+  expect_in "$(<mes-programmes/mes_ressources.rc)" 'CAPTION "À propos de mes_ressources"' "mes_ressources.rc"
+  cmp -s mes-programmes/mes_ressources.ico templates/ressources.ico || fail "mes_ressources.ico is not the template's icon"
+  cmake/compile-rc x86_64-w64-mingw32-windres c++ "$scratch/mes_ressources.o" mes-programmes/mes_ressources.rc \
+    -I platform/win32/include >"$scratch/out" 2>&1 || fail "mes_ressources.rc does not compile: $(<"$scratch/out")"
+  # Again, or over any one of its files: refused, nothing written.
+  course new mes_ressources --fenetre --ressources
+  expect_status 2 "new mes_ressources --ressources (again)"
+  expect_in "$err" "mes-programmes/mes_ressources.cpp existe déjà" "./course new mes_ressources --ressources (again)"
+  printf '// mine\n' >mes-programmes/deja.h
+  course new deja --ressources
+  expect_status 2 "new deja --ressources (deja.h there)"
+  expect_in "$err" "mes-programmes/deja.h existe déjà" "./course new deja --ressources"
+  [[ ! -e mes-programmes/deja.cpp && ! -e mes-programmes/deja.rc ]] || fail "./course new deja --ressources wrote files beside deja.h"
+  [[ $(<mes-programmes/deja.h) == "// mine" ]] || fail "./course new deja --ressources changed deja.h"
+}
+
+# ------------------------------------------------------------- ressources
+# The program ./course new --ressources starts from, run on the layer from a
+# script: the about box opened from the menu and closed by Return (its OK), then
+# Ctrl+Q, the accelerator, ends it.
+test_ressources() {
+  if ! grep -q "DialogBoxParamA" platform/win32/include/windows.h; then
+    echo "course_test.sh: Skipped"
+    echo "la couche Win32 n'a pas encore DialogBoxParamA : le modèle --ressources ne s'y compile pas"
+    exit 77
+  fi
+  course new boite --ressources
+  expect_status 0 "new boite --ressources"
+  printf 'menu 202\nkey VK_RETURN\nkey VK_CONTROL down\nkey Q\nkey VK_CONTROL up\nwait 100\n' >"$scratch/script.txt"
+  WIN32_SCRIPT="$scratch/script.txt" WIN32_TRACE="$scratch/trace.txt" course run boite
+  expect_status 0 "run boite (a script)"
+  local trace
+  trace=$(<"$scratch/trace.txt")
+  expect_in "$trace" 'LoadStringA hInstance=4194304 uID=1' "run boite: the title"
+  expect_in "$trace" 'lpWindowName="boite : une fen\xEAtre et ses ressources"' "run boite: the title"
+  expect_in "$trace" 'DialogBoxParamA' "run boite: the about box"
+  expect_in "$trace" 'EndDialog' "run boite: the about box closed"
+  expect_in "$trace" 'LoadAcceleratorsA hInstance=4194304 lpTableName=300' "run boite: the accelerators"
+  expect_in "$trace" 'DestroyWindow' "run boite: Ctrl+Q"
+  grep -qE '^TranslateAcceleratorA .* message=256 wParam=81 .*-> 1$' "$scratch/trace.txt" ||
+    fail "run boite: Ctrl+Q was not taken by its accelerator"
+}
+
+# -------------------------------------------------------------- windows_rc
+# The same resource script error in the Windows build (MinGW-w64): windres's
+# message with its file and line, twice, and once corrected the program.
+test_windows_rc() {
+  if ! command -v x86_64-w64-mingw32-g++ >/dev/null || ! command -v x86_64-w64-mingw32-windres >/dev/null; then
+    echo "course_test.sh: Skipped"
+    echo "le compilateur MinGW-w64 n'est pas installé (./course test windows l'installe)"
+    exit 77
+  fi
+  mkdir -p mes-programmes
+  printf '#include <windows.h>\nint main()\n{\n    char text[32];\n    return LoadStringA(GetModuleHandleA(NULL), 1, text, sizeof text);\n}\n' >mes-programmes/chaines.cpp
+  printf '#include <windows.h>\nSTRINGTABLE\nBEGIN\n    1 "Bonjour"\nEN\n' >mes-programmes/chaines.rc
+  cmake --preset windows >"$scratch/out" 2>&1 || fail "cmake --preset windows: $(<"$scratch/out")"
+  for round in 1 2; do
+    cmake --build --preset windows --target chaines >"$scratch/out" 2>&1
+    status=$? err=$(<"$scratch/out")
+    [[ $status != 0 ]] || fail "the windows build (round $round) built chaines with the error in chaines.rc"
+    expect_in "$err" "mes-programmes/chaines.rc:5: syntax error" "the windows build of chaines (round $round)"
+    [[ ! -e build/windows/bin/chaines.exe ]] || fail "the windows build left chaines.exe behind the error"
+  done
+  sed -i 's/^EN$/END/' mes-programmes/chaines.rc
+  cmake --build --preset windows --target chaines >"$scratch/out" 2>&1 || fail "the windows build of chaines, corrected: $(<"$scratch/out")"
+  [[ -e build/windows/bin/chaines.exe ]] || fail "the windows build of chaines, corrected, made no chaines.exe"
 }
 
 # ------------------------------------------------------------------ debug
@@ -377,5 +464,5 @@ test_debug() {
   [[ -d build/debug ]] || fail "./course debug did not use the debug preset"
 }
 
-"test_${1:?usage: course_test.sh help|new|debug}"
+"test_${1:?usage: course_test.sh help|new|debug|ressources|windows_rc}"
 ((failures == 0))

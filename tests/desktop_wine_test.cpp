@@ -1,6 +1,7 @@
 // The two windowed examples as Windows programs, run through Wine on the
 // suite's X display: each shows its window with its title and ends with
-// status 0 once closed.
+// status 0 once closed. And the program `./course new --ressources` starts
+// from, driven from its menu and its accelerator.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -94,6 +95,26 @@ TEST(DesktopUnderWine, MenuWindowWithoutIconShowsTheErrorBoxBeforeItsWindow)
     const std::string window = program.window("RED03");
     ASSERT_NE("", window);
     Keys(window, "alt+F4");
+    EXPECT_EQ(0, program.exitStatus());
+}
+
+// Its title from its string table, its about box (a DIALOGEX) opened from
+// the menu and closed by Return, then Ctrl+Q, its accelerator, ends it.
+TEST(DesktopUnderWine, ResourcesTemplateOpensItsAboutBoxAndEndsOnCtrlQ)
+{
+    const std::string aboutTitle = "\xC3\x80 propos de NOM";
+    Sandbox box;
+    Running program(box, "template_ressources");
+    const std::string window = program.window("NOM : une fen");
+    ASSERT_NE("", window);
+    EXPECT_EQ("NOM : une fen\xC3\xAAtre et ses ressources", Shell("xdotool getwindowname " + window));
+    Keys(window, "alt+a p");
+    const std::string aboutWindow = program.window("propos de NOM");
+    ASSERT_NE("", aboutWindow);
+    EXPECT_EQ(aboutTitle, Shell("xdotool getwindowname " + aboutWindow));
+    Keys(aboutWindow, "Return");
+    EXPECT_TRUE(Eventually([&] { return !Shows(aboutTitle); })) << "Return did not close the about box";
+    Keys(window, "ctrl+q");
     EXPECT_EQ(0, program.exitStatus());
 }
 

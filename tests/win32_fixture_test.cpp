@@ -295,6 +295,10 @@ const std::vector<Fixture>& Fixtures()
           Strokes("Down"), Strokes("Return"), Type("t"), Strokes("Up"), Close()},
          // CB_LIMITTEXT: the return value is always TRUE.
          {{" LIMITTEXT 0 ", " LIMITTEXT 1 "}}},
+        // Windows loads a table once ("if the accelerator table has not yet
+        // been loaded"); Wine makes a new one at each call.
+        {"resource_tables", "^Tables$", {Strokes("ctrl+n a ctrl+q F2"), Close()},
+         {{"LoadAcceleratorsA(\"#300\") -> the same no", "LoadAcceleratorsA(\"#300\") -> the same yes"}}},
     };
     return fixtures;
 }

@@ -5,11 +5,14 @@
 // WM_COMMAND of the entry's command, sent at once; a command of the
 // window's menu first gets WM_INITMENU and WM_INITMENUPOPUP, as if the user
 // opened the menu, and nothing more when its item is grayed or disabled.
+// LoadAcceleratorsA makes a table of the program's ACCELERATORS resource.
 #include "layer.h"
 #include "trace.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace win32 {
@@ -17,6 +20,10 @@ namespace win32 {
 namespace {
 
 std::map<HACCEL, std::vector<ACCEL>> tables;
+std::map<std::pair<WORD, std::string>, HACCEL> loadedTables;  // by ordinal or upper-case name
+
+const WORD kAcceleratorType = 9;
+const WORD kLastEntry = 0x80;
 
 const BYTE kModifiers = FSHIFT | FCONTROL | FALT;
 
@@ -56,6 +63,21 @@ void Command(HWND hwnd, WORD command)
     Deliver(hwnd, WM_COMMAND, MAKEWPARAM(command, 1), 0);
 }
 
+// The entries of an ACCELERATORS resource (ACCELTABLEENTRY: flags, key,
+// command, a padding word, the last entry flagged 0x80), up to the flagged
+// one or to the end of the data, an entry cut short left out.
+std::vector<ACCEL> ReadAcceleratorResource(std::span<const unsigned char> data)
+{
+    std::vector<ACCEL> entries;
+    for (size_t at = 0; at + 8 <= data.size(); at += 8) {
+        auto word = [&](size_t offset) { return static_cast<WORD>(data[at + offset] | (data[at + offset + 1] << 8)); };
+        WORD flags = word(0);
+        entries.push_back({static_cast<BYTE>(flags & ~kLastEntry), word(2), word(4)});
+        if (flags & kLastEntry) break;
+    }
+    return entries;
+}
+
 }  // namespace
 
 }  // namespace win32
@@ -89,6 +111,27 @@ int WINAPI CopyAcceleratorTableA(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAcce
     int copied = std::clamp(cAccelEntries, 0, count);
     std::copy(entries.begin(), entries.begin() + copied, lpAccelDst);
     return trace.returns(copied);
+}
+
+// LoadAcceleratorsA: a table of the program's ACCELERATORS resource
+// lpTableName (a name or MAKEINTRESOURCEA), made at its first load, the same
+// handle at the next ones; NULL when there is none or it holds no whole entry.
+// hInstance is the program's (or NULL, for it too).
+HACCEL WINAPI LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName)
+{
+    Trace trace("LoadAcceleratorsA");
+    trace.handle("hInstance", hInstance).text("lpTableName", lpTableName);
+    if (hInstance != nullptr && hInstance != ProgramInstance()) return trace.returns(static_cast<HACCEL>(nullptr));
+    ResourceId id = IdOf(lpTableName);
+    std::string key = id.name;
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    HACCEL& loaded = loadedTables[{id.ordinal, key}];
+    if (tables.find(loaded) == tables.end()) {
+        std::vector<ACCEL> entries = ReadAcceleratorResource(FindResourceData(kAcceleratorType, id));
+        loaded = entries.empty() ? nullptr : reinterpret_cast<HACCEL>(NewHandle());
+        if (loaded != nullptr) tables[loaded] = std::move(entries);
+    }
+    return trace.returns(loaded);
 }
 
 // DestroyAcceleratorTable: frees the table; FALSE for one that is not one.

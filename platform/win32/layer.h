@@ -326,9 +326,10 @@ void ReleaseMouse(HWND hwnd);
 GdkPixbuf* FindIconImage(HICON handle);
 HICON NewIcon(GdkPixbuf* image);
 // A new icon handle for the program's ICON resource (its group and the
-// images it lists), decoded as an .ico file (icon_file.cpp); null when there
-// is none or it cannot be decoded.
-HICON LoadIconResource(const ResourceId& name);
+// images it lists), decoded as an .ico file (icon_file.cpp), at cx by cy
+// pixels (0: its own width or height); null when there is none or it cannot
+// be decoded.
+HICON LoadIconResource(const ResourceId& name, int cx, int cy);
 
 // -------------------------------------------------------------- module.cpp
 

@@ -63,7 +63,7 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName)
     std::string key = id.name;
     for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     HICON& loaded = resourceIcons[{id.ordinal, key}];
-    if (loaded == nullptr) loaded = LoadIconResource(id);
+    if (loaded == nullptr) loaded = LoadIconResource(id, 0, 0);
     return trace.returns(loaded);
 }
 

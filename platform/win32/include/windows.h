@@ -9,6 +9,7 @@
 #ifndef RC_INVOKED
 #include <stddef.h>
 #include <stdint.h>
+#include <string.h>  // memset, for ZeroMemory
 #endif
 
 #ifdef __cplusplus
@@ -36,6 +37,7 @@ typedef const CHAR* LPCSTR;
 typedef void* LPVOID;
 typedef void* HANDLE;
 
+typedef intptr_t INT_PTR;
 typedef uintptr_t UINT_PTR;
 typedef intptr_t LONG_PTR;
 typedef uintptr_t ULONG_PTR;
@@ -164,6 +166,7 @@ typedef struct tagMSG {
 #define CS_DBLCLKS 0x0008
 
 #define WS_OVERLAPPED 0x00000000L
+#define WS_POPUP 0x80000000L
 #define WS_VISIBLE 0x10000000L
 #define WS_CAPTION 0x00C00000L
 #define WS_SYSMENU 0x00080000L
@@ -239,6 +242,7 @@ typedef struct tagMSG {
 #define WM_MOUSEWHEEL 0x020A
 #define WM_ENTERMENULOOP 0x0211
 #define WM_EXITMENULOOP 0x0212
+#define WM_USER 0x0400  // the first of the messages a window class defines for its own use
 #define WM_APP 0x8000  // the first of the messages a program defines for its own use
 
 #define SIZE_RESTORED 0
@@ -462,6 +466,10 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 #define CBN_EDITUPDATE 6
 #define CBN_DROPDOWN 7
 #define CBN_CLOSEUP 8
+// The styles of a dialog box template (DIALOG, DIALOGEX).
+#define DS_SETFONT 0x40L
+#define DS_MODALFRAME 0x80L
+#define DS_CENTER 0x0800L
 
 #ifndef RC_INVOKED
 HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem);
@@ -581,6 +589,7 @@ BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
 
 #define IMAGE_ICON 1
+#define LR_DEFAULTCOLOR 0x00000000
 #define LR_LOADFROMFILE 0x00000010
 
 #ifndef RC_INVOKED
@@ -669,6 +678,7 @@ HACCEL WINAPI CreateAcceleratorTableA(LPACCEL paccel, int cAccel);
 int WINAPI CopyAcceleratorTableA(HACCEL hAccelSrc, LPACCEL lpAccelDst, int cAccelEntries);
 BOOL WINAPI DestroyAcceleratorTable(HACCEL hAccel);
 int WINAPI TranslateAcceleratorA(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);
+HACCEL WINAPI LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName);
 #endif
 
 // --------------------------------------------------------- message boxes (USER32)
@@ -1071,6 +1081,24 @@ HBITMAP WINAPI LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName);
 #ifndef RC_INVOKED
 int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator);
 #endif
+
+// ------------------------------------------------------------- memory (KERNEL32)
+
+#define ZeroMemory(Destination, Length) memset((Destination), 0, (Length))
+
+// ---------------------------------------------------------- directories (KERNEL32)
+
+#ifndef RC_INVOKED
+DWORD WINAPI GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer);
+#endif
+
+// ------------------------------------------------------ version information (VERSIONINFO)
+
+#define VS_VERSION_INFO 1
+#define VS_FFI_FILEFLAGSMASK 0x0000003FL
+#define VOS_NT_WINDOWS32 0x00040004L
+#define VFT_APP 0x00000001L
+#define VFT2_UNKNOWN 0x00000000L
 
 // ------------------------------------------------------------------ entry point
 
