@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 
 enum class Act {
     Keys, Type, Click, DoubleClick, Press, Release, Hold, Let, Wheel, Size, Minimize, Restore, Maximize,
-    Unmaximize, Box, Menu, GrayedMenu, Close, Wait
+    Unmaximize, Box, Menu, GrayedMenu, Close, Wait, Move
 };
 
 struct Step {
@@ -66,6 +66,9 @@ Step Box(const std::string& caption, const std::string& keys) { return {Act::Box
 Step Menu(const std::string& keys, int command) { return {Act::Menu, keys, 0, 0, command}; }
 Step GrayedMenu(const std::string& keys, int command) { return {Act::GrayedMenu, keys, 0, 0, command}; }
 Step Close() { return {Act::Close}; }
+// The pointer moved to a point of the client area, or past its edge
+// (negative coordinates too), the buttons held as they are.
+Step Move(int x, int y) { return {Act::Move, "", x, y}; }
 // Time passes on the program's clock (headless) or the display's, the user doing nothing.
 Step Wait(int milliseconds) { return {Act::Wait, "", 0, 0, milliseconds}; }
 
@@ -204,6 +207,10 @@ const std::vector<Fixture>& Fixtures()
         {"window_longs", "^Longs", {Close()}, {}},
         {"child_border", "^Cadre fille$", {Click(1, 20, 50), Click(1, 21, 50), Click(1, 10, 50), Close()}, {}},
         {"disabled_window", "^Inactive$", {Click(1, 50, 60), Click(1, 70, 80), Wait(1500), Click(1, 90, 100), Close()}, {}},
+        {"rubber_band", "^Elastique$",
+         {Press(1, 100, 80), Move(-20, -30), Release(1, -20, -30), Press(3, 200, 100), Move(-20, -30),
+          Release(3, -20, -30), Click(1, 50, 50), Close()},
+         {}},
     };
     return fixtures;
 }
@@ -297,6 +304,7 @@ std::string Script(const std::vector<Step>& steps)
         case Act::Menu: case Act::GrayedMenu: script += "menu " + std::to_string(s.value) + "\n"; break;
         case Act::Close: script += "close\n"; break;
         case Act::Wait: script += "wait " + std::to_string(s.value) + "\n"; break;
+        case Act::Move: script += "mouse " + at + "\n"; break;
         }
     }
     return script;
@@ -349,12 +357,14 @@ void DoubleClickTitle(const std::string& window)
 
 void Perform(const Running& program, const std::string& window, const Step& s)
 {
-    const std::string move = "xdotool mousemove --window " + window + " " + Point(s.x, s.y);
+    // "--" ends xdotool's options: the point may be negative.
+    const std::string move = "xdotool mousemove --window " + window + " -- " + Point(s.x, s.y);
     switch (s.act) {
     case Act::Keys: case Act::Menu: Keys(window, s.keys); break;
     case Act::GrayedMenu: Keys(window, s.keys + " Escape Escape"); break;
     case Act::Close: Keys(window, "alt+F4"); break;
     case Act::Wait: std::this_thread::sleep_for(std::chrono::milliseconds(s.value)); break;
+    case Act::Move: Shell(move); break;
     case Act::Type:
         Keys(window, "");
         Shell("xdotool type --delay 100 '" + s.keys + "'");

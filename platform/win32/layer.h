@@ -232,11 +232,16 @@ void FocusLeaves(HWND hwnd, HWND to);
 HWND KeyboardTarget(HWND top);
 // The window under a point of the top-level's client area that takes the
 // mouse, `at` then in its client coordinates; or the top-level itself; null
-// while it is disabled, or on a child's frame.
+// while it is disabled, on a child's frame, or outside the client area;
+// the window that has the capture wherever the point is.
 HWND MouseTarget(HWND top, POINT& at);
-// A button pressed by the mouse takes its messages until the release.
+// The window that takes the mouse's messages wherever the pointer is (a
+// button pressed by the mouse until the release, SetCapture): the one that
+// had it (itself too) hears WM_CAPTURECHANGED naming the new one; released, it hears it
+// naming none. The capture of another window is not released.
 void CaptureMouse(HWND hwnd);
 void ReleaseMouse(HWND hwnd);
+HWND CapturedWindow();
 
 // ------------------------------------------------------------ resource.cpp
 

@@ -3,8 +3,11 @@
 // wheel to the one with the keyboard): the MK_ bits of wParam, the point in
 // the window's client coordinates (the wheel's on the screen), and a second
 // click as WM_LBUTTONDBLCLK (WM_MBUTTONDBLCLK, WM_RBUTTONDBLCLK) only for a
-// window whose class has CS_DBLCLKS, a plain press for the others.
+// window whose class has CS_DBLCLKS, a plain press for the others; the
+// capture (SetCapture, ReleaseCapture, GetCapture), whose window takes them
+// wherever the pointer is, outside its client area too.
 #include "layer.h"
+#include "trace.h"
 
 #include <cmath>
 
@@ -85,3 +88,34 @@ void WheelFromUser(HWND window, double notches, POINT at, const Held& held)
 }
 
 }  // namespace win32
+
+using namespace win32;
+
+// SetCapture: the window takes the mouse's messages wherever the pointer
+// is, in its client coordinates, until ReleaseCapture; returns the window
+// that had them. A handle that is not a window's changes nothing (null).
+HWND WINAPI SetCapture(HWND hWnd)
+{
+    Trace trace("SetCapture");
+    trace.handle("hWnd", hWnd);
+    HWND before = CapturedWindow();
+    if (FindWindow(hWnd) == nullptr) return trace.returns(static_cast<HWND>(nullptr));
+    CaptureMouse(hWnd);
+    return trace.returns(before);
+}
+
+// ReleaseCapture: the mouse goes back to the window under the pointer; the
+// window that had it hears WM_CAPTURECHANGED. TRUE, with a capture or not.
+BOOL WINAPI ReleaseCapture(void)
+{
+    Trace trace("ReleaseCapture");
+    ReleaseMouse(CapturedWindow());
+    return trace.returns(TRUE);
+}
+
+// GetCapture: the window that has the mouse captured, or null.
+HWND WINAPI GetCapture(void)
+{
+    Trace trace("GetCapture");
+    return trace.returns(CapturedWindow());
+}

@@ -22,20 +22,16 @@ Held HeldOf(guint state)
 
 namespace {
 
-bool Inside(GtkWidget* widget, double x, double y)
-{
-    return x >= 0 && y >= 0 && x < gtk_widget_get_allocated_width(widget) && y < gtk_widget_get_allocated_height(widget);
-}
-
 POINT At(double x, double y)
 {
     return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }
 
-// The pointer is reported over the client area only.
-gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer data)
+// The pointer over the client area, and past its edge while a button is
+// held (GDK's implicit grab): the layer decides which window hears of it.
+gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer data)
 {
-    if (Inside(widget, event->x, event->y)) GtkBackend::Pointer(data, At(event->x, event->y), HeldOf(event->state));
+    GtkBackend::Pointer(data, At(event->x, event->y), HeldOf(event->state));
     return TRUE;
 }
 
@@ -55,7 +51,7 @@ gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
     Native* n = GtkBackend::Find(data);
     // Buttons 1, 2, 3: left, middle, right.
     static const Button kButtons[] = {Button::Left, Button::Middle, Button::Right};
-    if (n == nullptr || event->button < 1 || event->button > 3 || !Inside(widget, event->x, event->y)) return TRUE;
+    if (n == nullptr || event->button < 1 || event->button > 3) return TRUE;
     Button button = kButtons[event->button - 1];
     if (event->type == GDK_BUTTON_RELEASE) {
         GtkBackend::Click(data, button, false, At(event->x, event->y), HeldOf(event->state), false);

@@ -233,6 +233,7 @@ typedef struct tagMSG {
 #define WM_MBUTTONUP 0x0208
 #define WM_MBUTTONDBLCLK 0x0209
 #define WM_MOUSEWHEEL 0x020A
+#define WM_CAPTURECHANGED 0x0215
 #define WM_APP 0x8000  // the first of the messages a program defines for its own use
 
 #define SIZE_RESTORED 0
@@ -248,6 +249,12 @@ typedef struct tagMSG {
 #define WHEEL_DELTA 120
 #define GET_WHEEL_DELTA_WPARAM(wParam) ((short)HIWORD(wParam))
 #define GET_KEYSTATE_WPARAM(wParam) (LOWORD(wParam))
+
+#ifndef RC_INVOKED
+HWND WINAPI SetCapture(HWND hWnd);
+BOOL WINAPI ReleaseCapture(void);
+HWND WINAPI GetCapture(void);
+#endif
 
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
