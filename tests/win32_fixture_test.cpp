@@ -211,6 +211,7 @@ const std::vector<Fixture>& Fixtures()
          {Press(1, 100, 80), Move(-20, -30), Release(1, -20, -30), Press(3, 200, 100), Move(-20, -30),
           Release(3, -20, -30), Click(1, 50, 50), Close()},
          {}},
+        {"min_size", "^Taille minimale$", {Size(-300, -150), Size(350, 200), Close()}, {}},
     };
     return fixtures;
 }

@@ -150,6 +150,9 @@ struct MessageBoxView {
 const int kFrameSide = 8;
 const int kFrameTop = 31;
 const int kMenuBarHeight = 20;
+// The largest distance between the two clicks of a double click, each way
+// (half of SM_CXDOUBLECLK's rectangle).
+const int kDoubleClickReach = 2;
 
 // The client area's size and its upper-left corner on the screen.
 SIZE ClientSize(const Window& window);
@@ -197,6 +200,11 @@ public:
     // The shell's question, progress and sound (shell/dialogue.h) as this
     // backend shows them.
     virtual ShellDialogue& shellDialogue() = 0;
+
+    // The screen's size in pixels (GetSystemMetrics' SM_CXSCREEN, SM_CYSCREEN).
+    virtual SIZE screenSize() = 0;
+    // The client sizes the user may give the window (WM_GETMINMAXINFO's tracking sizes).
+    virtual void limitSize(const Window&, SIZE /*smallest*/, SIZE /*largest*/) {}
 };
 
 // The backends, as the session makes them (session.cpp): GTK's, null

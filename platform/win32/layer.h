@@ -71,6 +71,16 @@ const char* const kDialogClass = "#32770";
 // without WM_CREATE or a window of the backend's; DestroyWindow ends it.
 HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DWORD style);
 
+// The smallest frame a user may size a window to, unless its procedure says
+// otherwise (WM_GETMINMAXINFO): Windows 10's SM_CXMINTRACK, SM_CYMINTRACK.
+const int kMinTrackWidth = 136;
+const int kMinTrackHeight = 39;
+
+// ------------------------------------------------------------ metrics.cpp
+
+// GetSystemMetrics without its trace: 0 for an index the layer does not know.
+int SystemMetric(int index);
+
 // ------------------------------------------------------------ message.cpp
 
 // Queues a posted message (PostMessageA, WM_COMMAND from a menu), and the

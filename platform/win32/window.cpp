@@ -90,6 +90,48 @@ void SetFrameFor(Window& window, SIZE client)
     window.height = Bounded(client.cy + kFrameTop + kFrameSide + MenuBar(window));
 }
 
+// The client sizes the user may give a top-level window, as its procedure
+// answers WM_GETMINMAXINFO: Windows' defaults filled in first, each
+// tracking size then brought within 0 .. kLargestFrame, the smallest winning
+// over a largest below it.
+struct Limits {
+    SIZE smallest, largest;
+};
+
+SIZE ClientOfFrame(const Window& window, POINT frame)
+{
+    Window sized = window;
+    sized.placement = Placement::Normal;
+    sized.width = Bounded(frame.x);
+    sized.height = Bounded(frame.y);
+    return ClientSize(sized);
+}
+
+Limits AskLimits(HWND hwnd)
+{
+    SIZE screen = TheBackend().screenSize();
+    MINMAXINFO info{};
+    info.ptMaxSize = {screen.cx + 2 * kFrameSide, screen.cy + 2 * kFrameSide};
+    info.ptMaxPosition = {-kFrameSide, -kFrameSide};
+    info.ptMinTrackSize = {kMinTrackWidth, kMinTrackHeight};
+    info.ptMaxTrackSize = {std::min(kLargestFrame, screen.cx + 2 * kFrameSide + 12),
+                           std::min(kLargestFrame, screen.cy + 2 * kFrameSide + 12)};
+    Deliver(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr) return {};
+    POINT smallest = info.ptMinTrackSize;
+    POINT largest = {std::max(info.ptMaxTrackSize.x, smallest.x), std::max(info.ptMaxTrackSize.y, smallest.y)};
+    Limits limits = {ClientOfFrame(*window, smallest), ClientOfFrame(*window, largest)};
+    TheBackend().limitSize(*window, limits.smallest, limits.largest);
+    return limits;
+}
+
+SIZE WithinLimits(SIZE client, const Limits& limits)
+{
+    return {std::min(std::max(client.cx, limits.smallest.cx), limits.largest.cx),
+            std::min(std::max(client.cy, limits.smallest.cy), limits.largest.cy)};
+}
+
 LPARAM PointParam(int x, int y)
 {
     // As Windows passes it: the 32-bit value, sign-extended.
@@ -566,7 +608,9 @@ void UserSized(HWND hwnd, Placement placement, SIZE client)
     if (window != nullptr) UserPlaced(hwnd, placement, ClientOrigin(*window), client);
 }
 
-void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
+namespace {
+
+void PlaceAsUser(HWND hwnd, Placement placement, POINT origin, SIZE client)
 {
     Window* window = EditWindow(hwnd);
     if (window == nullptr) return;
@@ -586,6 +630,22 @@ void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
     } else {
         PlaceSequence(hwnd, placement, origin, client);
     }
+}
+
+}  // namespace
+
+// Sized by the user, the window is asked for its limits (WM_GETMINMAXINFO)
+// and kept within them; the desktop is told when it went past them.
+void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr) return;
+    SIZE now = ClientSize(*window);
+    bool sized = placement == Placement::Normal && window->placed && (now.cx != client.cx || now.cy != client.cy);
+    SIZE kept = sized ? WithinLimits(client, AskLimits(hwnd)) : client;
+    PlaceAsUser(hwnd, placement, origin, kept);
+    bool past = kept.cx != client.cx || kept.cy != client.cy;
+    if (past && (window = FindWindow(hwnd)) != nullptr) TheBackend().moveWindow(*window);
 }
 
 HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DWORD style)
@@ -718,6 +778,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     } else if (!child) {
         TheBackend().createWindow(added);
         if (hMenu != nullptr) SetWindowMenu(hwnd, hMenu);
+        AskLimits(hwnd);  // the first message a top-level window hears
+        if (FindWindow(hwnd) == nullptr) return nullptr;
     }
     CREATESTRUCTA create = {lpParam, hInstance, hMenu, hWndParent, window.height, window.width, window.y, window.x,
                             static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};
@@ -797,6 +859,34 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
         *lpRect = {window->x, window->y, window->x + window->width, window->y + window->height};
     }
     return TRUE;
+}
+
+// AdjustWindowRectEx: the frame around a client rectangle, with the
+// layer's borders: a top-level window's frame and caption (every
+// top-level window has them here, whatever its style), a child's WS_BORDER
+// line, and the menu bar's height when bMenu says there is one. FALSE
+// without a rectangle.
+BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle)
+{
+    Trace trace("AdjustWindowRectEx");
+    trace.rect("lpRect", lpRect).number("dwStyle", dwStyle).number("bMenu", bMenu).number("dwExStyle", dwExStyle);
+    if (lpRect == nullptr) return trace.returns(FALSE);
+    bool child = (dwStyle & WS_CHILD) != 0;
+    LONG side = child ? ((dwStyle & WS_BORDER) ? 1 : 0) : kFrameSide;
+    LONG top = child ? side : kFrameTop;
+    LONG bar = bMenu ? kMenuBarHeight : 0;
+    *lpRect = ClampedRect(static_cast<long long>(lpRect->left) - side, static_cast<long long>(lpRect->top) - top - bar,
+                          static_cast<long long>(lpRect->right) + side, static_cast<long long>(lpRect->bottom) + side);
+    return trace.returns(TRUE);
+}
+
+// AdjustWindowRect: AdjustWindowRectEx without extended styles.
+BOOL WINAPI AdjustWindowRect(LPRECT lpRect, DWORD dwStyle, BOOL bMenu)
+{
+    Trace trace("AdjustWindowRect");
+    trace.rect("lpRect", lpRect).number("dwStyle", dwStyle).number("bMenu", bMenu);
+    LayerCall layer;
+    return trace.returns(AdjustWindowRectEx(lpRect, dwStyle, bMenu, 0));
 }
 
 // MoveWindow: moves and sizes the frame (a child's in its parent's client

@@ -73,6 +73,8 @@ public:
     DWORD milliseconds() override;
     void sleep(DWORD milliseconds) override;
     ShellDialogue& shellDialogue() override { return shellDialogue_; }
+    SIZE screenSize() override;
+    void limitSize(const Window& window, SIZE smallest, SIZE largest) override;
 
     // What the user did, reported to the layer; each wakes waitForUser.
     static void Send(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);

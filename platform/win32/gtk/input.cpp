@@ -36,14 +36,14 @@ gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer data)
 }
 
 // The desktop's second click: the same button again within its double-click
-// time and distance, not right after a second click.
+// time and Windows' double-click rectangle (SM_CXDOUBLECLK), not right after
+// a second click.
 bool IsSecondClick(const Native& n, const GdkEventButton* event, GtkWidget* widget)
 {
-    gint time = 400, distance = 5;
-    g_object_get(gtk_widget_get_settings(widget), "gtk-double-click-time", &time, "gtk-double-click-distance",
-                 &distance, nullptr);
+    gint time = 400;
+    g_object_get(gtk_widget_get_settings(widget), "gtk-double-click-time", &time, nullptr);
     return !n.lastWasSecond && n.lastButton == event->button && event->time - n.lastTime <= static_cast<guint32>(time) &&
-           std::fabs(event->x - n.lastX) <= distance && std::fabs(event->y - n.lastY) <= distance;
+           std::fabs(event->x - n.lastX) <= kDoubleClickReach && std::fabs(event->y - n.lastY) <= kDoubleClickReach;
 }
 
 gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)

@@ -392,6 +392,8 @@ private:
         if (v == "focus") focus(window, a.x);
     }
 
+    SIZE screenSize() override { return {kScreenWidth, kScreenHeight}; }
+
     static const Control* controlOf(HWND window, int id)
     {
         for (const Control* c : ControlsOf(window)) {
