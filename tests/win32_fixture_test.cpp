@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 
 enum class Act {
     Keys, Type, Click, DoubleClick, Press, Release, Hold, Let, Wheel, Size, Minimize, Restore, Maximize,
-    Unmaximize, Box, Menu, GrayedMenu, Close, Wait, Move
+    Unmaximize, Box, Menu, GrayedMenu, Close, Wait, Move, Leave
 };
 
 struct Step {
@@ -69,6 +69,8 @@ Step Close() { return {Act::Close}; }
 // The pointer moved to a point of the client area, or past its edge
 // (negative coordinates too), the buttons held as they are.
 Step Move(int x, int y) { return {Act::Move, "", x, y}; }
+// The pointer leaves the window past its upper-left corner (a window away from the screen's).
+Step Leave() { return {Act::Leave, "", -40, -40}; }
 // Time passes on the program's clock (headless) or the display's, the user doing nothing.
 Step Wait(int milliseconds) { return {Act::Wait, "", 0, 0, milliseconds}; }
 
@@ -212,6 +214,8 @@ const std::vector<Fixture>& Fixtures()
           Release(3, -20, -30), Click(1, 50, 50), Close()},
          {}},
         {"min_size", "^Taille minimale$", {Size(-300, -150), Size(350, 200), Close()}, {}},
+        {"cursor_zones", "^Zones du curseur$",
+         {Move(100, 100), Move(300, 100), Click(1, 100, 100), Leave(), Move(300, 100), Close()}, {}},
     };
     return fixtures;
 }
@@ -306,6 +310,7 @@ std::string Script(const std::vector<Step>& steps)
         case Act::Close: script += "close\n"; break;
         case Act::Wait: script += "wait " + std::to_string(s.value) + "\n"; break;
         case Act::Move: script += "mouse " + at + "\n"; break;
+        case Act::Leave: script += "leave\n"; break;
         }
     }
     return script;
@@ -365,7 +370,7 @@ void Perform(const Running& program, const std::string& window, const Step& s)
     case Act::GrayedMenu: Keys(window, s.keys + " Escape Escape"); break;
     case Act::Close: Keys(window, "alt+F4"); break;
     case Act::Wait: std::this_thread::sleep_for(std::chrono::milliseconds(s.value)); break;
-    case Act::Move: Shell(move); break;
+    case Act::Move: case Act::Leave: Shell(move); break;
     case Act::Type:
         Keys(window, "");
         Shell("xdotool type --delay 100 '" + s.keys + "'");

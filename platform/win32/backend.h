@@ -205,6 +205,8 @@ public:
     virtual SIZE screenSize() = 0;
     // The client sizes the user may give the window (WM_GETMINMAXINFO's tracking sizes).
     virtual void limitSize(const Window&, SIZE /*smallest*/, SIZE /*largest*/) {}
+    // The pointer shows the desktop's cursor of that name over the windows (null: none).
+    virtual void showCursor(const char* /*name*/) {}
 };
 
 // The backends, as the session makes them (session.cpp): GTK's, null
@@ -262,6 +264,8 @@ bool KeyFromUser(HWND window, UINT key, bool down, const Held& held, const std::
 void ButtonFromUser(HWND window, Button button, bool down, POINT at, const Held& held, bool second);
 // The pointer moved to a point of the client area.
 void PointerFromUser(HWND window, POINT at, const Held& held);
+// The pointer left the window's client area, no button held.
+void LeaveFromUser(HWND window);
 // The wheel turned, away from the user positive, over a point of the client area.
 void WheelFromUser(HWND window, double notches, POINT at, const Held& held);
 // The user gives the keyboard to a control (a click into it, say); nothing

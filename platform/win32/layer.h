@@ -90,6 +90,10 @@ int SystemMetric(int index);
 void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostKey(HWND hwnd, UINT message, WPARAM key, LPARAM lParam, const std::string& typed);
 void PostMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT pointer);
+// Where the last mouse message put the pointer, on the screen, and the
+// pointer put there before its message is queued.
+POINT PointerPosition();
+void MovePointer(POINT screen);
 // Forgets every queued message of a destroyed window.
 void DropMessagesOf(HWND hwnd);
 // The characters typed by the key press `msg` that GetMessageA last returned.
@@ -263,6 +267,14 @@ HICON NewIcon(GdkPixbuf* image);
 // images it lists), decoded as an .ico file (icon_file.cpp); null when there
 // is none or it cannot be decoded.
 HICON LoadIconResource(const ResourceId& name);
+
+// The standard cursor of an IDC_ number, the same handle at every call;
+// null for any other name.
+HCURSOR StandardCursorOf(LPCSTR name);
+// Whether the handle is a cursor's.
+bool IsCursor(HCURSOR handle);
+// The cursor shown from now on (null: none), as SetCursor; returns the one before.
+HCURSOR ShowCursorImage(HCURSOR cursor);
 
 // -------------------------------------------------------------- module.cpp
 

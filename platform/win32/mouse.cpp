@@ -5,7 +5,10 @@
 // click as WM_LBUTTONDBLCLK (WM_MBUTTONDBLCLK, WM_RBUTTONDBLCLK) only for a
 // window whose class has CS_DBLCLKS, a plain press for the others; the
 // capture (SetCapture, ReleaseCapture, GetCapture), whose window takes them
-// wherever the pointer is, outside its client area too.
+// wherever the pointer is, outside its client area too. Before each message
+// of a window that has not the capture, it is asked where the point is
+// (WM_NCHITTEST) and to set the cursor (WM_SETCURSOR); TrackMouseEvent
+// has WM_MOUSELEAVE posted once the pointer leaves it.
 #include "layer.h"
 #include "trace.h"
 
@@ -39,6 +42,37 @@ const ButtonMessages& MessagesOf(Button button)
     return button == Button::Left ? kLeft : button == Button::Middle ? kMiddle : kRight;
 }
 
+HWND underPointer = nullptr;  // the window the last mouse message went to
+HWND tracked = nullptr;       // TrackMouseEvent's window, until the pointer leaves it
+
+// The pointer went from the tracked window to another one, or off them.
+void LeftTracked(HWND now)
+{
+    underPointer = now;
+    if (tracked == nullptr || tracked == now) return;
+    if (FindWindow(tracked) != nullptr) Post(tracked, WM_MOUSELEAVE, 0, 0);
+    tracked = nullptr;
+}
+
+// WM_NCHITTEST, then WM_SETCURSOR with its answer and the mouse message,
+// to the window under the pointer that has not the capture.
+void AskCursor(HWND under, UINT message, POINT screen)
+{
+    if (under == nullptr || CapturedWindow() != nullptr) return;
+    LRESULT hit = Deliver(under, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+    if (FindWindow(under) != nullptr) {
+        Deliver(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(static_cast<WORD>(hit), message));
+    }
+}
+
+void Mouse(HWND under, UINT message, WPARAM keys, LPARAM at, POINT screen)
+{
+    LeftTracked(under);
+    MovePointer(screen);
+    AskCursor(under, message, screen);
+    PostMouse(FindWindow(under) != nullptr ? under : nullptr, message, keys, at, screen);
+}
+
 POINT OnScreen(const Window& window, POINT at)
 {
     POINT origin = ClientOrigin(window);
@@ -64,7 +98,7 @@ void ButtonFromUser(HWND window, Button button, bool down, POINT at, const Held&
     bool twice = second && (ClassStyleOf(under, *top) & CS_DBLCLKS) != 0;
     UINT message = !down ? messages.up : twice ? messages.twice : messages.down;
     WPARAM keys = down ? KeysOf(held) | messages.bit : KeysOf(held) & ~messages.bit;
-    PostMouse(under, message, keys, MAKELPARAM(at.x, at.y), screen);
+    Mouse(under, message, keys, MAKELPARAM(at.x, at.y), screen);
 }
 
 void PointerFromUser(HWND window, POINT at, const Held& held)
@@ -73,7 +107,7 @@ void PointerFromUser(HWND window, POINT at, const Held& held)
     if (top == nullptr) return;
     POINT screen = OnScreen(*top, at);
     HWND under = MouseTarget(window, at);
-    PostMouse(under, WM_MOUSEMOVE, KeysOf(held), MAKELPARAM(at.x, at.y), screen);
+    Mouse(under, WM_MOUSEMOVE, KeysOf(held), MAKELPARAM(at.x, at.y), screen);
 }
 
 // WHEEL_DELTA a notch.
@@ -87,9 +121,39 @@ void WheelFromUser(HWND window, double notches, POINT at, const Held& held)
               screen);
 }
 
+void LeaveFromUser(HWND window)
+{
+    if (underPointer != nullptr && TopOf(underPointer) == window) LeftTracked(nullptr);
+}
+
 }  // namespace win32
 
 using namespace win32;
+
+// TrackMouseEvent: TME_LEAVE has WM_MOUSELEAVE posted to hwndTrack once the
+// pointer leaves its client area (at once when it is not over it), then
+// the tracking ends; with TME_CANCEL it ends without it. FALSE for a
+// structure of another size, other flags, or a handle that is not a window's.
+BOOL WINAPI TrackMouseEvent(LPTRACKMOUSEEVENT lpEventTrack)
+{
+    Trace trace("TrackMouseEvent");
+    trace.pointer("lpEventTrack", lpEventTrack);
+    if (lpEventTrack == nullptr || lpEventTrack->cbSize != sizeof(TRACKMOUSEEVENT)) return trace.returns(FALSE);
+    DWORD flags = lpEventTrack->dwFlags;
+    HWND hwnd = lpEventTrack->hwndTrack;
+    if ((flags & ~(TME_LEAVE | TME_CANCEL)) != 0 || FindWindow(hwnd) == nullptr) return trace.returns(FALSE);
+    if ((flags & TME_CANCEL) != 0) {
+        if ((flags & TME_LEAVE) != 0 && tracked == hwnd) tracked = nullptr;
+        return trace.returns(TRUE);
+    }
+    if ((flags & TME_LEAVE) == 0) return trace.returns(TRUE);
+    if (underPointer == hwnd) {
+        tracked = hwnd;
+    } else {
+        Post(hwnd, WM_MOUSELEAVE, 0, 0);
+    }
+    return trace.returns(TRUE);
+}
 
 // SetCapture: the window takes the mouse's messages wherever the pointer
 // is, in its client coordinates, until ReleaseCapture; returns the window

@@ -68,6 +68,14 @@ gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
     return TRUE;
 }
 
+// The pointer left for another window or the desktop (not for a widget
+// inside the client area).
+gboolean OnLeave(GtkWidget*, GdkEventCrossing* event, gpointer data)
+{
+    if (event->mode == GDK_CROSSING_NORMAL && event->detail != GDK_NOTIFY_INFERIOR) GtkBackend::Leave(data);
+    return FALSE;
+}
+
 // A notch away from the user or towards them.
 gboolean OnScroll(GtkWidget*, GdkEventScroll* event, gpointer data)
 {
@@ -152,10 +160,24 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
 
 }  // namespace
 
+// The desktop's cursor of that name over every window's client area; a blank one for none.
+void GtkBackend::showCursor(const char* name)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    if (display == nullptr) return;
+    GdkCursor* cursor = name != nullptr ? gdk_cursor_new_from_name(display, name) : gdk_cursor_new_for_display(display, GDK_BLANK_CURSOR);
+    for (auto& [handle, n] : natives_) {
+        GdkWindow* window = gtk_widget_get_window(n.client);
+        if (window != nullptr) gdk_window_set_cursor(window, cursor);
+    }
+    if (cursor != nullptr) g_object_unref(cursor);
+}
+
 void ConnectInputSignals(Native& n, gpointer data)
 {
     gtk_widget_add_events(n.client, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                                        GDK_SCROLL_MASK);
+                                        GDK_SCROLL_MASK | GDK_LEAVE_NOTIFY_MASK);
+    g_signal_connect(n.client, "leave-notify-event", G_CALLBACK(OnLeave), data);
     g_signal_connect(n.client, "motion-notify-event", G_CALLBACK(OnMotion), data);
     g_signal_connect(n.client, "button-press-event", G_CALLBACK(OnButton), data);
     g_signal_connect(n.client, "button-release-event", G_CALLBACK(OnButton), data);
