@@ -62,6 +62,14 @@ struct Surface {
 
 enum class Placement { Normal, Minimized, Maximized };
 
+// A cursor as the backends show it: a standard one by the name of the
+// desktop's cursor of the same use, or a picture with its hot spot.
+struct CursorView {
+    const char* name;  // null for a picture
+    GdkPixbuf* image;
+    POINT hotspot;
+};
+
 // A predefined control: what the backends show of a window of the system
 // classes BUTTON, EDIT and STATIC (a GTK widget, or the headless picture).
 // The layer keeps it in step with the window; backends only read it.
@@ -205,8 +213,8 @@ public:
     virtual SIZE screenSize() = 0;
     // The client sizes the user may give the window (WM_GETMINMAXINFO's tracking sizes).
     virtual void limitSize(const Window&, SIZE /*smallest*/, SIZE /*largest*/) {}
-    // The pointer shows the desktop's cursor of that name over the windows (null: none).
-    virtual void showCursor(const char* /*name*/) {}
+    // The pointer shows that cursor over the windows (null: none).
+    virtual void showCursor(const CursorView* /*cursor*/) {}
 };
 
 // The backends, as the session makes them (session.cpp): GTK's, null

@@ -62,13 +62,15 @@ HICON LoadIconResource(const ResourceId& name)
 
 using namespace win32;
 
-// LoadImageA: only IMAGE_ICON with LR_LOADFROMFILE: reads the .ico file at
+// LoadImageA: IMAGE_ICON with LR_LOADFROMFILE: reads the .ico file at
 // the asked size (0 for its own size); NULL when the file is missing, is no
-// icon file or cannot be decoded. No bitmaps, cursors or resources.
+// icon file or cannot be decoded. IMAGE_CURSOR: a .cur file or a CURSOR
+// resource (cursor_file.cpp), a new handle each time. No bitmaps.
 HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad)
 {
     Trace trace("LoadImageA");
     trace.handle("hInst", hInst).text("name", name).number("type", type).number("cx", cx).number("cy", cy).number("fuLoad", fuLoad);
+    if (type == IMAGE_CURSOR) return trace.returns(static_cast<HANDLE>(LoadCursorImage(hInst, name, cx, cy, fuLoad)));
     HICON icon = nullptr;
     if (type == IMAGE_ICON && (fuLoad & LR_LOADFROMFILE) != 0 && !IS_INTRESOURCE(name) && IsIconFile(name)) {
         GdkPixbuf* image = gdk_pixbuf_new_from_file_at_size(name, cx > 0 ? cx : -1, cy > 0 ? cy : -1, nullptr);

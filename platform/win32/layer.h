@@ -271,8 +271,15 @@ HICON LoadIconResource(const ResourceId& name);
 // The standard cursor of an IDC_ number, the same handle at every call;
 // null for any other name.
 HCURSOR StandardCursorOf(LPCSTR name);
-// Whether the handle is a cursor's.
+// Whether the handle is a cursor's; a new cursor handle for a picture.
 bool IsCursor(HCURSOR handle);
+HCURSOR NewCursor(GdkPixbuf* image, POINT hotspot);
+// A new cursor handle for the program's CURSOR resource (its group's
+// first image), and for LoadImageA's IMAGE_CURSOR: a .cur file
+// (LR_LOADFROMFILE) or a CURSOR resource of the program, at cx x cy (0:
+// its own size); null for what is missing or cannot be decoded (cursor_file.cpp).
+HCURSOR LoadCursorResource(const ResourceId& name);
+HCURSOR LoadCursorImage(HINSTANCE instance, LPCSTR name, int cx, int cy, UINT load);
 // The cursor shown from now on (null: none), as SetCursor; returns the one before.
 HCURSOR ShowCursorImage(HCURSOR cursor);
 

@@ -46,14 +46,15 @@ const StandardCursor kStandardCursors[] = {
 };
 
 std::map<WORD, HCURSOR> standardCursors;  // made at their first load
-std::map<HCURSOR, const char*> cursorNames;  // every cursor handle, with how the desktop shows it
+std::map<HCURSOR, CursorView> cursors;  // every cursor handle, with how the backends show it
+std::map<std::pair<WORD, std::string>, HCURSOR> resourceCursors;  // LoadCursorA's, as resourceIcons
 HCURSOR shownCursor = nullptr;
 int displayCount = 0;  // the cursor shows while it is 0 or more
 
 void ShowCurrentCursor()
 {
     bool visible = displayCount >= 0 && shownCursor != nullptr;
-    TheBackend().showCursor(visible ? cursorNames[shownCursor] : nullptr);
+    TheBackend().showCursor(visible ? &cursors[shownCursor] : nullptr);
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ HCURSOR StandardCursorOf(LPCSTR name)
         HCURSOR& handle = standardCursors[id];
         if (handle == nullptr) {
             handle = reinterpret_cast<HCURSOR>(NewHandle());
-            cursorNames[handle] = standard.shown;
+            cursors[handle] = {standard.shown, nullptr, {0, 0}};
         }
         return handle;
     }
@@ -76,7 +77,14 @@ HCURSOR StandardCursorOf(LPCSTR name)
 
 bool IsCursor(HCURSOR handle)
 {
-    return cursorNames.count(handle) != 0;
+    return cursors.count(handle) != 0;
+}
+
+HCURSOR NewCursor(GdkPixbuf* image, POINT hotspot)
+{
+    HCURSOR handle = reinterpret_cast<HCURSOR>(NewHandle());
+    cursors[handle] = {nullptr, image, hotspot};
+    return handle;
 }
 
 HCURSOR ShowCursorImage(HCURSOR cursor)
@@ -123,14 +131,22 @@ HICON WINAPI LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName)
     return trace.returns(loaded);
 }
 
-// LoadCursorA: a standard cursor for (NULL, IDC_...), the same handle at
-// every call; NULL for any other cursor.
+// LoadCursorA: a standard cursor for (NULL, IDC_...); for the program's
+// instance, its CURSOR resource lpCursorName (a name or MAKEINTRESOURCEA);
+// the same handle at every call. NULL for any other cursor, or a resource
+// that cannot be decoded.
 HCURSOR WINAPI LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName)
 {
     Trace trace("LoadCursorA");
     trace.handle("hInstance", hInstance).text("lpCursorName", lpCursorName);
-    HCURSOR handle = hInstance == nullptr ? StandardCursorOf(lpCursorName) : nullptr;
-    return trace.returns(handle);
+    if (hInstance == nullptr) return trace.returns(StandardCursorOf(lpCursorName));
+    if (hInstance != ProgramInstance() || lpCursorName == nullptr) return trace.returns(static_cast<HCURSOR>(nullptr));
+    ResourceId id = IdOf(lpCursorName);
+    std::string key = id.name;
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    HCURSOR& loaded = resourceCursors[{id.ordinal, key}];
+    if (loaded == nullptr) loaded = LoadCursorResource(id);
+    return trace.returns(loaded);
 }
 
 // SetCursor: the cursor shown from now on (NULL: none); returns the one

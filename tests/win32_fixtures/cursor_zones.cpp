@@ -1,6 +1,8 @@
 // cursor_zones: a hand cursor over a zone of the client area (x below 200),
 // set in WM_SETCURSOR, the class's arrow elsewhere through DefWindowProcA;
-// the standard cursors, SetCursor, GetCursor, ShowCursor's counter;
+// the standard cursors, the CURSOR resource of its .rc (LoadCursorA,
+// LoadImageA), .cur files it writes (one whole, one cut short) loaded with
+// LR_LOADFROMFILE; SetCursor, GetCursor, ShowCursor's counter;
 // WM_NCHITTEST's default answers; TrackMouseEvent and WM_MOUSELEAVE.
 // Actions: the pointer over 100,100 (the zone), over 300,100, a click at
 // 100,100, the pointer out of the window, back at 300,100; the close box.
@@ -19,6 +21,7 @@
 
 #include "journal.h"
 
+#include <cstdio>
 #include <cstring>
 
 static HCURSOR arrow = NULL;
@@ -55,6 +58,58 @@ static const char* MouseName(UINT message)
 static const char* CursorName(HCURSOR cursor)
 {
     return cursor == NULL ? "none" : cursor == hand ? "hand" : cursor == arrow ? "arrow" : "another";
+}
+
+// A .cur file of one 16 x 16 cursor of two colours (a BITMAPINFOHEADER,
+// the palette, the colour mask and the AND mask), cut after `keep` bytes.
+static void WriteCursorFile(const char* path, long keep)
+{
+    unsigned char file[6 + 16 + 40 + 8 + 64 + 64];
+    long n = 0;
+    const struct {
+        unsigned value;
+        int size;
+    } fields[] = {{0, 2}, {2, 2}, {1, 2},                                 // reserved, type 2 (cursor), one image
+                  {16, 1}, {16, 1}, {0, 1}, {0, 1}, {2, 2}, {1, 2},        // 16 x 16, hot spot at 2, 1
+                  {40 + 8 + 128, 4}, {22, 4},                             // the image's size and place
+                  {40, 4}, {16, 4}, {32, 4}, {1, 2}, {1, 2}, {0, 4}, {128, 4}, {0, 4}, {0, 4}, {2, 4}, {0, 4},
+                  {0x000000, 4}, {0xFFFFFF, 4}};
+    for (size_t i = 0; i < sizeof fields / sizeof fields[0]; i++) {
+        for (int b = 0; b < fields[i].size; b++) file[n++] = static_cast<unsigned char>(fields[i].value >> (8 * b));
+    }
+    for (int row = 0; row < 16; row++, n += 4) {  // colour: white inside, black outside
+        file[n] = file[n + 1] = row > 2 && row < 13 ? 0x3C : 0x00;
+        file[n + 2] = file[n + 3] = 0;
+    }
+    for (int row = 0; row < 16; row++, n += 4) {  // AND: the left half opaque
+        file[n] = file[n + 1] = 0x00;
+        file[n + 2] = file[n + 3] = 0xFF;
+    }
+    std::FILE* out = std::fopen(path, "wb");
+    if (out == NULL) return;
+    std::fwrite(file, 1, static_cast<size_t>(keep < n ? keep : n), out);
+    std::fclose(out);
+}
+
+static void CursorResources(HINSTANCE instance)
+{
+    HCURSOR main = LoadCursorA(instance, "MAIN");
+    Journal("LoadCursorA of the CURSOR resource: %s", main != NULL ? "a cursor" : "none");
+    Journal("loaded again is the same: %s", YesNo(LoadCursorA(instance, "main") == main));
+    Journal("LoadCursorA of a resource that is not there: %s", CursorName(LoadCursorA(instance, "NONE")));
+    HANDLE image = LoadImageA(instance, "MAIN", IMAGE_CURSOR, 0, 0, 0);
+    Journal("LoadImageA(IMAGE_CURSOR) of the resource: %s, another handle: %s", image != NULL ? "a cursor" : "none",
+            YesNo(image != main));
+    WriteCursorFile("fleche.cur", 1000);
+    WriteCursorFile("cassee.cur", 60);
+    HCURSOR file = static_cast<HCURSOR>(LoadImageA(NULL, "fleche.cur", IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE));
+    Journal("LoadImageA of a .cur file: %s", file != NULL ? "a cursor" : "none");
+    SetCursor(file);
+    Journal("set, GetCursor is it: %s", YesNo(GetCursor() == file && file != NULL));
+    Journal("a .cur file cut short: %s",
+            CursorName(static_cast<HCURSOR>(LoadImageA(NULL, "cassee.cur", IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE))));
+    Journal("a .cur file that is not there: %s",
+            CursorName(static_cast<HCURSOR>(LoadImageA(NULL, "absente.cur", IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE))));
 }
 
 static void Cursors()
@@ -182,6 +237,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     (void) hPrevInstance;
     (void) lpCmdLine;
     Cursors();
+    CursorResources(hInstance);
     WNDCLASSA classe;
     classe.style = 0;
     classe.lpfnWndProc = WndProc;

@@ -75,7 +75,7 @@ public:
     ShellDialogue& shellDialogue() override { return shellDialogue_; }
     SIZE screenSize() override;
     void limitSize(const Window& window, SIZE smallest, SIZE largest) override;
-    void showCursor(const char* name) override;
+    void showCursor(const CursorView* cursor) override;
 
     // What the user did, reported to the layer; each wakes waitForUser.
     static void Send(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);

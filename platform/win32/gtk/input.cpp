@@ -160,12 +160,15 @@ gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer data)
 
 }  // namespace
 
-// The desktop's cursor of that name over every window's client area; a blank one for none.
-void GtkBackend::showCursor(const char* name)
+// The cursor over every window's client area: the desktop's of that name,
+// the picture, or a blank one for none.
+void GtkBackend::showCursor(const CursorView* view)
 {
     GdkDisplay* display = gdk_display_get_default();
     if (display == nullptr) return;
-    GdkCursor* cursor = name != nullptr ? gdk_cursor_new_from_name(display, name) : gdk_cursor_new_for_display(display, GDK_BLANK_CURSOR);
+    GdkCursor* cursor = view == nullptr         ? gdk_cursor_new_for_display(display, GDK_BLANK_CURSOR)
+                        : view->name != nullptr ? gdk_cursor_new_from_name(display, view->name)
+                                                : gdk_cursor_new_from_pixbuf(display, view->image, view->hotspot.x, view->hotspot.y);
     for (auto& [handle, n] : natives_) {
         GdkWindow* window = gtk_widget_get_window(n.client);
         if (window != nullptr) gdk_window_set_cursor(window, cursor);
