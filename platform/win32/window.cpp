@@ -713,14 +713,16 @@ void PlaceAsUser(HWND hwnd, Placement placement, POINT origin, SIZE client)
 
 }  // namespace
 
-// Sized by the user, the window is asked for its limits (WM_GETMINMAXINFO)
-// and kept within them; the desktop is told when it went past them.
+// Sized by the user in its normal placement, the window is asked for its
+// limits (WM_GETMINMAXINFO) and kept within them; the desktop is told when
+// it went past them.
 void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
 {
     const Window* window = FindWindow(hwnd);
     if (window == nullptr) return;
     SIZE now = ClientSize(*window);
-    bool sized = placement == Placement::Normal && window->placed && (now.cx != client.cx || now.cy != client.cy);
+    bool sized = placement == Placement::Normal && window->placement == Placement::Normal && window->placed &&
+                 (now.cx != client.cx || now.cy != client.cy);
     SIZE kept = sized ? WithinLimits(client, AskLimits(hwnd)) : client;
     PlaceAsUser(hwnd, placement, origin, kept);
     bool past = kept.cx != client.cx || kept.cy != client.cy;
