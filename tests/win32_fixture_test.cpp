@@ -215,7 +215,9 @@ const std::vector<Fixture>& Fixtures()
          {}},
         {"min_size", "^Taille minimale$", {Size(-300, -150), Size(350, 200), Close()}, {}},
         {"cursor_zones", "^Zones du curseur$",
-         {Move(100, 100), Move(300, 100), Click(1, 100, 100), Leave(), Move(300, 100), Close()}, {}},
+         {Move(100, 100), Move(300, 100), Click(1, 100, 100), Leave(), Move(300, 100), Move(420, 100),
+          Click(1, 420, 100), Click(1, 300, 100), Close()},
+         {}},
     };
     return fixtures;
 }

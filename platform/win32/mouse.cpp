@@ -42,7 +42,7 @@ const ButtonMessages& MessagesOf(Button button)
     return button == Button::Left ? kLeft : button == Button::Middle ? kMiddle : kRight;
 }
 
-HWND underPointer = nullptr;  // the window the last mouse message went to
+HWND underPointer = nullptr;  // the window whose client area the pointer was last over
 HWND tracked = nullptr;       // TrackMouseEvent's window, until the pointer leaves it
 
 // The pointer went from the tracked window to another one, or off them.
@@ -55,22 +55,29 @@ void LeftTracked(HWND now)
 }
 
 // WM_NCHITTEST, then WM_SETCURSOR with its answer and the mouse message,
-// to the window under the pointer that has not the capture.
-void AskCursor(HWND under, UINT message, POINT screen)
+// to the window under the pointer that has not the capture; whether the
+// point is in its client area (HTCLIENT), as the window says.
+bool AskCursor(HWND under, UINT message, POINT screen)
 {
-    if (under == nullptr || CapturedWindow() != nullptr) return;
+    if (under == nullptr || CapturedWindow() != nullptr) return true;
     LRESULT hit = Deliver(under, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
     if (FindWindow(under) != nullptr) {
         Deliver(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(static_cast<WORD>(hit), message));
     }
+    return hit == HTCLIENT;
 }
 
+// A point the window says is not in its client area (its procedure answers
+// WM_NCHITTEST with HTBORDER, say) would be a non-client message on
+// Windows, which the layer does not have: the window hears nothing, and
+// the pointer has left its client area.
 void Mouse(HWND under, UINT message, WPARAM keys, LPARAM at, POINT screen)
 {
-    LeftTracked(under);
     MovePointer(screen);
-    AskCursor(under, message, screen);
-    PostMouse(FindWindow(under) != nullptr ? under : nullptr, message, keys, at, screen);
+    bool client = AskCursor(under, message, screen);
+    HWND to = client && FindWindow(under) != nullptr ? under : nullptr;
+    LeftTracked(to);
+    PostMouse(to, message, keys, at, screen);
 }
 
 POINT OnScreen(const Window& window, POINT at)

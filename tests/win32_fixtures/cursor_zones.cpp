@@ -4,8 +4,12 @@
 // LoadImageA), .cur files it writes (one whole, one cut short) loaded with
 // LR_LOADFROMFILE; SetCursor, GetCursor, ShowCursor's counter;
 // WM_NCHITTEST's default answers; TrackMouseEvent and WM_MOUSELEAVE.
+// A strip at the right of the client area (x from 400) answers WM_NCHITTEST
+// with HTBORDER: it is no client area, and hears no client mouse message.
 // Actions: the pointer over 100,100 (the zone), over 300,100, a click at
-// 100,100, the pointer out of the window, back at 300,100; the close box.
+// 100,100, the pointer out of the window, back at 300,100; over 420,100
+// (the strip: the pointer leaves the client area), a click there, a
+// click at 300,100; the close box.
 // Journal: at start, what LoadCursorA, SetCursor, GetCursor and ShowCursor
 // give (handles compared, never their values) and DefWindowProcA's
 // WM_NCHITTEST for points of the window (from GetWindowRect and
@@ -15,7 +19,9 @@
 // The window is placed away from the screen's corner, so that the pointer
 // can leave it past its upper-left edge.
 // Normalisation: a WM_SETCURSOR like the one before is not journaled (how
-// many moves the desktop makes of one jump is not the program's).
+// many moves the desktop makes of one jump is not the program's), nor one
+// before the user's first move (where the pointer was as the window
+// appeared is the desktop's), and the leave is tracked from that move on.
 #include <windows.h>
 #include <windowsx.h>
 
@@ -29,6 +35,7 @@ static HCURSOR hand = NULL;
 static char lastSeen[128] = "";
 static POINT lastMove = {0, 0};
 static bool tracking = false;
+static bool started = false;  // the user's first move, to 100,100, was seen
 
 static const char* HitName(LRESULT hit)
 {
@@ -173,6 +180,7 @@ static LRESULT SetCursorFor(HWND hwnd, WPARAM wParam, LPARAM lParam)
     POINT at;
     GetCursorPos(&at);
     ScreenToClient(hwnd, &at);
+    started = started || (at.x == 100 && at.y == 100);
     bool zone = LOWORD(lParam) == HTCLIENT && at.x < 200;
     LRESULT result = TRUE;
     if (zone) {
@@ -180,6 +188,7 @@ static LRESULT SetCursorFor(HWND hwnd, WPARAM wParam, LPARAM lParam)
     } else {
         result = DefWindowProcA(hwnd, WM_SETCURSOR, wParam, lParam);
     }
+    if (!started) return result;
     char seen[128];
     wsprintfA(seen, "WM_SETCURSOR %s %s, %s: cursor %s, returned %s", HitName(LOWORD(lParam)), MouseName(HIWORD(lParam)),
               zone ? "in the zone" : "out of the zone", CursorName(GetCursor()), result ? "TRUE" : "FALSE");
@@ -195,7 +204,7 @@ static void Moved(HWND hwnd, LPARAM lParam)
 {
     lastMove.x = GET_X_LPARAM(lParam);
     lastMove.y = GET_Y_LPARAM(lParam);
-    if (tracking) return;
+    if (tracking || !started) return;
     TRACKMOUSEEVENT track;
     track.cbSize = sizeof track;
     track.dwFlags = TME_LEAVE;
@@ -208,6 +217,14 @@ static void Moved(HWND hwnd, LPARAM lParam)
 static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
+    case WM_NCHITTEST: {
+        POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ScreenToClient(hwnd, &at);
+        RECT client;
+        GetClientRect(hwnd, &client);
+        if (at.x >= 400 && at.x < client.right && at.y >= 0 && at.y < client.bottom) return HTBORDER;
+        return DefWindowProcA(hwnd, uMsg, wParam, lParam);
+    }
     case WM_SETCURSOR:
         return SetCursorFor(hwnd, wParam, lParam);
     case WM_MOUSEMOVE:
@@ -217,13 +234,13 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         POINT at;
         GetCursorPos(&at);
         ScreenToClient(hwnd, &at);
-        Journal("WM_LBUTTONDOWN: GetCursorPos at the last move: %s", YesNo(at.x == lastMove.x && at.y == lastMove.y));
+        Journal("WM_LBUTTONDOWN at %d,%d: GetCursorPos at the last move: %s", GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam),
+                YesNo(at.x == lastMove.x && at.y == lastMove.y));
         return 0;
     }
     case WM_MOUSELEAVE:
         Journal("WM_MOUSELEAVE");
         tracking = false;
-        lastSeen[0] = '\0';
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
