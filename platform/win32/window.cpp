@@ -116,8 +116,8 @@ Limits AskLimits(HWND hwnd)
     info.ptMaxSize = {screen.cx + 2 * kFrameSide, screen.cy + 2 * kFrameSide};
     info.ptMaxPosition = {-kFrameSide, -kFrameSide};
     info.ptMinTrackSize = {kMinTrackWidth, kMinTrackHeight};
-    info.ptMaxTrackSize = {std::min(kLargestFrame, screen.cx + 2 * kFrameSide + 12),
-                           std::min(kLargestFrame, screen.cy + 2 * kFrameSide + 12)};
+    info.ptMaxTrackSize = {std::min(kLargestFrame, screen.cx + 2 * kFrameSide),
+                           std::min(kLargestFrame, screen.cy + 2 * kFrameSide)};
     Deliver(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     const Window* window = FindWindow(hwnd);
     if (window == nullptr) return {};

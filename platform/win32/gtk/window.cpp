@@ -328,7 +328,8 @@ SIZE GtkBackend::screenSize()
 
 // The window manager keeps the window within the sizes: the client area's
 // smallest as its size request, and the GtkWindow's hints (the menu bar
-// added) for both.
+// added); the largest only when it is smaller than the screen, so that the
+// window manager's own maximised size stays as it is.
 void GtkBackend::limitSize(const Window& window, SIZE smallest, SIZE largest)
 {
     Native& n = natives_[window.handle];
@@ -339,8 +340,10 @@ void GtkBackend::limitSize(const Window& window, SIZE smallest, SIZE largest)
     hints.min_height = std::max<LONG>(1, smallest.cy) + bar;
     hints.max_width = std::max<LONG>(hints.min_width, largest.cx);
     hints.max_height = std::max<LONG>(hints.min_height, largest.cy + bar);
-    gtk_window_set_geometry_hints(GTK_WINDOW(n.top), nullptr, &hints,
-                                  static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+    SIZE screen = screenSize();
+    bool bounded = largest.cx < screen.cx || largest.cy + kFrameTop + kFrameSide < screen.cy;
+    auto which = static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | (bounded ? GDK_HINT_MAX_SIZE : 0));
+    gtk_window_set_geometry_hints(GTK_WINDOW(n.top), nullptr, &hints, which);
 }
 
 void GtkBackend::setTitle(const Window& window)
