@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 
 enum class Act {
     Keys, Type, Click, DoubleClick, Press, Release, Hold, Let, Wheel, Size, Minimize, Restore, Maximize,
-    Unmaximize, Box, Pressed, Chooser, Menu, GrayedMenu, Close, Wait, Popup, GrayedPopup, Pick
+    Unmaximize, Box, Pressed, Chooser, Menu, GrayedMenu, Close, Wait, Popup, GrayedPopup, Pick, Move, Leave
 };
 
 struct Step {
@@ -81,6 +81,11 @@ Step GrayedMenu(const std::string& keys, int command) { return {Act::GrayedMenu,
 Step Popup(const std::string& keys, int command = 0) { return {Act::Popup, keys, 0, 0, command}; }
 Step GrayedPopup(const std::string& keys, int command) { return {Act::GrayedPopup, keys, 0, 0, command}; }
 Step Close() { return {Act::Close}; }
+// The pointer moved to a point of the client area, or past its edge
+// (negative coordinates too), the buttons held as they are.
+Step Move(int x, int y) { return {Act::Move, "", x, y}; }
+// The pointer leaves the window past its upper-left corner (a window away from the screen's).
+Step Leave() { return {Act::Leave, "", -40, -40}; }
 // Time passes on the program's clock (headless) or the display's, the user doing nothing.
 Step Wait(int milliseconds) { return {Act::Wait, "", 0, 0, milliseconds}; }
 // The item of that text chosen in the list box `id` (the script's pick),
@@ -299,6 +304,15 @@ const std::vector<Fixture>& Fixtures()
         // been loaded"); Wine makes a new one at each call.
         {"resource_tables", "^Tables$", {Strokes("ctrl+n a ctrl+q F2"), Close()},
          {{"LoadAcceleratorsA(\"#300\") -> the same no", "LoadAcceleratorsA(\"#300\") -> the same yes"}}},
+        {"rubber_band", "^Elastique$",
+         {Press(1, 100, 80), Move(-20, -30), Release(1, -20, -30), Press(3, 200, 100), Move(-20, -30),
+          Release(3, -20, -30), Click(1, 50, 50), Close()},
+         {}},
+        {"min_size", "^Taille minimale$", {Size(-300, -150), Size(350, 200), Close()}, {}},
+        {"cursor_zones", "^Zones du curseur$",
+         {Move(100, 100), Move(300, 100), Click(1, 100, 100), Leave(), Move(300, 100), Move(420, 100),
+          Click(1, 420, 100), Click(1, 300, 100), Close()},
+         {}},
     };
     return fixtures;
 }
@@ -405,6 +419,8 @@ std::string Script(const std::vector<Step>& steps)
         case Act::Popup: script += s.value != 0 ? "menu " + std::to_string(s.value) + "\n" : KeyLines(s.keys); break;
         case Act::GrayedPopup: script += "menu " + std::to_string(s.value) + "\nkey VK_ESCAPE\n"; break;
         case Act::Pick: script += "pick " + std::to_string(s.value) + " " + s.keys + "\n"; break;
+        case Act::Move: script += "mouse " + at + "\n"; break;
+        case Act::Leave: script += "leave\n"; break;
         }
     }
     return script;
@@ -457,7 +473,8 @@ void DoubleClickTitle(const std::string& window)
 
 void Perform(const Running& program, const std::string& window, const Step& s)
 {
-    const std::string move = "xdotool mousemove --window " + window + " " + Point(s.x, s.y);
+    // "--" ends xdotool's options: the point may be negative.
+    const std::string move = "xdotool mousemove --window " + window + " -- " + Point(s.x, s.y);
     switch (s.act) {
     case Act::Keys: case Act::Menu: Keys(window, s.keys); break;
     case Act::GrayedMenu: Keys(window, s.keys + " Escape Escape"); break;
@@ -470,6 +487,7 @@ void Perform(const Running& program, const std::string& window, const Step& s)
         break;
     case Act::Close: Keys(window, "alt+F4"); break;
     case Act::Wait: std::this_thread::sleep_for(std::chrono::milliseconds(s.value)); break;
+    case Act::Move: case Act::Leave: Shell(move); break;
     case Act::Type:
         Keys(window, "");
         Shell("xdotool type --delay 100 '" + s.keys + "'");

@@ -75,6 +75,16 @@ const char* const kMenuClass = "#32768";
 // without WM_CREATE or a window of the backend's; DestroyWindow ends it.
 HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DWORD style);
 
+// The smallest frame a user may size a window to, unless its procedure says
+// otherwise (WM_GETMINMAXINFO): Windows 10's SM_CXMINTRACK, SM_CYMINTRACK.
+const int kMinTrackWidth = 136;
+const int kMinTrackHeight = 39;
+
+// ------------------------------------------------------------ metrics.cpp
+
+// GetSystemMetrics without its trace: 0 for an index the layer does not know.
+int SystemMetric(int index);
+
 // ------------------------------------------------------------ message.cpp
 
 // Queues a posted message (PostMessageA, WM_COMMAND from a menu), and the
@@ -84,6 +94,10 @@ HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DW
 void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostKey(HWND hwnd, UINT message, WPARAM key, LPARAM lParam, const std::string& typed);
 void PostMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT pointer);
+// Where the last mouse message put the pointer, on the screen, and the
+// pointer put there before its message is queued.
+POINT PointerPosition();
+void MovePointer(POINT screen);
 // Forgets every queued message of a destroyed window.
 void DropMessagesOf(HWND hwnd);
 // The characters typed by the key press `msg` that GetMessageA last returned.
@@ -313,11 +327,16 @@ void FocusLeaves(HWND hwnd, HWND to);
 HWND KeyboardTarget(HWND top);
 // The window under a point of the top-level's client area that takes the
 // mouse, `at` then in its client coordinates; or the top-level itself; null
-// while it is disabled, or on a child's frame.
+// while it is disabled, on a child's frame, or outside the client area;
+// the window that has the capture wherever the point is.
 HWND MouseTarget(HWND top, POINT& at);
-// A button pressed by the mouse takes its messages until the release.
+// The window that takes the mouse's messages wherever the pointer is (a
+// button pressed by the mouse until the release, SetCapture): the one that
+// had it (itself too) hears WM_CAPTURECHANGED naming the new one; released, it hears it
+// naming none. The capture of another window is not released.
 void CaptureMouse(HWND hwnd);
 void ReleaseMouse(HWND hwnd);
+HWND CapturedWindow();
 
 // ------------------------------------------------------------ resource.cpp
 
@@ -330,6 +349,21 @@ HICON NewIcon(GdkPixbuf* image);
 // pixels (0: its own width or height); null when there is none or it cannot
 // be decoded.
 HICON LoadIconResource(const ResourceId& name, int cx, int cy);
+
+// The standard cursor of an IDC_ number, the same handle at every call;
+// null for any other name.
+HCURSOR StandardCursorOf(LPCSTR name);
+// Whether the handle is a cursor's; a new cursor handle for a picture.
+bool IsCursor(HCURSOR handle);
+HCURSOR NewCursor(GdkPixbuf* image, POINT hotspot);
+// A new cursor handle for the program's CURSOR resource (its group's
+// first image), and for LoadImageA's IMAGE_CURSOR: a .cur file
+// (LR_LOADFROMFILE) or a CURSOR resource of the program, at cx x cy (0:
+// its own size); null for what is missing or cannot be decoded (cursor_file.cpp).
+HCURSOR LoadCursorResource(const ResourceId& name);
+HCURSOR LoadCursorImage(HINSTANCE instance, LPCSTR name, int cx, int cy, UINT load);
+// The cursor shown from now on (null: none), as SetCursor; returns the one before.
+HCURSOR ShowCursorImage(HCURSOR cursor);
 
 // -------------------------------------------------------------- module.cpp
 

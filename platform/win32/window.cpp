@@ -28,19 +28,21 @@ struct WindowClass {
     HBRUSH background;
     std::optional<ControlKind> shown;  // a system class the backends show as a control
     std::optional<ResourceId> menu;    // the MENU resource of its windows' bar (lpszMenuName)
+    HCURSOR cursor = nullptr;          // hCursor
+    LPCSTR standardCursor = nullptr;   // a system class's IDC_ cursor, made at its first use
 };
 
 // The system classes, with the atoms Windows documents for them. The
 // dialog class's procedure is the message box's, its only window yet.
 std::vector<WindowClass> SystemClasses()
 {
-    return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button, std::nullopt},
-            {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit, std::nullopt},
-            {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static, std::nullopt},
-            {0x0083, "ListBox", CS_DBLCLKS, ListBoxProc, nullptr, ControlKind::ListBox, std::nullopt},
-            {0x0085, "ComboBox", CS_DBLCLKS, ComboBoxProc, nullptr, ControlKind::ComboBox, std::nullopt},
-            {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt, std::nullopt},
-            {0x8000, kMenuClass, 0, PopupMenuProc, nullptr, std::nullopt, std::nullopt}};
+    return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button, std::nullopt, nullptr, IDC_ARROW},
+            {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit, std::nullopt, nullptr, IDC_IBEAM},
+            {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static, std::nullopt, nullptr, IDC_ARROW},
+            {0x0083, "ListBox", CS_DBLCLKS, ListBoxProc, nullptr, ControlKind::ListBox, std::nullopt, nullptr, IDC_ARROW},
+            {0x0085, "ComboBox", CS_DBLCLKS, ComboBoxProc, nullptr, ControlKind::ComboBox, std::nullopt, nullptr, IDC_ARROW},
+            {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt, std::nullopt, nullptr, IDC_ARROW},
+            {0x8000, kMenuClass, 0, PopupMenuProc, nullptr, std::nullopt, std::nullopt, nullptr, IDC_ARROW}};
 }
 
 const size_t kSystemClasses = SystemClasses().size();
@@ -71,13 +73,13 @@ const WindowClass* FindClass(LPCSTR name)
     return nullptr;
 }
 
-ATOM AddClass(UINT style, WNDPROC proc, HBRUSH background, LPCSTR menu, LPCSTR name)
+ATOM AddClass(UINT style, WNDPROC proc, HBRUSH background, LPCSTR menu, LPCSTR name, HCURSOR cursor)
 {
     if (proc == nullptr || name == nullptr || IS_INTRESOURCE(name) || FindClass(name) != nullptr) return 0;
     ATOM atom = static_cast<ATOM>(0xC000 + classes.size() - kSystemClasses);
     std::optional<ResourceId> menuName;
     if (menu != nullptr) menuName = IdOf(menu);
-    classes.push_back({atom, name, style, proc, background, std::nullopt, menuName});
+    classes.push_back({atom, name, style, proc, background, std::nullopt, menuName, cursor});
     return atom;
 }
 
@@ -91,6 +93,48 @@ void SetFrameFor(Window& window, SIZE client)
 {
     window.width = Bounded(client.cx + 2 * kFrameSide);
     window.height = Bounded(client.cy + kFrameTop + kFrameSide + MenuBar(window));
+}
+
+// The client sizes the user may give a top-level window, as its procedure
+// answers WM_GETMINMAXINFO: Windows' defaults filled in first, each
+// tracking size then brought within 0 .. kLargestFrame, the smallest winning
+// over a largest below it.
+struct Limits {
+    SIZE smallest, largest;
+};
+
+SIZE ClientOfFrame(const Window& window, POINT frame)
+{
+    Window sized = window;
+    sized.placement = Placement::Normal;
+    sized.width = Bounded(frame.x);
+    sized.height = Bounded(frame.y);
+    return ClientSize(sized);
+}
+
+Limits AskLimits(HWND hwnd)
+{
+    SIZE screen = TheBackend().screenSize();
+    MINMAXINFO info{};
+    info.ptMaxSize = {screen.cx + 2 * kFrameSide, screen.cy + 2 * kFrameSide};
+    info.ptMaxPosition = {-kFrameSide, -kFrameSide};
+    info.ptMinTrackSize = {kMinTrackWidth, kMinTrackHeight};
+    info.ptMaxTrackSize = {std::min(kLargestFrame, screen.cx + 2 * kFrameSide),
+                           std::min(kLargestFrame, screen.cy + 2 * kFrameSide)};
+    Deliver(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr) return {};
+    POINT smallest = info.ptMinTrackSize;
+    POINT largest = {std::max(info.ptMaxTrackSize.x, smallest.x), std::max(info.ptMaxTrackSize.y, smallest.y)};
+    Limits limits = {ClientOfFrame(*window, smallest), ClientOfFrame(*window, largest)};
+    TheBackend().limitSize(*window, limits.smallest, limits.largest);
+    return limits;
+}
+
+SIZE WithinLimits(SIZE client, const Limits& limits)
+{
+    return {std::min(std::max(client.cx, limits.smallest.cx), limits.largest.cx),
+            std::min(std::max(client.cy, limits.smallest.cy), limits.largest.cy)};
 }
 
 LPARAM PointParam(int x, int y)
@@ -405,6 +449,83 @@ LONG_PTR ReadWindowLong(HWND hwnd, int index)
 const LPARAM kFromKeyboard = -1;
 
 // The point moved by the window's client origin on the screen, `sign` times.
+// The frame on the screen (a minimised window has none here).
+RECT FrameOnScreen(const Window& window)
+{
+    POINT corner = {window.x, window.y};
+    if (const Window* parent = FindWindow(window.parent)) {
+        POINT within = ClientOrigin(*parent);
+        corner = {within.x + window.x, within.y + window.y};
+    }
+    if (window.placement == Placement::Minimized) return {0, 0, 0, 0};
+    return {corner.x, corner.y, corner.x + window.width, corner.y + window.height};
+}
+
+// WM_NCHITTEST's default: the client area, a child's border, a top-level
+// window's sizing edges (WS_THICKFRAME, its corners too), caption and menu
+// bar, or nowhere.
+LRESULT HitTest(const Window& window, POINT at)
+{
+    RECT frame = FrameOnScreen(window);
+    bool inFrame = at.x >= frame.left && at.y >= frame.top && at.x < frame.right && at.y < frame.bottom;
+    if (!inFrame) return HTNOWHERE;
+    POINT client = ClientOrigin(window);
+    SIZE size = ClientSize(window);
+    if (at.x >= client.x && at.y >= client.y && at.x < client.x + size.cx && at.y < client.y + size.cy) return HTCLIENT;
+    if (window.parent != nullptr || (window.style & WS_THICKFRAME) == 0) {
+        if (window.parent == nullptr && at.y >= frame.top + kFrameSide && at.y < client.y - MenuBar(window)) return HTCAPTION;
+        return HTBORDER;
+    }
+    bool left = at.x < frame.left + kFrameSide, right = at.x >= frame.right - kFrameSide;
+    bool top = at.y < frame.top + kFrameSide, bottom = at.y >= frame.bottom - kFrameSide;
+    if (top) return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
+    if (bottom) return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
+    if (left) return HTLEFT;
+    if (right) return HTRIGHT;
+    return at.y < client.y - MenuBar(window) ? HTCAPTION : HTMENU;
+}
+
+// The cursor DefWindowProc shows for a hit-test code: the class cursor
+// over the client area (none: the cursor stays), the sizing arrows over
+// the edges, the arrow elsewhere.
+HCURSOR DefaultCursor(const Window& window, LRESULT hit)
+{
+    switch (hit) {
+    case HTCLIENT: {
+        const WindowClass* c = FindClass(window.className.c_str());
+        if (c == nullptr) return nullptr;
+        return c->cursor != nullptr ? c->cursor : c->standardCursor != nullptr ? StandardCursorOf(c->standardCursor) : nullptr;
+    }
+    case HTLEFT: case HTRIGHT: return StandardCursorOf(IDC_SIZEWE);
+    case HTTOP: case HTBOTTOM: return StandardCursorOf(IDC_SIZENS);
+    case HTTOPLEFT: case HTBOTTOMRIGHT: return StandardCursorOf(IDC_SIZENWSE);
+    case HTTOPRIGHT: case HTBOTTOMLEFT: return StandardCursorOf(IDC_SIZENESW);
+    }
+    return StandardCursorOf(IDC_ARROW);
+}
+
+// WM_SETCURSOR's default: the parent is asked first (TRUE from it ends
+// there, TRUE); a click where nothing is (HTERROR) beeps; the cursor is set
+// for the hit-test code, and FALSE returned, as under Wine (the
+// documentation does not say).
+LRESULT DefaultSetCursor(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window->parent != nullptr && Deliver(window->parent, WM_SETCURSOR, wParam, lParam) != FALSE) return TRUE;
+    if ((window = FindWindow(hwnd)) == nullptr) return FALSE;
+    auto hit = static_cast<short>(LOWORD(lParam));
+    UINT mouse = HIWORD(lParam);
+    if (hit == HTERROR) {
+        bool press = mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN;
+        LayerCall layer;
+        if (press) MessageBeep(0);
+        return FALSE;
+    }
+    HCURSOR cursor = DefaultCursor(*window, hit);
+    if (cursor != nullptr) ShowCursorImage(cursor);
+    return FALSE;
+}
+
 BOOL MovePoint(HWND hwnd, LPPOINT point, int sign)
 {
     const Window* window = FindWindow(hwnd);
@@ -581,7 +702,9 @@ void UserSized(HWND hwnd, Placement placement, SIZE client)
     if (window != nullptr) UserPlaced(hwnd, placement, ClientOrigin(*window), client);
 }
 
-void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
+namespace {
+
+void PlaceAsUser(HWND hwnd, Placement placement, POINT origin, SIZE client)
 {
     Window* window = EditWindow(hwnd);
     if (window == nullptr) return;
@@ -601,6 +724,24 @@ void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
     } else {
         PlaceSequence(hwnd, placement, origin, client);
     }
+}
+
+}  // namespace
+
+// Sized by the user in its normal placement, the window is asked for its
+// limits (WM_GETMINMAXINFO) and kept within them; the desktop is told when
+// it went past them.
+void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr) return;
+    SIZE now = ClientSize(*window);
+    bool sized = placement == Placement::Normal && window->placement == Placement::Normal && window->placed &&
+                 (now.cx != client.cx || now.cy != client.cy);
+    SIZE kept = sized ? WithinLimits(client, AskLimits(hwnd)) : client;
+    PlaceAsUser(hwnd, placement, origin, kept);
+    bool past = kept.cx != client.cx || kept.cy != client.cy;
+    if (past && (window = FindWindow(hwnd)) != nullptr) TheBackend().moveWindow(*window);
 }
 
 HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DWORD style)
@@ -645,13 +786,13 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass)
     trace.pointer("lpWndClass", lpWndClass);
     ATOM atom = lpWndClass == nullptr ? 0
                                       : AddClass(lpWndClass->style, lpWndClass->lpfnWndProc, lpWndClass->hbrBackground,
-                                                 lpWndClass->lpszMenuName, lpWndClass->lpszClassName);
+                                                 lpWndClass->lpszMenuName, lpWndClass->lpszClassName, lpWndClass->hCursor);
     return trace.returns(atom);
 }
 
 // RegisterClassExA: registers a class by name and returns its atom. The
-// style, procedure, background brush, menu (lpszMenuName, a MENU resource)
-// and name are used; the icons and the cursor are the backend's own.
+// style, procedure, background brush, menu (lpszMenuName, a MENU resource),
+// cursor and name are used; the icons are the backend's own.
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx)
 {
     Trace trace("RegisterClassExA");
@@ -659,7 +800,7 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx)
     ATOM atom = 0;
     if (lpwcx != nullptr && lpwcx->cbSize == sizeof(WNDCLASSEXA)) {
         atom = AddClass(lpwcx->style, lpwcx->lpfnWndProc, lpwcx->hbrBackground, lpwcx->lpszMenuName,
-                        lpwcx->lpszClassName);
+                        lpwcx->lpszClassName, lpwcx->hCursor);
     }
     return trace.returns(atom);
 }
@@ -733,6 +874,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     } else if (!child) {
         TheBackend().createWindow(added);
         if (hMenu != nullptr) SetWindowMenu(hwnd, hMenu);
+        AskLimits(hwnd);  // the first message a top-level window hears
+        if (FindWindow(hwnd) == nullptr) return nullptr;
     }
     CREATESTRUCTA create = {lpParam, hInstance, hMenu, hWndParent, window.height, window.width, window.y, window.x,
                             static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};
@@ -812,6 +955,34 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
         *lpRect = {window->x, window->y, window->x + window->width, window->y + window->height};
     }
     return TRUE;
+}
+
+// AdjustWindowRectEx: the frame around a client rectangle, with the
+// layer's borders: a top-level window's frame and caption (every
+// top-level window has them here, whatever its style), a child's WS_BORDER
+// line, and the menu bar's height when bMenu says there is one. FALSE
+// without a rectangle.
+BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle)
+{
+    Trace trace("AdjustWindowRectEx");
+    trace.rect("lpRect", lpRect).number("dwStyle", dwStyle).number("bMenu", bMenu).number("dwExStyle", dwExStyle);
+    if (lpRect == nullptr) return trace.returns(FALSE);
+    bool child = (dwStyle & WS_CHILD) != 0;
+    LONG side = child ? ((dwStyle & WS_BORDER) ? 1 : 0) : kFrameSide;
+    LONG top = child ? side : kFrameTop;
+    LONG bar = bMenu ? kMenuBarHeight : 0;
+    *lpRect = ClampedRect(static_cast<long long>(lpRect->left) - side, static_cast<long long>(lpRect->top) - top - bar,
+                          static_cast<long long>(lpRect->right) + side, static_cast<long long>(lpRect->bottom) + side);
+    return trace.returns(TRUE);
+}
+
+// AdjustWindowRect: AdjustWindowRectEx without extended styles.
+BOOL WINAPI AdjustWindowRect(LPRECT lpRect, DWORD dwStyle, BOOL bMenu)
+{
+    Trace trace("AdjustWindowRect");
+    trace.rect("lpRect", lpRect).number("dwStyle", dwStyle).number("bMenu", bMenu);
+    LayerCall layer;
+    return trace.returns(AdjustWindowRectEx(lpRect, dwStyle, bMenu, 0));
 }
 
 // MoveWindow: moves and sizes the frame (a child's in its parent's client
@@ -1012,11 +1183,13 @@ int WINAPI GetDlgCtrlID(HWND hWnd)
 // update region (painting nothing); WM_ERASEBKGND fills it with the class
 // brush and returns 1 (0 without a brush); WM_SETTEXT, WM_GETTEXT and
 // WM_GETTEXTLENGTH set and read the window's text; WM_SETICON sets the icon
-// and returns the previous one; Alt+F4 (WM_SYSKEYDOWN) closes the top-level
-// window. A right-button release (WM_RBUTTONUP), Shift+F10 and the menu key
-// (WM_KEYUP of VK_APPS) send the window WM_CONTEXTMENU, with the release's
-// screen point or -1; a child's WM_CONTEXTMENU goes on to its parent. Every
-// other message is ignored and gives 0.
+// and returns the previous one; WM_NCHITTEST says where the point is,
+// WM_SETCURSOR sets the cursor (the class's over the client area), the
+// parent asked first; Alt+F4 (WM_SYSKEYDOWN) closes the top-level window. A
+// right-button release (WM_RBUTTONUP), Shift+F10 and the menu key (WM_KEYUP
+// of VK_APPS) send the window WM_CONTEXTMENU, with the release's screen
+// point or -1; a child's WM_CONTEXTMENU goes on to its parent. Every other
+// message is ignored and gives 0.
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     Trace("DefWindowProcA").handle("hWnd", hWnd).number("Msg", Msg).params(Msg, wParam, lParam);
@@ -1038,6 +1211,10 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return CopyText(*window, wParam, lParam);
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(window->title.size());
+    case WM_NCHITTEST:
+        return HitTest(*window, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+    case WM_SETCURSOR:
+        return DefaultSetCursor(hWnd, wParam, lParam);
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4) Deliver(TopOf(hWnd), WM_CLOSE, 0, 0);  // as the system menu's Close does
         if (wParam == VK_F10 && KeyHeld(VK_SHIFT)) Deliver(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), kFromKeyboard);

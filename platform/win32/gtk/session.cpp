@@ -66,6 +66,12 @@ void GtkBackend::Click(gpointer data, Button button, bool down, POINT at, const 
     ButtonFromUser(AsWindow(data), button, down, at, held, second);
 }
 
+void GtkBackend::Leave(gpointer data)
+{
+    instance->woke_ = true;
+    LeaveFromUser(AsWindow(data));
+}
+
 void GtkBackend::Pointer(gpointer data, POINT at, const Held& held)
 {
     instance->woke_ = true;

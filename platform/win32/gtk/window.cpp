@@ -314,6 +314,38 @@ void GtkBackend::moveWindow(const Window& window)
     SizeFrame(window, n);
 }
 
+// The primary monitor's size (the first one's when none is primary).
+SIZE GtkBackend::screenSize()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = display != nullptr ? gdk_display_get_primary_monitor(display) : nullptr;
+    if (monitor == nullptr && display != nullptr) monitor = gdk_display_get_monitor(display, 0);
+    if (monitor == nullptr) return {0, 0};
+    GdkRectangle area;
+    gdk_monitor_get_geometry(monitor, &area);
+    return {area.width, area.height};
+}
+
+// The window manager keeps the window within the sizes: the client area's
+// smallest as its size request, and the GtkWindow's hints (the menu bar
+// added); the largest only when it is smaller than the screen, so that the
+// window manager's own maximised size stays as it is.
+void GtkBackend::limitSize(const Window& window, SIZE smallest, SIZE largest)
+{
+    Native& n = natives_[window.handle];
+    int bar = n.menuBar != nullptr ? gtk_widget_get_allocated_height(n.menuBar) : 0;
+    gtk_widget_set_size_request(n.client, std::max<LONG>(1, smallest.cx), std::max<LONG>(1, smallest.cy));
+    GdkGeometry hints{};
+    hints.min_width = std::max<LONG>(1, smallest.cx);
+    hints.min_height = std::max<LONG>(1, smallest.cy) + bar;
+    hints.max_width = std::max<LONG>(hints.min_width, largest.cx);
+    hints.max_height = std::max<LONG>(hints.min_height, largest.cy + bar);
+    SIZE screen = screenSize();
+    bool bounded = largest.cx < screen.cx || largest.cy + kFrameTop + kFrameSide < screen.cy;
+    auto which = static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | (bounded ? GDK_HINT_MAX_SIZE : 0));
+    gtk_window_set_geometry_hints(GTK_WINDOW(n.top), nullptr, &hints, which);
+}
+
 void GtkBackend::setTitle(const Window& window)
 {
     gtk_window_set_title(GTK_WINDOW(natives_[window.handle].top), Utf8FromAnsi(window.title).c_str());

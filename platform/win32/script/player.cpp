@@ -6,6 +6,7 @@
 //   ldown X Y, lup X Y, rdown X Y, rup X Y, mdown X Y, mup X Y, ldouble X Y
 //                   button presses and releases (left, right, middle)
 //   wheel X Y DELTA the wheel turned over client X, Y (WHEEL_DELTA a notch)
+//   leave           the pointer leaves the window (a `mouse` line brings it back)
 //   key VK [down|up]  a key pressed, released, or both; VK is a number, a
 //                   VK_ name of windows.h or a letter or digit
 //   type TEXT       the rest of the line (UTF-8) typed, key by key
@@ -485,6 +486,7 @@ private:
         if (v == "ldown" || v == "lup" || v == "ldouble") button(window, Button::Left, v != "lup", v == "ldouble", point);
         if (v == "rdown" || v == "rup") button(window, Button::Right, v == "rdown", false, point);
         if (v == "mdown" || v == "mup") button(window, Button::Middle, v == "mdown", false, point);
+        if (v == "leave") LeaveFromUser(window);
         if (v == "wheel") WheelFromUser(window, a.delta / static_cast<double>(WHEEL_DELTA), point, held());
         if (v == "key" && a.text != "up") press(window, a.x);
         if (v == "key" && a.text != "down") release(window, a.x);
@@ -503,6 +505,8 @@ private:
         if (v == "focus") focus(window, a.x);
         if (v == "pick") pick(window, a.x, AnsiFromUtf8(a.text));
     }
+
+    SIZE screenSize() override { return {kScreenWidth, kScreenHeight}; }
 
     static const Control* controlOf(HWND window, int id)
     {
