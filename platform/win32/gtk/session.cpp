@@ -142,16 +142,6 @@ void GtkBackend::sleep(DWORD milliseconds)
     g_usleep(static_cast<gulong>(milliseconds) * 1000);
 }
 
-SIZE GtkBackend::screenSize()
-{
-    GdkDisplay* display = gdk_display_get_default();
-    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-    if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
-    GdkRectangle area = {0, 0, 0, 0};
-    if (monitor != nullptr) gdk_monitor_get_geometry(monitor, &area);
-    return {area.width, area.height};
-}
-
 void GtkBackend::Settle()
 {
     while (gtk_events_pending()) gtk_main_iteration();

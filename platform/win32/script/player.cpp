@@ -506,8 +506,6 @@ private:
         if (v == "pick") pick(window, a.x, AnsiFromUtf8(a.text));
     }
 
-    SIZE screenSize() override { return {kScreenWidth, kScreenHeight}; }
-
     static const Control* controlOf(HWND window, int id)
     {
         for (const Control* c : ControlsOf(window)) {
