@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 
 enum class Act {
     Keys, Type, Click, DoubleClick, Press, Release, Hold, Let, Wheel, Size, Minimize, Restore, Maximize,
-    Unmaximize, Box, Menu, GrayedMenu, Close, Wait
+    Unmaximize, Box, Menu, GrayedMenu, Close, Wait, BoxType, BoxClose
 };
 
 struct Step {
@@ -61,6 +61,9 @@ Step Maximize() { return {Act::Maximize}; }
 Step Unmaximize() { return {Act::Unmaximize}; }
 // Keys pressed on the message box of that caption, as long as it is open.
 Step Box(const std::string& caption, const std::string& keys) { return {Act::Box, keys, 0, 0, 0, caption}; }
+// Text typed into the dialog box of that caption, and its close box.
+Step BoxType(const std::string& caption, const std::string& utf8) { return {Act::BoxType, utf8, 0, 0, 0, caption}; }
+Step BoxClose(const std::string& caption) { return {Act::BoxClose, "", 0, 0, 0, caption}; }
 // A menu command chosen from the keyboard; a grayed one chooses nothing, and
 // two Escapes then leave the menu.
 Step Menu(const std::string& keys, int command) { return {Act::Menu, keys, 0, 0, command}; }
@@ -204,6 +207,12 @@ const std::vector<Fixture>& Fixtures()
         {"window_longs", "^Longs", {Close()}, {}},
         {"child_border", "^Cadre fille$", {Click(1, 20, 50), Click(1, 21, 50), Click(1, 10, 50), Close()}, {}},
         {"disabled_window", "^Inactive$", {Click(1, 50, 60), Click(1, 70, 80), Wait(1500), Click(1, 90, 100), Close()}, {}},
+        {"about_dialog", "^Mon programme$",
+         {Menu("alt+a p", 101), BoxType("^\xC3\x80 propos$", "Marie"), Box("^\xC3\x80 propos$", "Return"),
+          Menu("alt+a p", 101), Box("^\xC3\x80 propos$", "Tab space Escape"), Menu("alt+a p", 101),
+          BoxClose("^\xC3\x80 propos$"), Close()},
+         {}},
+        {"tool_window", "^Palette$", {Box("^Outils$", "Tab space Tab Tab Return shift+Tab Return"), Close()}, {}},
     };
     return fixtures;
 }
@@ -294,6 +303,8 @@ std::string Script(const std::vector<Step>& steps)
         case Act::Restore: case Act::Unmaximize: script += "restore\n"; break;
         case Act::Maximize: script += "maximize\n"; break;
         case Act::Box: script += KeyLines(s.keys); break;
+        case Act::BoxType: script += "type " + s.keys + "\n"; break;
+        case Act::BoxClose: script += "close\n"; break;
         case Act::Menu: case Act::GrayedMenu: script += "menu " + std::to_string(s.value) + "\n"; break;
         case Act::Close: script += "close\n"; break;
         case Act::Wait: script += "wait " + std::to_string(s.value) + "\n"; break;
@@ -373,6 +384,13 @@ void Perform(const Running& program, const std::string& window, const Step& s)
     case Act::Minimize: Shell("xdotool windowminimize --sync " + window); break;
     case Act::Restore: Shell("xdotool windowactivate --sync " + window); break;
     case Act::Maximize: case Act::Unmaximize: DoubleClickTitle(window); break;
+    case Act::BoxType: case Act::BoxClose: {
+        const std::string box = program.window(s.caption);
+        ASSERT_NE("", box) << "no box " << s.caption;
+        Keys(box, s.act == Act::BoxClose ? "alt+F4" : "");
+        if (s.act == Act::BoxType) Shell("xdotool type --delay 100 '" + s.keys + "'");
+        break;
+    }
     case Act::Box: {
         const std::string box = program.window(s.caption);
         ASSERT_NE("", box) << "no box " << s.caption;

@@ -288,5 +288,8 @@ const MenuItem* FindMenuItem(HMENU menu, UINT id);
 // the message boxes), in their creation order (the script's user acts on
 // the first).
 std::vector<HWND> LiveWindows();
+// The one the user acts on: the live window that has the keyboard (or a
+// control of its), else the last enabled one, else the first (null: none).
+HWND ActiveWindow();
 
 }  // namespace win32

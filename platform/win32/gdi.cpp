@@ -295,6 +295,11 @@ Window* WindowOfDc(const DeviceContext& dc)
     return EditWindow(dc.window);
 }
 
+HGDIOBJ StockObject(int index)
+{
+    return Stock(index);
+}
+
 int FontIndex(HGDIOBJ font)
 {
     const GdiObject* object = FindObject(font);

@@ -31,13 +31,14 @@ struct WindowClass {
 };
 
 // The system classes, with the atoms Windows documents for them. The
-// dialog class's procedure is the message box's, its only window yet.
+// dialog class's windows are filled with the colour of dialogs.
 std::vector<WindowClass> SystemClasses()
 {
     return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button, std::nullopt},
             {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit, std::nullopt},
             {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static, std::nullopt},
-            {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt, std::nullopt}};
+            {0x8002, kDialogClass, 0, DialogClassProc, reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1), std::nullopt,
+             std::nullopt}};
 }
 
 const size_t kSystemClasses = SystemClasses().size();
@@ -312,14 +313,29 @@ void MarkDestroying(HWND hwnd)
     for (HWND child : ChildrenOf(hwnd)) MarkDestroying(child);
 }
 
-// Destroying, in Windows' order: the window hidden (the keyboard leaves it),
-// WM_DESTROY to it and then to its children, WM_NCDESTROY to the children
-// before the window itself. Once begun, it is not begun again.
+// The framed windows that the window owns (its dialog boxes; a message box
+// ends its own loop when its owner goes).
+std::vector<HWND> OwnedBy(HWND owner)
+{
+    std::vector<HWND> owned;
+    for (const auto& entry : windows) {
+        if (entry.second.owner == owner && entry.second.framed) owned.push_back(entry.first);
+    }
+    return owned;
+}
+
+// Destroying, in Windows' order: the windows it owns first, then the window
+// hidden (the keyboard leaves it), WM_DESTROY to it and then to its
+// children, WM_NCDESTROY to the children before the window itself. Once
+// begun, it is not begun again.
 void DestroySequence(HWND hwnd)
 {
     const Window* window = FindWindow(hwnd);
     if (window == nullptr || destroying.count(hwnd) != 0) return;
     MarkDestroying(hwnd);
+    for (HWND owned : OwnedBy(hwnd)) DestroySequence(owned);
+    window = FindWindow(hwnd);
+    if (window == nullptr) return;
     if (window->style & WS_VISIBLE) {
         HideSequence(hwnd);
     } else {
@@ -606,6 +622,88 @@ HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DW
     return hwnd;
 }
 
+HWND MakeWindow(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y, int nWidth,
+                int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam, bool owned)
+{
+    const WindowClass* windowClass = FindClass(lpClassName);
+    bool child = (dwStyle & WS_CHILD) != 0;
+    if (windowClass == nullptr || (child && hWndParent == nullptr) || (!child && hWndParent != nullptr && !owned)) return nullptr;
+    if (child && (FindWindow(hWndParent) == nullptr || destroying.count(hWndParent) != 0)) return nullptr;
+    // A top-level window without a menu of its own gets its class's.
+    if (!child && hMenu == nullptr && windowClass->menu) hMenu = LoadMenuResource(*windowClass->menu);
+
+    HWND hwnd = reinterpret_cast<HWND>(NewHandle());
+    Window window{};
+    window.handle = hwnd;
+    window.parent = child ? hWndParent : nullptr;
+    window.owner = child ? nullptr : hWndParent;
+    window.framed = !child;
+    // A control's picture is the backend's: its device context comes when asked for.
+    window.dc = windowClass->shown ? nullptr : reinterpret_cast<HDC>(NewHandle());
+    window.proc = windowClass->proc;
+    window.className = windowClass->name;
+    window.classStyle = windowClass->style;
+    window.background = windowClass->background;
+    window.style = dwStyle & ~static_cast<DWORD>(WS_VISIBLE);
+    window.exStyle = dwExStyle;
+    window.title = lpWindowName != nullptr && !IS_INTRESOURCE(lpWindowName) ? lpWindowName : "";
+    bool defaultPlace = X == CW_USEDEFAULT;
+    bool defaultSize = nWidth == CW_USEDEFAULT;
+    window.x = defaultPlace ? 0 : X;
+    window.y = defaultPlace ? 0 : Y;
+    window.width = defaultSize ? (child ? 0 : 640) : Bounded(nWidth);
+    window.height = defaultSize ? (child ? 0 : 480) : Bounded(nHeight);
+    window.placement = Placement::Normal;
+    if (child) window.id = static_cast<int>(reinterpret_cast<std::uintptr_t>(hMenu));
+    if (windowClass->shown) {
+        window.control = Control{};
+        window.control->handle = hwnd;
+        window.control->parent = hWndParent;
+        window.control->kind = *windowClass->shown;
+        window.control->bordered = (dwStyle & WS_BORDER) != 0;
+        window.control->face = -1;
+        SyncView(window);
+    }
+    Window& added = windows.emplace(hwnd, window).first->second;
+    if (added.control) {
+        TheBackend().createControl(*added.control);
+    } else if (!child) {
+        TheBackend().createWindow(added);
+        if (hMenu != nullptr) SetWindowMenu(hwnd, hMenu);
+    }
+    CREATESTRUCTA create = {lpParam, hInstance, hMenu, hWndParent, window.height, window.width, window.y, window.x,
+                            static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};
+    if (Deliver(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+        DestroySequence(hwnd);
+        return nullptr;
+    }
+    if (FindWindow(hwnd) == nullptr) return nullptr;
+    if ((dwStyle & WS_VISIBLE) != 0) ShowSequence(hwnd);
+    return FindWindow(hwnd) != nullptr ? hwnd : nullptr;
+}
+
+bool Enable(HWND hwnd, bool enable)
+{
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr) return false;
+    bool wasDisabled = (window->style & WS_DISABLED) != 0;
+    window->style = enable ? window->style & ~static_cast<DWORD>(WS_DISABLED) : window->style | WS_DISABLED;
+    ShowControl(hwnd);
+    if (!enable) FocusLeaves(hwnd, nullptr);
+    return wasDisabled;
+}
+
+void Show(HWND hwnd)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window != nullptr && (window->style & WS_VISIBLE) == 0) ShowSequence(hwnd);
+}
+
+void Destroy(HWND hwnd)
+{
+    DestroySequence(hwnd);
+}
+
 void DestroyFromUser(HWND window)
 {
     DestroySequence(window);
@@ -674,60 +772,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
         .handle("hMenu", hMenu)
         .handle("hInstance", hInstance)
         .pointer("lpParam", lpParam);
-    const WindowClass* windowClass = FindClass(lpClassName);
-    bool child = (dwStyle & WS_CHILD) != 0;
-    if (windowClass == nullptr || child != (hWndParent != nullptr)) return nullptr;
-    if (child && (FindWindow(hWndParent) == nullptr || destroying.count(hWndParent) != 0)) return nullptr;
-    // A top-level window without a menu of its own gets its class's.
-    if (!child && hMenu == nullptr && windowClass->menu) hMenu = LoadMenuResource(*windowClass->menu);
-
-    HWND hwnd = reinterpret_cast<HWND>(NewHandle());
-    Window window{};
-    window.handle = hwnd;
-    window.parent = hWndParent;
-    window.framed = !child;
-    // A control's picture is the backend's: its device context comes when asked for.
-    window.dc = windowClass->shown ? nullptr : reinterpret_cast<HDC>(NewHandle());
-    window.proc = windowClass->proc;
-    window.className = windowClass->name;
-    window.classStyle = windowClass->style;
-    window.background = windowClass->background;
-    window.style = dwStyle & ~static_cast<DWORD>(WS_VISIBLE);
-    window.exStyle = dwExStyle;
-    window.title = lpWindowName != nullptr && !IS_INTRESOURCE(lpWindowName) ? lpWindowName : "";
-    bool defaultPlace = X == CW_USEDEFAULT;
-    bool defaultSize = nWidth == CW_USEDEFAULT;
-    window.x = defaultPlace ? 0 : X;
-    window.y = defaultPlace ? 0 : Y;
-    window.width = defaultSize ? (child ? 0 : 640) : Bounded(nWidth);
-    window.height = defaultSize ? (child ? 0 : 480) : Bounded(nHeight);
-    window.placement = Placement::Normal;
-    if (child) window.id = static_cast<int>(reinterpret_cast<std::uintptr_t>(hMenu));
-    if (windowClass->shown) {
-        window.control = Control{};
-        window.control->handle = hwnd;
-        window.control->parent = hWndParent;
-        window.control->kind = *windowClass->shown;
-        window.control->bordered = (dwStyle & WS_BORDER) != 0;
-        window.control->face = -1;
-        SyncView(window);
-    }
-    Window& added = windows.emplace(hwnd, window).first->second;
-    if (added.control) {
-        TheBackend().createControl(*added.control);
-    } else if (!child) {
-        TheBackend().createWindow(added);
-        if (hMenu != nullptr) SetWindowMenu(hwnd, hMenu);
-    }
-    CREATESTRUCTA create = {lpParam, hInstance, hMenu, hWndParent, window.height, window.width, window.y, window.x,
-                            static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};
-    if (Deliver(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
-        DestroySequence(hwnd);
-        return nullptr;
-    }
-    if (FindWindow(hwnd) == nullptr) return nullptr;
-    if ((dwStyle & WS_VISIBLE) != 0) ShowSequence(hwnd);
-    return FindWindow(hwnd) != nullptr ? hwnd : nullptr;
+    return MakeWindow(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight, hWndParent, hMenu,
+                      hInstance, lpParam, false);
 }
 
 // ShowWindow: shows, hides, minimises, maximises or restores the window;
@@ -954,12 +1000,7 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
 {
     Trace trace("EnableWindow");
     trace.handle("hWnd", hWnd).number("bEnable", bEnable);
-    Window* window = EditWindow(hWnd);
-    if (window == nullptr) return trace.returns(FALSE);
-    BOOL wasDisabled = (window->style & WS_DISABLED) != 0;
-    window->style = bEnable ? window->style & ~static_cast<DWORD>(WS_DISABLED) : window->style | WS_DISABLED;
-    ShowControl(hWnd);
-    if (!bEnable) FocusLeaves(hWnd, nullptr);
+    BOOL wasDisabled = Enable(hWnd, bEnable != FALSE);
     return trace.returns(wasDisabled);
 }
 
@@ -973,13 +1014,15 @@ BOOL WINAPI IsWindowEnabled(HWND hWnd)
     return trace.returns(enabled);
 }
 
-// GetParent: a child's parent window; null for a top-level window.
+// GetParent: a child's parent window; a WS_POPUP top-level window's owner;
+// null for another top-level window.
 HWND WINAPI GetParent(HWND hWnd)
 {
     Trace trace("GetParent");
     trace.handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
-    HWND parent = window != nullptr ? window->parent : nullptr;
+    HWND parent = window == nullptr ? nullptr : window->parent != nullptr ? window->parent
+                                              : (window->style & WS_POPUP) ? window->owner : nullptr;
     return trace.returns(parent);
 }
 

@@ -13,9 +13,11 @@
 //   minimize, restore, maximize   the buttons of the title bar
 //   wait MS         MS milliseconds pass on the program's clock
 //   screenshot FILE the client area saved as a PNG file
+// Each acts on the active window: the one that has the keyboard (an open
+// dialog box, say), else the last enabled one.
 //   menu ID         the user chooses the menu item ID (nothing for a grayed or
 //                   disabled item; an ID in no menu is posted all the same)
-//   click ID        a click in the middle of the control ID of the window
+//   click ID        a click in the middle of the control ID of the active window
 //   focus ID        the control ID takes the keyboard, as a click into it gives it
 //   close           the close box (WM_CLOSE)
 //   answer N        the next message box, or the shell's question, is closed
@@ -148,7 +150,7 @@ public:
             waiting_ = action.x;
             pass(timeout);
         } else if (!live.empty()) {
-            perform(live.front(), action);
+            perform(ActiveWindow(), action);
         }
     }
 

@@ -1,0 +1,7 @@
+// The identifiers tool_window.cpp and tool_window.rc share.
+#define IDD_TOOLS 100
+#define IDD_BROKEN 101
+#define IDC_RED 201
+#define IDC_GREEN 202
+#define IDC_GRID 203
+#define IDC_CLOSE 204
