@@ -256,6 +256,9 @@ void GtkBackend::createWindow(const Window& window)
     SIZE client = ClientSize(window);
     gtk_window_set_default_size(GTK_WINDOW(n.top), std::max<LONG>(1, client.cx), std::max<LONG>(1, client.cy));
     if (window.x != 0 || window.y != 0) gtk_window_move(GTK_WINDOW(n.top), window.x, window.y);
+    // An owned window (a dialog box) stays above its owner, as on Windows.
+    auto owner = natives_.find(window.owner);
+    if (owner != natives_.end()) gtk_window_set_transient_for(GTK_WINDOW(n.top), GTK_WINDOW(owner->second.top));
 
     n.box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(n.top), n.box);
