@@ -28,8 +28,9 @@
 // Blank lines and lines starting with # are skipped. A bad line (a line
 // holding a NUL byte is one) or a script that cannot be read ends the run
 // with status 2 before the program starts. When the script is used up, up
-// to ten seconds pass while timers run, then the user closes the window; if
-// the program still waits, the session ends (GetMessageA returns 0). A
+// to ten seconds pass while timers run, then the user closes the active
+// window, then the next; if the program still waits with a window it was
+// asked to close still open, the session ends (GetMessageA returns 0). A
 // message box open then gets its default button once those seconds are over.
 #include "script.h"
 
@@ -422,16 +423,18 @@ private:
         if (c != nullptr) FocusFromUser(c->handle);
     }
 
-    // The script is used up: the user closes the window, and if the program
-    // goes on waiting all the same, the session ends.
+    // The script is used up: the user closes the active window (an open
+    // dialog box before its owner), and if the program goes on waiting all
+    // the same with that window open, the session ends.
     void endSession(const std::vector<HWND>& live)
     {
-        if (closed_ || live.empty()) {
+        HWND active = ActiveWindow();
+        if (live.empty() || closed_.count(active) != 0) {
             EndSession();
             return;
         }
-        closed_ = true;
-        for (HWND window : live) SendFromUser(window, WM_CLOSE, 0, 0);
+        closed_.insert(active);
+        SendFromUser(active, WM_CLOSE, 0, 0);
     }
 
     // A message box open, and which of its buttons has the keyboard.
@@ -444,7 +447,7 @@ private:
     std::deque<Action> actions_;
     std::vector<Box> boxes_;  // the boxes open, the latest last
     int answer_ = 0;  // -1: Escape
-    bool closed_ = false;
+    std::set<HWND> closed_;  // the windows the user closed once the script was used up
     DWORD clock_ = kClockStart;
     int waiting_ = 0;
     int idle_ = kIdleMilliseconds;
