@@ -57,6 +57,37 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     return DefWindowProcA(hwnd, uMsg, wParam, lParam);
 }
 
+static INT_PTR CALLBACK PlainProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    (void) dialog;
+    (void) wParam;
+    (void) lParam;
+    return message == WM_INITDIALOG;
+}
+
+// A template without WS_VISIBLE nor a font: hidden, in the system font's
+// dialog units, its statements' styles as the resource compiler wrote them.
+static void JournalPlainTemplate(HINSTANCE instance)
+{
+    HWND plain = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_PLAIN), mainWindow, PlainProc, 0);
+    Journal("a template without WS_VISIBLE: made %s, shown %s", YesNo(plain != NULL), YesNo(IsWindowVisible(plain) != FALSE));
+    RECT units = {0, 0, 4, 8};
+    MapDialogRect(plain, &units);
+    LONG base = GetDialogBaseUnits();
+    Journal("  4 x 8 units are GetDialogBaseUnits' width and height: %s",
+            YesNo(units.right == LOWORD(base) && units.bottom == HIWORD(base)));
+    static const struct {
+        int id;
+        const char* statement;
+    } items[] = {{IDC_CENTRE, "CTEXT"}, {IDC_RIGHT, "RTEXT"}, {IDC_BOX, "CHECKBOX"}, {IDC_GROUP, "GROUPBOX"}};
+    for (const auto& item : items) {
+        LONG style = GetWindowLongA(GetDlgItem(plain, item.id), GWL_STYLE);
+        Journal("  %s: style & 0x0F %ld, WS_TABSTOP %s", item.statement, static_cast<long>(style & 0x0F),
+                YesNo((style & WS_TABSTOP) != 0));
+    }
+    Journal("  DestroyWindow -> %d", DestroyWindow(plain));
+}
+
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)
 {
     (void) hPrevInstance;
@@ -75,6 +106,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
             YesNo(CreateDialogParamA(hInstance, MAKEINTRESOURCEA(IDD_BROKEN), mainWindow, ToolsProc, 0) == NULL));
     Journal("DialogBoxParamA(a control of no class) -> %ld",
             static_cast<long>(DialogBoxParamA(hInstance, MAKEINTRESOURCEA(IDD_BROKEN), mainWindow, ToolsProc, 0)));
+    JournalPlainTemplate(hInstance);
     tools = CreateDialogParamA(hInstance, MAKEINTRESOURCEA(IDD_TOOLS), mainWindow, ToolsProc, 77);
     Journal("tool window made: %s, shown: %s", YesNo(tools != NULL), YesNo(IsWindowVisible(tools) != FALSE));
     Journal("the focus on %d, the main window enabled: %s", GetDlgCtrlID(GetFocus()),

@@ -5,3 +5,8 @@
 #define IDC_GREEN 202
 #define IDC_GRID 203
 #define IDC_CLOSE 204
+#define IDD_PLAIN 102
+#define IDC_CENTRE 205
+#define IDC_RIGHT 206
+#define IDC_BOX 207
+#define IDC_GROUP 208
