@@ -311,10 +311,11 @@ LRESULT CALLBACK DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         INT_PTR done = dialog->proc(hwnd, message, wParam, lParam);
         if (message == WM_INITDIALOG) return done;
         if (done != FALSE) return 0;
+        dialog = FindDialog(hwnd);  // the procedure may have destroyed the box
     }
     switch (message) {
     case WM_CLOSE:
-        PostCancel(hwnd);
+        if (FindWindow(hwnd) != nullptr) PostCancel(hwnd);
         return 0;
     case WM_SETFOCUS: {
         HWND last = dialog != nullptr ? dialog->lastFocus : nullptr;
