@@ -197,6 +197,8 @@ public:
     // The shell's question, progress and sound (shell/dialogue.h) as this
     // backend shows them.
     virtual ShellDialogue& shellDialogue() = 0;
+    // The screen's work area (without the desktop's panels), where DS_CENTER centres a dialog box.
+    virtual RECT workArea() = 0;
 };
 
 // The backends, as the session makes them (session.cpp): GTK's, null

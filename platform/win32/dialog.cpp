@@ -73,17 +73,17 @@ RECT FrameAround(const RECT& client, bool menu)
 
 // Where the dialog's client area goes: the template's place from the
 // owner's client origin (from the screen's without an owner); with
-// DS_CENTER, the frame centred over the owner's.
+// DS_CENTER, the frame centred in the screen's work area.
 RECT DialogPlace(const DialogTemplate& t, HWND owner, SIZE base, bool menu)
 {
     RECT client = InPixels(t.area, base);
     const Window* o = FindWindow(owner);
     POINT origin = o != nullptr ? ClientOrigin(*o) : POINT{0, 0};
     client = {client.left + origin.x, client.top + origin.y, client.right + origin.x, client.bottom + origin.y};
-    if ((t.style & DS_CENTER) && o != nullptr) {
-        RECT frame = FrameAround(client, menu);
-        LONG dx = o->x + (o->width - (frame.right - frame.left)) / 2 - frame.left;
-        LONG dy = o->y + (o->height - (frame.bottom - frame.top)) / 2 - frame.top;
+    if (t.style & DS_CENTER) {
+        RECT frame = FrameAround(client, menu), area = TheBackend().workArea();
+        LONG dx = area.left + (area.right - area.left - (frame.right - frame.left)) / 2 - frame.left;
+        LONG dy = area.top + (area.bottom - area.top - (frame.bottom - frame.top)) / 2 - frame.top;
         client = {client.left + dx, client.top + dy, client.right + dx, client.bottom + dy};
     }
     return client;

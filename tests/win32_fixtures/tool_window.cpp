@@ -88,6 +88,24 @@ static void JournalPlainTemplate(HINSTANCE instance)
     Journal("  DestroyWindow -> %d", DestroyWindow(plain));
 }
 
+// DS_CENTER: the box in the middle of the screen, not at its template's place.
+static void JournalCentred(HINSTANCE instance)
+{
+    HWND a = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_CENTRED_A), mainWindow, PlainProc, 0);
+    HWND b = CreateDialogParamA(instance, MAKEINTRESOURCEA(IDD_CENTRED_B), mainWindow, PlainProc, 0);
+    RECT ra, rb;
+    GetWindowRect(a, &ra);
+    GetWindowRect(b, &rb);
+    Journal("DS_CENTER: two boxes at different places in their templates at the same place: %s",
+            YesNo(ra.left == rb.left && ra.top == rb.top && ra.right == rb.right && ra.bottom == rb.bottom));
+    POINT origin = {0, 0}, corner = {0, 0};
+    ClientToScreen(mainWindow, &origin);
+    ClientToScreen(a, &corner);
+    Journal("  the first at 0, 0 of the main window's client area: %s", YesNo(origin.x == corner.x && origin.y == corner.y));
+    DestroyWindow(a);
+    DestroyWindow(b);
+}
+
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)
 {
     (void) hPrevInstance;
@@ -107,6 +125,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     Journal("DialogBoxParamA(a control of no class) -> %ld",
             static_cast<long>(DialogBoxParamA(hInstance, MAKEINTRESOURCEA(IDD_BROKEN), mainWindow, ToolsProc, 0)));
     JournalPlainTemplate(hInstance);
+    JournalCentred(hInstance);
     tools = CreateDialogParamA(hInstance, MAKEINTRESOURCEA(IDD_TOOLS), mainWindow, ToolsProc, 77);
     Journal("tool window made: %s, shown: %s", YesNo(tools != NULL), YesNo(IsWindowVisible(tools) != FALSE));
     Journal("the focus on %d, the main window enabled: %s", GetDlgCtrlID(GetFocus()),

@@ -10,3 +10,5 @@
 #define IDC_RIGHT 206
 #define IDC_BOX 207
 #define IDC_GROUP 208
+#define IDD_CENTRED_A 103
+#define IDD_CENTRED_B 104

@@ -125,6 +125,7 @@ public:
 
     ShellDialogue& shellDialogue() override { return *this; }
 
+    RECT workArea() override { return {0, 0, kScreenWidth, kScreenHeight}; }
     DWORD milliseconds() override { return clock_; }
     void sleep(DWORD milliseconds) override { clock_ += milliseconds; }
 
