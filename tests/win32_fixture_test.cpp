@@ -213,11 +213,7 @@ const std::vector<Fixture>& Fixtures()
           BoxClose("^\xC3\x80 propos$"), Close()},
          {}},
         {"tool_window", "^Palette$", {Box("^Outils$", "Tab space Tab Tab Return shift+Tab Return"), Close()}, {}},
-        {"broken_templates", "", {},
-         // A DLGTEMPLATEEX of four bytes has neither its styles nor its place:
-         // Wine reads them past the end of the resource and makes a box of them.
-         {{"the extended header cut: DialogBoxParamA -> 7, CreateDialogParamA -> NULL no",
-           "the extended header cut: DialogBoxParamA -> -1, CreateDialogParamA -> NULL yes"}}},
+        {"broken_templates", "", {}, {}},
     };
     return fixtures;
 }

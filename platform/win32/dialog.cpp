@@ -141,8 +141,9 @@ HWND MakeDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC
     HWND first = NextTabStop(dialog, nullptr, false);
     LRESULT focusIt = Deliver(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
     if (FindDialog(dialog) == nullptr) return nullptr;  // destroyed by its procedure
+    if (FindDialog(dialog)->result) return dialog;  // ended at once: neither the focus nor shown
     if (focusIt != FALSE && first != nullptr && FindWindow(first) != nullptr) MoveFocus(first);
-    if ((modal || (t.style & WS_VISIBLE)) && !FindDialog(dialog)->result) Show(dialog);
+    if (modal || (t.style & WS_VISIBLE)) Show(dialog);
     return FindWindow(dialog) != nullptr ? dialog : nullptr;
 }
 

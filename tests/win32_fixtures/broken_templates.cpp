@@ -1,10 +1,13 @@
 // broken_templates: dialog templates cut short or malformed (raw RT_DIALOG
 // data in broken_templates.rc) make no dialog box: DialogBoxParamA returns
-// -1, CreateDialogParamA NULL, and nothing is read past the resource.
+// -1, CreateDialogParamA NULL, and nothing is read past the resource; a
+// sound one whose procedure calls EndDialog in WM_INITDIALOG ends at once.
 // Actions: none (the program has no window).
 // Journal: for each template, what both functions return; a box made all
 // the same ends at once (EndDialog with 7 in WM_INITDIALOG).
-// Normalisation: none.
+// Normalisation: none. Wine reads a cut template past its resource: the
+// cut DLGTEMPLATEEX, when it was the script's last resource, made a box of
+// whatever followed it; with IDD_SOUND after it, it fails as here.
 #include <windows.h>
 
 #include "broken_templates.h"
@@ -39,6 +42,9 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
                 YesNo(modeless == NULL));
         if (modeless != NULL) DestroyWindow(modeless);
     }
+    Journal("a sound template ended in WM_INITDIALOG: DialogBoxParamA -> %ld, the focus nowhere %s",
+            static_cast<long>(DialogBoxParamA(hInstance, MAKEINTRESOURCEA(IDD_SOUND), NULL, EndAtOnce, 0)),
+            YesNo(GetFocus() == NULL));
     Journal("EndDialog(NULL) -> %d", EndDialog(NULL, 1));
     RECT r = {0, 0, 4, 8};
     Journal("MapDialogRect(NULL) -> %d", MapDialogRect(NULL, &r));
