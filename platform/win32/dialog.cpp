@@ -31,6 +31,7 @@ struct Dialog {
     int font;         // the stock font of its dialog units (FontIndex's number)
     std::optional<INT_PTR> result;  // once EndDialog has given it
     HWND lastFocus = nullptr;       // its control that had the keyboard last
+    LONG_PTR msgResult = 0, user = 0;  // DWLP_MSGRESULT, DWLP_USER
 };
 std::map<HWND, Dialog> dialogs;
 
@@ -131,7 +132,7 @@ HWND MakeDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC
     if (dialog == nullptr) return nullptr;
     // The procedure is the box's before its controls are made: it hears of
     // the box's WM_DESTROY when one of them cannot be (as under Wine).
-    dialogs[dialog] = {proc, fontIndex, std::nullopt};
+    dialogs[dialog] = {proc, fontIndex, std::nullopt, nullptr, 0, 0};
     for (const DialogItem& item : t.items) {
         if (CreateItem(dialog, item, base, instance, font) == nullptr) {
             Destroy(dialog);
@@ -293,6 +294,15 @@ void EndModalLoop(HWND window, int result)
     if (found != modalResults.end() && !found->second) found->second = result;
 }
 
+LONG_PTR* DialogLong(HWND hwnd, int index)
+{
+    auto found = dialogs.find(hwnd);
+    if (found == dialogs.end()) return nullptr;
+    if (index == DWLP_MSGRESULT) return &found->second.msgResult;
+    if (index == DWLP_USER) return &found->second.user;
+    return nullptr;
+}
+
 void FocusLeaving(HWND control)
 {
     auto found = dialogs.find(TopOf(control));
@@ -300,7 +310,8 @@ void FocusLeaving(HWND control)
 }
 
 // DefDlgProc's part: the dialog procedure sees each message first, its
-// TRUE meaning done (WM_INITDIALOG's result is its own); else WM_CLOSE
+// TRUE meaning done, with DWLP_MSGRESULT as the result (WM_INITDIALOG's
+// result is its own); else WM_CLOSE
 // posts IDCANCEL, the keyboard given to the box goes on to the control
 // that had it last (at first its first tab stop), and the rest is
 // DefWindowProcA's. Once the box is gone, its owner
@@ -311,8 +322,8 @@ LRESULT CALLBACK DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     if (dialog != nullptr && dialog->proc != nullptr) {
         INT_PTR done = dialog->proc(hwnd, message, wParam, lParam);
         if (message == WM_INITDIALOG) return done;
-        if (done != FALSE) return 0;
         dialog = FindDialog(hwnd);  // the procedure may have destroyed the box
+        if (done != FALSE) return dialog != nullptr ? dialog->msgResult : 0;
     }
     switch (message) {
     case WM_CLOSE:

@@ -256,6 +256,9 @@ HMENU DropDownHolding(HMENU menu, UINT id, UINT& position);
 // which it returns. WM_QUIT ends it with `onQuit` and is posted again for
 // the program's own loop; the window or its owner destroyed, it returns 0.
 int RunModalLoop(HWND window, int onQuit);
+// A dialog box's DWLP_MSGRESULT or DWLP_USER, where Get/SetWindowLongPtrA
+// read and write it; null for another window or index.
+LONG_PTR* DialogLong(HWND hwnd, int index);
 // The keyboard leaves a window: a dialog box's control is remembered, to
 // have it back when the box gets the keyboard again.
 void FocusLeaving(HWND control);

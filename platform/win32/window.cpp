@@ -379,7 +379,9 @@ bool WindowLong(Window& window, int index, LONG_PTR& value)
     case GWL_EXSTYLE: value = static_cast<LONG_PTR>(window.exStyle); return true;
     case GWLP_USERDATA: value = window.userData; return true;
     }
-    return false;
+    LONG_PTR* dialogLong = DialogLong(window.handle, index);
+    if (dialogLong != nullptr) value = *dialogLong;
+    return dialogLong != nullptr;
 }
 
 void SetWindowLong(HWND hwnd, int index, LONG_PTR value)
@@ -391,6 +393,8 @@ void SetWindowLong(HWND hwnd, int index, LONG_PTR value)
     case GWL_STYLE: window.style = static_cast<DWORD>(value); break;
     case GWL_EXSTYLE: window.exStyle = static_cast<DWORD>(value); break;
     case GWLP_USERDATA: window.userData = value; break;
+    default:
+        if (LONG_PTR* dialogLong = DialogLong(hwnd, index)) *dialogLong = value;
     }
     if (window.control && (index == GWL_STYLE || index == GWLP_ID)) ShowControl(hwnd);
 }
@@ -901,7 +905,8 @@ int WINAPI GetWindowTextLengthA(HWND hWnd)
 }
 
 // GetWindowLongPtrA: GWLP_WNDPROC, GWLP_ID, GWL_STYLE, GWL_EXSTYLE or
-// GWLP_USERDATA of the window; 0 for another index.
+// GWLP_USERDATA of the window, DWLP_MSGRESULT or DWLP_USER of a dialog
+// box; 0 for another index.
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex)
 {
     Trace trace("GetWindowLongPtrA");

@@ -42,9 +42,9 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
                 YesNo(modeless == NULL));
         if (modeless != NULL) DestroyWindow(modeless);
     }
+    INT_PTR ended = DialogBoxParamA(hInstance, MAKEINTRESOURCEA(IDD_SOUND), NULL, EndAtOnce, 0);
     Journal("a sound template ended in WM_INITDIALOG: DialogBoxParamA -> %ld, the focus nowhere %s",
-            static_cast<long>(DialogBoxParamA(hInstance, MAKEINTRESOURCEA(IDD_SOUND), NULL, EndAtOnce, 0)),
-            YesNo(GetFocus() == NULL));
+            static_cast<long>(ended), YesNo(GetFocus() == NULL));
     Journal("EndDialog(NULL) -> %d", EndDialog(NULL, 1));
     RECT r = {0, 0, 4, 8};
     Journal("MapDialogRect(NULL) -> %d", MapDialogRect(NULL, &r));

@@ -7,7 +7,8 @@
 // Return; then the main window's close box.
 // Journal: what the template of no class gives, WM_INITDIALOG's lParam, the
 // focus the procedure gave (returning FALSE) kept, the tool window shown
-// and its owner enabled, each command with the control that has the focus,
+// and its owner enabled, DWLP_MSGRESULT and DWLP_USER, each command with
+// the control that has the focus,
 // what the main window hears, the tool window destroyed.
 // Normalisation: none.
 #include <windows.h>
@@ -35,6 +36,9 @@ static INT_PTR CALLBACK ToolsProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         }
         return TRUE;
     }
+    case WM_APP + 1:
+        SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 42);
+        return TRUE;
     case WM_DESTROY:
         Journal("WM_DESTROY of the tool window");
         tools = NULL;
@@ -130,6 +134,11 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     Journal("tool window made: %s, shown: %s", YesNo(tools != NULL), YesNo(IsWindowVisible(tools) != FALSE));
     Journal("the focus on %d, the main window enabled: %s", GetDlgCtrlID(GetFocus()),
             YesNo(IsWindowEnabled(mainWindow) != FALSE));
+    Journal("a message the tool window's procedure answers in DWLP_MSGRESULT -> %ld",
+            static_cast<long>(SendMessageA(tools, WM_APP + 1, 0, 0)));
+    LONG_PTR previous = SetWindowLongPtrA(tools, DWLP_USER, 1234);
+    Journal("SetWindowLongPtrA(DWLP_USER) -> %ld, then GetWindowLongPtrA -> %ld", static_cast<long>(previous),
+            static_cast<long>(GetWindowLongPtrA(tools, DWLP_USER)));
     MSG msg;
     while (GetMessageA(&msg, NULL, 0, 0)) {
         if (tools != NULL && IsDialogMessageA(tools, &msg)) continue;

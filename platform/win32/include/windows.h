@@ -726,6 +726,9 @@ typedef LONG HRESULT;
 #define DS_CENTER 0x0800L
 
 #define WM_INITDIALOG 0x0110
+// A dialog box's window longs (Get/SetWindowLongPtrA).
+#define DWLP_MSGRESULT 0
+#define DWLP_USER (DWLP_MSGRESULT + sizeof(LRESULT) + sizeof(DLGPROC))
 
 #ifndef RC_INVOKED
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
