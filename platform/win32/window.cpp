@@ -626,65 +626,6 @@ HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DW
     return hwnd;
 }
 
-HWND MakeWindow(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y, int nWidth,
-                int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam, bool owned)
-{
-    const WindowClass* windowClass = FindClass(lpClassName);
-    bool child = (dwStyle & WS_CHILD) != 0;
-    if (windowClass == nullptr || (child && hWndParent == nullptr) || (!child && hWndParent != nullptr && !owned)) return nullptr;
-    if (child && (FindWindow(hWndParent) == nullptr || destroying.count(hWndParent) != 0)) return nullptr;
-    // A top-level window without a menu of its own gets its class's.
-    if (!child && hMenu == nullptr && windowClass->menu) hMenu = LoadMenuResource(*windowClass->menu);
-
-    HWND hwnd = reinterpret_cast<HWND>(NewHandle());
-    Window window{};
-    window.handle = hwnd;
-    window.parent = child ? hWndParent : nullptr;
-    window.owner = child ? nullptr : hWndParent;
-    window.framed = !child;
-    // A control's picture is the backend's: its device context comes when asked for.
-    window.dc = windowClass->shown ? nullptr : reinterpret_cast<HDC>(NewHandle());
-    window.proc = windowClass->proc;
-    window.className = windowClass->name;
-    window.classStyle = windowClass->style;
-    window.background = windowClass->background;
-    window.style = dwStyle & ~static_cast<DWORD>(WS_VISIBLE);
-    window.exStyle = dwExStyle;
-    window.title = lpWindowName != nullptr && !IS_INTRESOURCE(lpWindowName) ? lpWindowName : "";
-    bool defaultPlace = X == CW_USEDEFAULT;
-    bool defaultSize = nWidth == CW_USEDEFAULT;
-    window.x = defaultPlace ? 0 : X;
-    window.y = defaultPlace ? 0 : Y;
-    window.width = defaultSize ? (child ? 0 : 640) : Bounded(nWidth);
-    window.height = defaultSize ? (child ? 0 : 480) : Bounded(nHeight);
-    window.placement = Placement::Normal;
-    if (child) window.id = static_cast<int>(reinterpret_cast<std::uintptr_t>(hMenu));
-    if (windowClass->shown) {
-        window.control = Control{};
-        window.control->handle = hwnd;
-        window.control->parent = hWndParent;
-        window.control->kind = *windowClass->shown;
-        window.control->bordered = (dwStyle & WS_BORDER) != 0;
-        window.control->face = -1;
-        SyncView(window);
-    }
-    Window& added = windows.emplace(hwnd, window).first->second;
-    if (added.control) {
-        TheBackend().createControl(*added.control);
-    } else if (!child) {
-        TheBackend().createWindow(added);
-        if (hMenu != nullptr) SetWindowMenu(hwnd, hMenu);
-    }
-    CREATESTRUCTA create = {lpParam, hInstance, hMenu, hWndParent, window.height, window.width, window.y, window.x,
-                            static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};
-    if (Deliver(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
-        DestroySequence(hwnd);
-        return nullptr;
-    }
-    if (FindWindow(hwnd) == nullptr) return nullptr;
-    if ((dwStyle & WS_VISIBLE) != 0) ShowSequence(hwnd);
-    return FindWindow(hwnd) != nullptr ? hwnd : nullptr;
-}
 
 bool Enable(HWND hwnd, bool enable)
 {
@@ -749,6 +690,66 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx)
                         lpwcx->lpszClassName);
     }
     return trace.returns(atom);
+}
+
+HWND win32::MakeWindow(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y, int nWidth,
+                       int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam, bool owned)
+{
+    const WindowClass* windowClass = FindClass(lpClassName);
+    bool child = (dwStyle & WS_CHILD) != 0;
+    if (windowClass == nullptr || (child && hWndParent == nullptr) || (!child && hWndParent != nullptr && !owned)) return nullptr;
+    if (child && (FindWindow(hWndParent) == nullptr || destroying.count(hWndParent) != 0)) return nullptr;
+    // A top-level window without a menu of its own gets its class's.
+    if (!child && hMenu == nullptr && windowClass->menu) hMenu = LoadMenuResource(*windowClass->menu);
+
+    HWND hwnd = reinterpret_cast<HWND>(NewHandle());
+    Window window{};
+    window.handle = hwnd;
+    window.parent = child ? hWndParent : nullptr;
+    window.owner = child ? nullptr : hWndParent;
+    window.framed = !child;
+    // A control's picture is the backend's: its device context comes when asked for.
+    window.dc = windowClass->shown ? nullptr : reinterpret_cast<HDC>(NewHandle());
+    window.proc = windowClass->proc;
+    window.className = windowClass->name;
+    window.classStyle = windowClass->style;
+    window.background = windowClass->background;
+    window.style = dwStyle & ~static_cast<DWORD>(WS_VISIBLE);
+    window.exStyle = dwExStyle;
+    window.title = lpWindowName != nullptr && !IS_INTRESOURCE(lpWindowName) ? lpWindowName : "";
+    bool defaultPlace = X == CW_USEDEFAULT;
+    bool defaultSize = nWidth == CW_USEDEFAULT;
+    window.x = defaultPlace ? 0 : X;
+    window.y = defaultPlace ? 0 : Y;
+    window.width = defaultSize ? (child ? 0 : 640) : Bounded(nWidth);
+    window.height = defaultSize ? (child ? 0 : 480) : Bounded(nHeight);
+    window.placement = Placement::Normal;
+    if (child) window.id = static_cast<int>(reinterpret_cast<std::uintptr_t>(hMenu));
+    if (windowClass->shown) {
+        window.control = Control{};
+        window.control->handle = hwnd;
+        window.control->parent = hWndParent;
+        window.control->kind = *windowClass->shown;
+        window.control->bordered = (dwStyle & WS_BORDER) != 0;
+        window.control->face = -1;
+        SyncView(window);
+    }
+    Window& added = windows.emplace(hwnd, window).first->second;
+    if (added.control) {
+        TheBackend().createControl(*added.control);
+    } else if (!child) {
+        TheBackend().createWindow(added);
+        if (hMenu != nullptr) SetWindowMenu(hwnd, hMenu);
+    }
+    CREATESTRUCTA create = {lpParam, hInstance, hMenu, hWndParent, window.height, window.width, window.y, window.x,
+                            static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};
+    if (Deliver(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+        DestroySequence(hwnd);
+        return nullptr;
+    }
+    if (FindWindow(hwnd) == nullptr) return nullptr;
+    if ((dwStyle & WS_VISIBLE) != 0) ShowSequence(hwnd);
+    return FindWindow(hwnd) != nullptr ? hwnd : nullptr;
 }
 
 // CreateWindowExA: creates a window of any registered class (the system
