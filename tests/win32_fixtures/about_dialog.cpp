@@ -10,8 +10,8 @@
 // and a control's place as MapDialogRect gives them from the template,
 // CheckRadioButton and SendDlgItemMessageA read back, the edit taking the
 // focus, the command that ends the box (WM_CLOSE giving IDCANCEL), the
-// box still a window just after EndDialog, then what DialogBoxParamA
-// returns, the text typed read back after it, the owner enabled again.
+// box still a window just after EndDialog, its edit's text read back then,
+// what DialogBoxParamA returns, the owner enabled again.
 // Normalisation: none.
 #include <windows.h>
 
@@ -75,10 +75,10 @@ static INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         if (id == IDC_NAME && HIWORD(wParam) == EN_SETFOCUS) Journal("the edit takes the focus");
         if (id != IDOK && id != IDCANCEL) return FALSE;
         Journal("WM_COMMAND %s", CommandName(id));
-        GetDlgItemTextA(dialog, IDC_NAME, typedName, sizeof typedName);
         Journal("  check box %u, Deux %u", IsDlgButtonChecked(dialog, IDC_MORE), IsDlgButtonChecked(dialog, IDC_TWO));
         Journal("  EndDialog -> %s", YesNo(EndDialog(dialog, id) != FALSE));
         Journal("  still a window after EndDialog: %s", YesNo(IsWindow(dialog) != FALSE));
+        GetDlgItemTextA(dialog, IDC_NAME, typedName, sizeof typedName);  // the box still there
         return TRUE;
     }
     }
