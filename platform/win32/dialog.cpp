@@ -110,9 +110,9 @@ HWND CreateItem(HWND dialog, const DialogItem& item, SIZE base, HINSTANCE instan
 HWND NextTabStop(HWND window, HWND from, bool backwards);
 
 // The dialog box of the template, as CreateDialogParamA makes it: its
-// window (hidden) and its procedure, its controls, WM_INITDIALOG, the focus to the control
-// it names if the procedure returns TRUE, then shown if the template says
-// WS_VISIBLE or the box is modal. Null for a template that cannot be read,
+// window (hidden) and its procedure, its controls, WM_INITDIALOG, the
+// focus to the control it names if the procedure returns TRUE, then shown
+// if the template says WS_VISIBLE or the box is modal. Null for a template that cannot be read,
 // of a child or a class of its own (not made here), or whose controls
 // cannot all be made.
 HWND MakeDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM param, bool modal)
