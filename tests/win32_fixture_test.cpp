@@ -32,7 +32,8 @@ using namespace std::chrono_literals;
 
 enum class Act {
     Keys, Type, Click, DoubleClick, Press, Release, Hold, Let, Wheel, Size, Minimize, Restore, Maximize,
-    Unmaximize, Box, Pressed, Chooser, Menu, GrayedMenu, Close, Wait, Popup, GrayedPopup, Pick, Move, Leave
+    Unmaximize, Box, Pressed, Chooser, Menu, GrayedMenu, Close, Wait, Popup, GrayedPopup, Pick, Move, Leave, BoxType,
+    BoxClose
 };
 
 struct Step {
@@ -69,6 +70,9 @@ Step Chooser(const std::string& caption, const std::string& name, const std::str
 {
     return {Act::Chooser, name + "\n" + keys, 0, 0, 0, caption};
 }
+// Text typed into the dialog box of that caption, and its close box.
+Step BoxType(const std::string& caption, const std::string& utf8) { return {Act::BoxType, utf8, 0, 0, 0, caption}; }
+Step BoxClose(const std::string& caption) { return {Act::BoxClose, "", 0, 0, 0, caption}; }
 // A menu command chosen from the keyboard; a grayed one chooses nothing, and
 // two Escapes then leave the menu.
 // Headless, the drop-down of the bar at `position` opens (-1: the one that
@@ -313,6 +317,13 @@ const std::vector<Fixture>& Fixtures()
          {Move(100, 100), Move(300, 100), Click(1, 100, 100), Leave(), Move(300, 100), Move(420, 100),
           Click(1, 420, 100), Click(1, 300, 100), Close()},
          {}},
+        {"about_dialog", "^Mon programme$",
+         {Menu("alt+a p", 101), BoxType("^\xC3\x80 propos$", "Marie"), Box("^\xC3\x80 propos$", "Return"),
+          Menu("alt+a p", 101), Box("^\xC3\x80 propos$", "Tab space Escape"), Menu("alt+a p", 101),
+          BoxClose("^\xC3\x80 propos$"), Close()},
+         {}},
+        {"tool_window", "^Palette$", {Box("^Outils$", "Tab space Tab Tab Return shift+Tab Return"), Close()}, {}},
+        {"broken_templates", "", {}, {}},
     };
     return fixtures;
 }
@@ -405,6 +416,8 @@ std::string Script(const std::vector<Step>& steps)
         case Act::Restore: case Act::Unmaximize: script += "restore\n"; break;
         case Act::Maximize: script += "maximize\n"; break;
         case Act::Box: case Act::Pressed: script += KeyLines(s.keys); break;
+        case Act::BoxType: script += "type " + s.keys + "\n"; break;
+        case Act::BoxClose: script += "close\n"; break;
         case Act::Chooser: {
             size_t end = s.keys.find('\n');
             if (end > 0) script += "type " + s.keys.substr(0, end) + "\n";
@@ -520,6 +533,13 @@ void Perform(const Running& program, const std::string& window, const Step& s)
         Keys(dialog, "");
         if (end > 0) Shell("xdotool type --delay 100 '" + s.keys.substr(0, end) + "'");
         Keys(dialog, s.keys.substr(end + 1));
+        break;
+    }
+    case Act::BoxType: case Act::BoxClose: {
+        const std::string box = program.window(s.caption);
+        ASSERT_NE("", box) << "no box " << s.caption;
+        Keys(box, s.act == Act::BoxClose ? "alt+F4" : "");
+        if (s.act == Act::BoxType) Shell("xdotool type --delay 100 '" + s.keys + "'");
         break;
     }
     case Act::Box: {

@@ -289,6 +289,8 @@ public:
     virtual void limitSize(const Window&, SIZE /*smallest*/, SIZE /*largest*/) {}
     // The pointer shows that cursor over the windows (null: none).
     virtual void showCursor(const CursorView* /*cursor*/) {}
+    // The screen's work area (without the desktop's panels), where DS_CENTER centres a dialog box.
+    virtual RECT workArea() = 0;
 };
 
 // The backends, as the session makes them (session.cpp): GTK's, null
@@ -405,5 +407,8 @@ const MenuItem* FindMenuItem(HMENU menu, UINT id);
 // the message boxes), in their creation order (the script's user acts on
 // the first).
 std::vector<HWND> LiveWindows();
+// The one the user acts on: the live window that has the keyboard (or a
+// control of its), else the last enabled one, else the first (null: none).
+HWND ActiveWindow();
 
 }  // namespace win32

@@ -59,11 +59,24 @@ HWND FocusedWindow()
     return focus;
 }
 
+HWND ActiveWindow()
+{
+    std::vector<HWND> live = LiveWindows();
+    HWND top = TopOf(focus);
+    HWND active = live.empty() ? nullptr : live.front();
+    for (HWND window : live) {
+        if (window == top) return window;
+        if (Enabled(*FindWindow(window))) active = window;
+    }
+    return active;
+}
+
 void MoveFocus(HWND to)
 {
     HWND from = focus;
     if (from == to) return;
     HWND fromTop = TopOf(from);
+    FocusLeaving(from);
     focus = to;
     if (const Window* window = FindWindow(to)) {
         TheBackend().focusControl(TopOf(to), window->control ? &*window->control : nullptr);

@@ -354,6 +354,11 @@ HGDIOBJ NewFontObject(Trace& trace, int font)
     return NewCreatedObject(trace, {Kind::Font, 0, 0, 0, font, false});
 }
 
+HGDIOBJ StockObject(int index)
+{
+    return Stock(index);
+}
+
 int FontIndex(HGDIOBJ font)
 {
     const GdiObject* object = FindObject(font);

@@ -5,6 +5,7 @@
 
 #include "backend.h"
 
+#include <optional>
 #include <span>
 
 namespace win32 {
@@ -48,6 +49,36 @@ ResourceId IdOf(LPCSTR name);
 // first; empty when there is none.
 std::span<const unsigned char> FindResourceData(WORD type, const ResourceId& name);
 
+// -------------------------------------------------------- dialog_template.cpp
+
+// A dialog template (RT_DIALOG), standard or extended, as the dialog
+// manager creates it: areas in dialog units, texts in Windows-1252.
+struct DialogItem {
+    DWORD style = 0, exStyle = 0;
+    RECT area = {};
+    int id = 0;
+    ResourceId windowClass;  // an atom (0x0080 Button ...) or a class name
+    ResourceId title;        // a text, or a resource's ordinal
+    std::vector<unsigned char> creationData;
+};
+struct DialogFont {
+    WORD points = 0, weight = 0;
+    bool italic = false;
+    BYTE charset = 0;
+    std::string face;
+};
+struct DialogTemplate {
+    DWORD style = 0, exStyle = 0;
+    RECT area = {};
+    ResourceId menu;         // none: ordinal 0 and no name
+    ResourceId windowClass;  // none: the dialog class
+    std::string title;
+    DialogFont font;         // with DS_SETFONT
+    std::vector<DialogItem> items;
+};
+// The template in the data, or none when it is truncated or malformed.
+std::optional<DialogTemplate> ReadDialogTemplate(std::span<const unsigned char> data);
+
 // ------------------------------------------------------------- window.cpp
 
 // The window to change; null for a handle that is not (or no longer) valid.
@@ -74,6 +105,15 @@ const char* const kMenuClass = "#32768";
 // message box): in the window table with `owner`, the style and the text,
 // without WM_CREATE or a window of the backend's; DestroyWindow ends it.
 HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DWORD style);
+// CreateWindowExA untraced, for the dialog manager's windows; with `owned`,
+// a top-level window (without WS_CHILD) takes hWndParent as its owner.
+HWND MakeWindow(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y, int nWidth,
+                int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam, bool owned);
+// EnableWindow untraced: whether the window was disabled before; and
+// ShowWindow (SW_SHOW), DestroyWindow untraced.
+bool Enable(HWND hwnd, bool enable);
+void Show(HWND hwnd);
+void Destroy(HWND hwnd);
 
 // The smallest frame a user may size a window to, unless its procedure says
 // otherwise (WM_GETMINMAXINFO): Windows 10's SM_CXMINTRACK, SM_CYMINTRACK.
@@ -188,6 +228,8 @@ int FontIndex(HGDIOBJ font);
 // A created font's object, counted in the quota as a pen or brush is; null
 // past it, the reason in the trace.
 HGDIOBJ NewFontObject(Trace& trace, int font);
+// GetStockObject untraced.
+HGDIOBJ StockObject(int index);
 // A COLORREF as an image word (0x00RRGGBB), and back.
 std::uint32_t PixelOf(COLORREF color);
 COLORREF ColorOf(std::uint32_t pixel);
@@ -288,6 +330,9 @@ LRESULT CALLBACK PopupMenuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 // is it, when exact), whatever their case; -1 when none does.
 int SortedPlace(const std::vector<ListItem>& items, const std::string& text);
 int FindItem(const std::vector<ListItem>& items, int start, const std::string& text, bool exact);
+// The dialog class's procedure (dialog.cpp), DefDlgProc's part: the dialog
+// procedure first, then the dialog manager's default processing.
+LRESULT CALLBACK DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // A push button (BS_PUSHBUTTON or BS_DEFPUSHBUTTON), and the default one.
 bool IsPushButton(HWND hwnd);
 bool IsDefaultButton(HWND hwnd);
@@ -306,9 +351,20 @@ HMENU DropDownHolding(HMENU menu, UINT id, UINT& position);
 // which it returns. WM_QUIT ends it with `onQuit` and is posted again for
 // the program's own loop; the window or its owner destroyed, it returns 0.
 int RunModalLoop(HWND window, int onQuit);
+// A dialog box's DWLP_MSGRESULT or DWLP_USER, where Get/SetWindowLongPtrA
+// read and write it; null for another window or index.
+LONG_PTR* DialogLong(HWND hwnd, int index);
+// The keyboard leaves a window: a dialog box's control is remembered, to
+// have it back when the box gets the keyboard again.
+void FocusLeaving(HWND control);
 // Ends the window's modal loop with that result (the first one given counts);
 // nothing for a window whose loop is not running.
 void EndModalLoop(HWND window, int result);
+
+// ---------------------------------------------------------------- text.cpp
+
+// The width in pixels of a Windows-1252 text in a stock font (FontIndex's number).
+int TextWidth(int font, const std::string& ansi);
 
 // --------------------------------------------------------------- focus.cpp
 

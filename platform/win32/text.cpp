@@ -523,6 +523,11 @@ std::vector<std::string> Lines(int font, const std::string& text, UINT format, i
 
 }  // namespace
 
+int TextWidth(int font, const std::string& ansi)
+{
+    return LayOut(font, ansi);
+}
+
 }  // namespace win32
 
 using namespace win32;

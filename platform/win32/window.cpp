@@ -33,7 +33,7 @@ struct WindowClass {
 };
 
 // The system classes, with the atoms Windows documents for them. The
-// dialog class's procedure is the message box's, its only window yet.
+// dialog class's windows are filled with the colour of dialogs.
 std::vector<WindowClass> SystemClasses()
 {
     return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button, std::nullopt, nullptr, IDC_ARROW},
@@ -41,7 +41,8 @@ std::vector<WindowClass> SystemClasses()
             {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static, std::nullopt, nullptr, IDC_ARROW},
             {0x0083, "ListBox", CS_DBLCLKS, ListBoxProc, nullptr, ControlKind::ListBox, std::nullopt, nullptr, IDC_ARROW},
             {0x0085, "ComboBox", CS_DBLCLKS, ComboBoxProc, nullptr, ControlKind::ComboBox, std::nullopt, nullptr, IDC_ARROW},
-            {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt, std::nullopt, nullptr, IDC_ARROW},
+            {0x8002, kDialogClass, 0, DialogClassProc, reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1), std::nullopt,
+             std::nullopt, nullptr, IDC_ARROW},
             {0x8000, kMenuClass, 0, PopupMenuProc, nullptr, std::nullopt, std::nullopt, nullptr, IDC_ARROW}};
 }
 
@@ -359,14 +360,29 @@ void MarkDestroying(HWND hwnd)
     for (HWND child : ChildrenOf(hwnd)) MarkDestroying(child);
 }
 
-// Destroying, in Windows' order: the window hidden (the keyboard leaves it),
-// WM_DESTROY to it and then to its children, WM_NCDESTROY to the children
-// before the window itself. Once begun, it is not begun again.
+// The framed windows that the window owns (its dialog boxes; a message box
+// ends its own loop when its owner goes).
+std::vector<HWND> OwnedBy(HWND owner)
+{
+    std::vector<HWND> owned;
+    for (const auto& entry : windows) {
+        if (entry.second.owner == owner && entry.second.framed) owned.push_back(entry.first);
+    }
+    return owned;
+}
+
+// Destroying, in Windows' order: the windows it owns first, then the window
+// hidden (the keyboard leaves it), WM_DESTROY to it and then to its
+// children, WM_NCDESTROY to the children before the window itself. Once
+// begun, it is not begun again.
 void DestroySequence(HWND hwnd)
 {
     const Window* window = FindWindow(hwnd);
     if (window == nullptr || destroying.count(hwnd) != 0) return;
     MarkDestroying(hwnd);
+    for (HWND owned : OwnedBy(hwnd)) DestroySequence(owned);
+    window = FindWindow(hwnd);
+    if (window == nullptr) return;
     if (window->style & WS_VISIBLE) {
         HideSequence(hwnd);
     } else {
@@ -410,7 +426,9 @@ bool WindowLong(Window& window, int index, LONG_PTR& value)
     case GWL_EXSTYLE: value = static_cast<LONG_PTR>(window.exStyle); return true;
     case GWLP_USERDATA: value = window.userData; return true;
     }
-    return false;
+    LONG_PTR* dialogLong = DialogLong(window.handle, index);
+    if (dialogLong != nullptr) value = *dialogLong;
+    return dialogLong != nullptr;
 }
 
 void SetWindowLong(HWND hwnd, int index, LONG_PTR value)
@@ -422,6 +440,8 @@ void SetWindowLong(HWND hwnd, int index, LONG_PTR value)
     case GWL_STYLE: window.style = static_cast<DWORD>(value); break;
     case GWL_EXSTYLE: window.exStyle = static_cast<DWORD>(value); break;
     case GWLP_USERDATA: window.userData = value; break;
+    default:
+        if (LONG_PTR* dialogLong = DialogLong(hwnd, index)) *dialogLong = value;
     }
     if (window.control && (index == GWL_STYLE || index == GWLP_ID)) ShowControl(hwnd);
 }
@@ -762,6 +782,29 @@ HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DW
     return hwnd;
 }
 
+
+bool Enable(HWND hwnd, bool enable)
+{
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr) return false;
+    bool wasDisabled = (window->style & WS_DISABLED) != 0;
+    window->style = enable ? window->style & ~static_cast<DWORD>(WS_DISABLED) : window->style | WS_DISABLED;
+    ShowControl(hwnd);
+    if (!enable) FocusLeaves(hwnd, nullptr);
+    return wasDisabled;
+}
+
+void Show(HWND hwnd)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window != nullptr && (window->style & WS_VISIBLE) == 0) ShowSequence(hwnd);
+}
+
+void Destroy(HWND hwnd)
+{
+    DestroySequence(hwnd);
+}
+
 void DestroyFromUser(HWND window)
 {
     DestroySequence(window);
@@ -805,34 +848,12 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx)
     return trace.returns(atom);
 }
 
-// CreateWindowExA: creates a window of any registered class (the system
-// classes BUTTON, EDIT and STATIC included), top-level or, with WS_CHILD, a
-// child of hWndParent placed in its client area with its identifier in
-// hMenu, and sends it WM_CREATE with its CREATESTRUCTA; WS_VISIBLE shows it
-// at once. A top-level window with an owner does not exist here (null).
-// CW_USEDEFAULT places a top-level frame at 0, 0 with 640 x 480 (the
-// desktop's window manager places it where it likes), a child at 0, 0
-// with no size.
-HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle,
-                            int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
-                            HINSTANCE hInstance, LPVOID lpParam)
+HWND win32::MakeWindow(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y, int nWidth,
+                       int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam, bool owned)
 {
-    Trace("CreateWindowExA")
-        .number("dwExStyle", dwExStyle)
-        .text("lpClassName", lpClassName)
-        .text("lpWindowName", lpWindowName)
-        .number("dwStyle", dwStyle)
-        .number("X", X)
-        .number("Y", Y)
-        .number("nWidth", nWidth)
-        .number("nHeight", nHeight)
-        .handle("hWndParent", hWndParent)
-        .handle("hMenu", hMenu)
-        .handle("hInstance", hInstance)
-        .pointer("lpParam", lpParam);
     const WindowClass* windowClass = FindClass(lpClassName);
     bool child = (dwStyle & WS_CHILD) != 0;
-    if (windowClass == nullptr || child != (hWndParent != nullptr)) return nullptr;
+    if (windowClass == nullptr || (child && hWndParent == nullptr) || (!child && hWndParent != nullptr && !owned)) return nullptr;
     if (child && (FindWindow(hWndParent) == nullptr || destroying.count(hWndParent) != 0)) return nullptr;
     // A top-level window without a menu of its own gets its class's.
     if (!child && hMenu == nullptr && windowClass->menu) hMenu = LoadMenuResource(*windowClass->menu);
@@ -840,7 +861,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     HWND hwnd = reinterpret_cast<HWND>(NewHandle());
     Window window{};
     window.handle = hwnd;
-    window.parent = hWndParent;
+    window.parent = child ? hWndParent : nullptr;
+    window.owner = child ? nullptr : hWndParent;
     window.framed = !child;
     // A control's picture is the backend's: its device context comes when asked for.
     window.dc = windowClass->shown ? nullptr : reinterpret_cast<HDC>(NewHandle());
@@ -886,6 +908,35 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     if (FindWindow(hwnd) == nullptr) return nullptr;
     if ((dwStyle & WS_VISIBLE) != 0) ShowSequence(hwnd);
     return FindWindow(hwnd) != nullptr ? hwnd : nullptr;
+}
+
+// CreateWindowExA: creates a window of any registered class (the system
+// classes BUTTON, EDIT and STATIC included), top-level or, with WS_CHILD, a
+// child of hWndParent placed in its client area with its identifier in
+// hMenu, and sends it WM_CREATE with its CREATESTRUCTA; WS_VISIBLE shows it
+// at once. A top-level window with an owner does not exist here (null).
+// CW_USEDEFAULT places a top-level frame at 0, 0 with 640 x 480 (the
+// desktop's window manager places it where it likes), a child at 0, 0
+// with no size.
+HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle,
+                            int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
+                            HINSTANCE hInstance, LPVOID lpParam)
+{
+    Trace("CreateWindowExA")
+        .number("dwExStyle", dwExStyle)
+        .text("lpClassName", lpClassName)
+        .text("lpWindowName", lpWindowName)
+        .number("dwStyle", dwStyle)
+        .number("X", X)
+        .number("Y", Y)
+        .number("nWidth", nWidth)
+        .number("nHeight", nHeight)
+        .handle("hWndParent", hWndParent)
+        .handle("hMenu", hMenu)
+        .handle("hInstance", hInstance)
+        .pointer("lpParam", lpParam);
+    return MakeWindow(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight, hWndParent, hMenu,
+                      hInstance, lpParam, false);
 }
 
 // ShowWindow: shows, hides, minimises, maximises or restores the window;
@@ -1041,7 +1092,8 @@ int WINAPI GetWindowTextLengthA(HWND hWnd)
 }
 
 // GetWindowLongPtrA: GWLP_WNDPROC, GWLP_ID, GWL_STYLE, GWL_EXSTYLE or
-// GWLP_USERDATA of the window; 0 for another index.
+// GWLP_USERDATA of the window, DWLP_MSGRESULT or DWLP_USER of a dialog
+// box; 0 for another index.
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex)
 {
     Trace trace("GetWindowLongPtrA");
@@ -1140,12 +1192,7 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
 {
     Trace trace("EnableWindow");
     trace.handle("hWnd", hWnd).number("bEnable", bEnable);
-    Window* window = EditWindow(hWnd);
-    if (window == nullptr) return trace.returns(FALSE);
-    BOOL wasDisabled = (window->style & WS_DISABLED) != 0;
-    window->style = bEnable ? window->style & ~static_cast<DWORD>(WS_DISABLED) : window->style | WS_DISABLED;
-    ShowControl(hWnd);
-    if (!bEnable) FocusLeaves(hWnd, nullptr);
+    BOOL wasDisabled = Enable(hWnd, bEnable != FALSE);
     return trace.returns(wasDisabled);
 }
 
@@ -1159,13 +1206,15 @@ BOOL WINAPI IsWindowEnabled(HWND hWnd)
     return trace.returns(enabled);
 }
 
-// GetParent: a child's parent window; null for a top-level window.
+// GetParent: a child's parent window; a WS_POPUP top-level window's owner;
+// null for another top-level window.
 HWND WINAPI GetParent(HWND hWnd)
 {
     Trace trace("GetParent");
     trace.handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
-    HWND parent = window != nullptr ? window->parent : nullptr;
+    HWND parent = window == nullptr ? nullptr : window->parent != nullptr ? window->parent
+                                              : (window->style & WS_POPUP) ? window->owner : nullptr;
     return trace.returns(parent);
 }
 

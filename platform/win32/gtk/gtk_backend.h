@@ -81,6 +81,7 @@ public:
     SIZE screenSize() override;
     void limitSize(const Window& window, SIZE smallest, SIZE largest) override;
     void showCursor(const CursorView* cursor) override;
+    RECT workArea() override;
 
     // What the user did, reported to the layer; each wakes waitForUser.
     static void Send(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);

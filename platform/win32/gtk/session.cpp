@@ -132,6 +132,17 @@ void GtkBackend::Iterate(const std::function<bool()>& done, int timeout)
     if (timer != 0 && !timedOut) g_source_remove(timer);
 }
 
+// The primary monitor's (or else the first one's) work area.
+RECT GtkBackend::workArea()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
+    GdkRectangle area = {0, 0, 0, 0};
+    if (monitor != nullptr) gdk_monitor_get_workarea(monitor, &area);
+    return {area.x, area.y, area.x + area.width, area.y + area.height};
+}
+
 DWORD GtkBackend::milliseconds()
 {
     return static_cast<DWORD>(g_get_monotonic_time() / 1000);

@@ -256,6 +256,12 @@ void GtkBackend::createWindow(const Window& window)
     SIZE client = ClientSize(window);
     gtk_window_set_default_size(GTK_WINDOW(n.top), std::max<LONG>(1, client.cx), std::max<LONG>(1, client.cy));
     if (window.x != 0 || window.y != 0) gtk_window_move(GTK_WINDOW(n.top), window.x, window.y);
+    // An owned window (a dialog box) stays above its owner, as on Windows,
+    // and without WS_THICKFRAME the user cannot size it.
+    auto owner = natives_.find(window.owner);
+    if (owner != natives_.end()) gtk_window_set_transient_for(GTK_WINDOW(n.top), GTK_WINDOW(owner->second.top));
+    bool fixed = window.owner != nullptr && (window.style & WS_THICKFRAME) == 0;
+    if (fixed) gtk_window_set_type_hint(GTK_WINDOW(n.top), GDK_WINDOW_TYPE_HINT_DIALOG);
 
     n.box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(n.top), n.box);
@@ -263,6 +269,10 @@ void GtkBackend::createWindow(const Window& window)
     n.overlay = gtk_overlay_new();
     gtk_container_add(GTK_CONTAINER(n.overlay), n.client);
     gtk_box_pack_end(GTK_BOX(n.box), n.overlay, TRUE, TRUE, 0);
+    if (fixed) {
+        gtk_widget_set_size_request(n.overlay, std::max<LONG>(1, client.cx), std::max<LONG>(1, client.cy));
+        gtk_window_set_resizable(GTK_WINDOW(n.top), FALSE);
+    }
     ConnectOverlaySignals(n);
     n.input = gtk_im_context_simple_new();
 
