@@ -199,6 +199,7 @@ const std::vector<Fixture>& Fixtures()
          {}},
         {"edit_subclass", "^Sans chiffres$", {Type("a1b2"), Close()}, {}},
         {"resource_script", "^Ressources$", {Menu("alt+f o", 101), Close()}, {}},
+        {"rect_functions", "", {}, {}},
         {"focus_moves", "^Focus$",
          {Click(1, 100, 62), Click(3, 300, 150), Click(1, 100, 22), Click(2, 300, 150), Close()}, {}},
         {"window_longs", "^Longs", {Close()}, {}},

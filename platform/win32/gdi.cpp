@@ -118,11 +118,6 @@ const GdiObject* FindObject(HGDIOBJ handle)
     return found == objects.end() ? nullptr : &found->second;
 }
 
-bool EqualRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 bool InClip(const DeviceContext& dc, int x, int y)
 {
     if (x < dc.clipBounds.left || x >= dc.clipBounds.right || y < dc.clipBounds.top || y >= dc.clipBounds.bottom) {
@@ -375,7 +370,7 @@ void FillPixels(const Target& target, const DeviceContext& dc, const RECT& area,
 {
     Surface* image = target.surface;
     RECT whole = {0, 0, target.width, target.height};
-    bool covered = dc.clip.size() == 1 && EqualRect(Intersection(dc.clip[0], area), whole);
+    bool covered = dc.clip.size() == 1 && SameRect(Intersection(dc.clip[0], area), whole);
     if (image != nullptr && (covered || (image->pixels.empty() && pixel == image->fill))) {
         // All one colour again; a picture drawn on keeps its memory, which
         // the next frame would otherwise take anew.

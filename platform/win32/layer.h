@@ -297,5 +297,7 @@ bool IsEmpty(const RECT& r);
 // The parts of `from` outside `cut`: up to four disjoint rectangles.
 std::vector<RECT> Subtract(const RECT& from, const RECT& cut);
 RECT Bounds(const std::vector<RECT>& rects);
+// Whether the four sides are the same (rect.cpp).
+bool SameRect(const RECT& a, const RECT& b);
 
 }  // namespace win32
