@@ -18,7 +18,7 @@ namespace win32 {
 
 namespace {
 
-enum class Kind { Pen, Brush, Font };
+enum class Kind { Pen, Brush, Font, Region };
 
 struct GdiObject {
     Kind kind;
@@ -286,6 +286,19 @@ void ShowDrawn(const Target& target, const RECT& area)
     if (target.window != nullptr) MarkDrawn(*target.window, area);
 }
 
+HGDIOBJ NewRegionObject(Trace& trace)
+{
+    return NewCreatedObject(trace, {Kind::Region, 0, 0, 0, 0, false});
+}
+
+bool PaintWithBrush(const Target& target, const DeviceContext& dc, const RECT& area, HBRUSH brush)
+{
+    const GdiObject* object = FindObject(brush);
+    if (object == nullptr || object->kind != Kind::Brush) return false;
+    if (object->style >= 0) FillPixels(target, dc, area, PixelOf(object->color));
+    return true;
+}
+
 int FontIndex(HGDIOBJ font)
 {
     const GdiObject* object = FindObject(font);
@@ -487,7 +500,8 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color)
 }
 
 // SelectObject: selects a pen, brush or font into the context and returns
-// the one it replaces; NULL for a handle that is none of them.
+// the one it replaces; NULL for a handle that is none of them (a region too:
+// the layer has no clipping region of the program's).
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
 {
     Trace trace("SelectObject");
@@ -495,7 +509,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
     DeviceContext* dc = OpenedDc(hdc);
     const GdiObject* object = FindObject(h);
     HGDIOBJ previous = nullptr;
-    if (dc != nullptr && object != nullptr) {
+    if (dc != nullptr && object != nullptr && object->kind != Kind::Region) {
         HGDIOBJ& slot = object->kind == Kind::Pen ? dc->pen : object->kind == Kind::Brush ? dc->brush : dc->font;
         previous = slot;
         slot = h;
@@ -503,7 +517,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
     return trace.returns(previous);
 }
 
-// DeleteObject: frees a created pen or brush. As Windows documents it, an
+// DeleteObject: frees a created pen, brush or region. As Windows documents it, an
 // object still selected into a context is not deleted (FALSE); a stock
 // object is left as it is (TRUE).
 BOOL WINAPI DeleteObject(HGDIOBJ ho)
@@ -516,6 +530,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho)
         if (entry.second.pen == ho || entry.second.brush == ho || entry.second.font == ho) deleted = FALSE;
     }
     if (deleted && !object->stock) {
+        if (object->kind == Kind::Region) ForgetRegion(ho);
         objects.erase(ho);
         created--;
     }
@@ -711,4 +726,17 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y)
     COLORREF color = CLR_INVALID;
     if (Drawing(hdc, dc, target) && InClip(*dc, x, y)) color = ColorOf(target.at(x, y));
     return trace.returns(color);
+}
+
+// GetClipBox: the smallest rectangle holding what the context may draw on
+// (the client area, or the update region in WM_PAINT); returns the kind of
+// that region, ERROR for a context that is not open or a null pointer.
+int WINAPI GetClipBox(HDC hdc, LPRECT lprect)
+{
+    Trace trace("GetClipBox");
+    trace.handle("hdc", hdc).pointer("lprect", lprect);
+    const DeviceContext* dc = OpenedDc(hdc);
+    if (dc == nullptr || lprect == nullptr) return trace.returns(ERROR);
+    *lprect = dc->clipBounds;
+    return trace.returns(RectsKind(dc->clip));
 }

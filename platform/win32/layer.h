@@ -154,6 +154,13 @@ struct Target {
 bool Drawing(HDC hdc, DeviceContext*& dc, Target& target);
 // What was drawn in `area` of the target is to be shown (a window's).
 void ShowDrawn(const Target& target, const RECT& area);
+class Trace;
+// A new region object (region.cpp keeps its pixels), counted in the quota
+// of GDI objects as CreateSolidBrush's: null past it, the trace saying so.
+HGDIOBJ NewRegionObject(Trace& trace);
+// Fills `area` of the target with a brush object within the context's clip
+// (the null brush: nothing); false for a handle that is no brush.
+bool PaintWithBrush(const Target& target, const DeviceContext& dc, const RECT& area, HBRUSH brush);
 // Which font a font object is: 0 the system font, 1 the default GUI font.
 int FontIndex(HGDIOBJ font);
 // A COLORREF as an image word (0x00RRGGBB), and back.
@@ -181,6 +188,15 @@ bool IsDcOf(HWND hwnd, HDC dc);
 // Fills `area` of the window's image with a brush (a COLOR_ value + 1 too),
 // clipped to the device context's clip when dc is not null.
 void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush);
+
+// -------------------------------------------------------------- region.cpp
+
+// The rectangles of a region, band by band, or false for a handle that is not one.
+bool RegionRects(HRGN region, std::vector<RECT>& rects);
+// NULLREGION, SIMPLEREGION or COMPLEXREGION: the kind of the region those rectangles make.
+int RectsKind(const std::vector<RECT>& rects);
+// DeleteObject of a region (gdi.cpp) forgets its pixels.
+void ForgetRegion(HGDIOBJ region);
 
 // ------------------------------------------------- window.cpp: the children
 
