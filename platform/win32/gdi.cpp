@@ -286,6 +286,19 @@ void ShowDrawn(const Target& target, const RECT& area)
     if (target.window != nullptr) MarkDrawn(*target.window, area);
 }
 
+void PenLine(const Target& target, DeviceContext& dc, POINT from, POINT to)
+{
+    DrawLine(target, dc, from, to);
+}
+
+bool BrushPixel(HGDIOBJ brush, std::uint32_t& pixel)
+{
+    COLORREF color;
+    if (!BrushColor(static_cast<HBRUSH>(brush), color)) return false;
+    pixel = PixelOf(color);
+    return true;
+}
+
 HGDIOBJ NewRegionObject(Trace& trace)
 {
     return NewCreatedObject(trace, {Kind::Region, 0, 0, 0, 0, false});

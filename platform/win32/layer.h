@@ -133,6 +133,7 @@ struct DeviceContext {
     int backMode;
     POINT position;
     HGDIOBJ pen, brush, font;
+    int polyFillMode = ALTERNATE;
 };
 // The open device context `dc`; null for one not open.
 DeviceContext* OpenedDc(HDC dc);
@@ -161,6 +162,11 @@ HGDIOBJ NewRegionObject(Trace& trace);
 // Fills `area` of the target with a brush object within the context's clip
 // (the null brush: nothing); false for a handle that is no brush.
 bool PaintWithBrush(const Target& target, const DeviceContext& dc, const RECT& area, HBRUSH brush);
+// A line with the context's pen, its last point left out, as LineTo draws it.
+void PenLine(const Target& target, DeviceContext& dc, POINT from, POINT to);
+// The image word of a brush's colour (a COLOR_ value + 1 too); false for the
+// null brush and a handle that is none.
+bool BrushPixel(HGDIOBJ brush, std::uint32_t& pixel);
 // Which font a font object is: 0 the system font, 1 the default GUI font.
 int FontIndex(HGDIOBJ font);
 // A COLORREF as an image word (0x00RRGGBB), and back.

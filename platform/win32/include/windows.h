@@ -649,6 +649,9 @@ int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 #define TRANSPARENT 1
 #define OPAQUE 2
 
+#define ALTERNATE 1
+#define WINDING 2
+
 #ifndef RC_INVOKED
 HGDIOBJ WINAPI GetStockObject(int i);
 HBRUSH WINAPI CreateSolidBrush(COLORREF color);
@@ -666,6 +669,10 @@ BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL WINAPI LineTo(HDC hdc, int x, int y);
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color);
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y);
+BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt);
+BOOL WINAPI PolylineTo(HDC hdc, const POINT* apt, DWORD cpt);
+BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt);
+int WINAPI SetPolyFillMode(HDC hdc, int mode);
 #endif
 
 // ------------------------------------------------------------------ text (GDI32)
