@@ -1,7 +1,8 @@
 // Device contexts and drawing: each window's device context (GetDC,
 // BeginPaint) with its state (colours, background mode, current position,
 // selected pen, brush and font), reset when it is released; stock and
-// created pens and brushes; shapes and pixels, written into the context's
+// created pens (dashed and dotted at width 1) and brushes (solid, hatched);
+// shapes and pixels, written into the context's
 // drawing target (the window's client-area surface). Pens are cosmetic: a pen wider than one pixel
 // draws a square of that width at each point of the line.
 #include "layer.h"
@@ -27,6 +28,7 @@ struct GdiObject {
     int width;   // of a pen
     int font;    // FontIndex of a font
     bool stock;
+    int hatch = -1;  // HS_ of a hatched brush
 };
 
 std::map<HGDIOBJ, GdiObject> objects;
@@ -153,6 +155,64 @@ bool BrushColor(HBRUSH brush, COLORREF& color)
     return true;
 }
 
+// Whether the pixel x, y is on the lines of a hatch (HS_) as Windows draws
+// them: 8 x 8 patterns aligned to the context's origin.
+bool Hatched(int hatch, long long x, long long y)
+{
+    long long col = ((x % 8) + 8) % 8, row = ((y % 8) + 8) % 8;
+    switch (hatch) {
+    case HS_HORIZONTAL: return row == 3;
+    case HS_VERTICAL: return col == 4;
+    case HS_FDIAGONAL: return col == row;
+    case HS_BDIAGONAL: return (col + row) % 8 == 7;
+    case HS_CROSS: return row == 3 || col == 4;
+    case HS_DIAGCROSS: return col == row || (col + row) % 8 == 7;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool BrushOf(HGDIOBJ brush, BrushFill& fill)
+{
+    COLORREF color;
+    if (!BrushColor(static_cast<HBRUSH>(brush), color)) return false;
+    const GdiObject* object = FindObject(brush);
+    fill = {PixelOf(color), object != nullptr ? object->hatch : -1};
+    return true;
+}
+
+void FillBrushSpan(const Target& target, const DeviceContext& dc, long long y, long long left, long long right, const BrushFill& fill)
+{
+    if (fill.hatch < 0) {
+        FillSpan(target, dc, y, left, right, fill.pixel);
+        return;
+    }
+    const RECT& bounds = dc.clipBounds;
+    if (y < bounds.top || y >= bounds.bottom) return;
+    std::uint32_t back = PixelOf(dc.backColor);
+    for (long long x = std::max<long long>(left, bounds.left); x < std::min<long long>(right, bounds.right); x++) {
+        if (Hatched(fill.hatch, x, y)) {
+            PutPixel(target, dc, static_cast<int>(x), static_cast<int>(y), fill.pixel);
+        } else if (dc.backMode == OPAQUE) {
+            PutPixel(target, dc, static_cast<int>(x), static_cast<int>(y), back);
+        }
+    }
+}
+
+void FillArea(const Target& target, const DeviceContext& dc, const RECT& area, const BrushFill& fill)
+{
+    if (fill.hatch < 0) {
+        FillPixels(target, dc, area, fill.pixel);
+        return;
+    }
+    long long top = std::max(area.top, dc.clipBounds.top), bottom = std::min(area.bottom, dc.clipBounds.bottom);
+    for (long long y = top; y < bottom; y++) FillBrushSpan(target, dc, y, area.left, area.right, fill);
+    ShowDrawn(target, area);
+}
+
+namespace {
+
 // The square of the pen's width at one point of a line, within the clip.
 void PenDot(const Target& target, const DeviceContext& dc, long long x, long long y, int width, std::uint32_t pixel)
 {
@@ -162,15 +222,35 @@ void PenDot(const Target& target, const DeviceContext& dc, long long x, long lon
     for (long long row = top; row < bottom; row++) FillSpan(target, dc, row, x - half, x - half + width, pixel);
 }
 
+// Whether step n of a line with a styled pen is inked, as Windows draws
+// them from each line's start: PS_DASH 18 on, 6 off; PS_DOT 3 on, 3 off;
+// PS_DASHDOT 9 on, 6 off, 3 on, 6 off; PS_DASHDOTDOT 9 on, then twice 3
+// off, 3 on, then 3 off.
+bool StyleInked(int style, long long n)
+{
+    switch (style) {
+    case PS_DASH: return n % 24 < 18;
+    case PS_DOT: return n % 6 < 3;
+    case PS_DASHDOT: {
+        long long at = n % 24;
+        return at < 9 || (at >= 15 && at < 18);
+    }
+    case PS_DASHDOTDOT: {
+        long long at = n % 24;
+        return at < 9 || (at >= 12 && at < 15) || (at >= 18 && at < 21);
+    }
+    }
+    return true;
+}
+
 // The points of a line but its last, each the pen's square: Bresenham's
 // points, where step n of the longer axis moves the other by n * minor /
 // major rounded half up; only the steps that can reach the clip are walked.
-// Dashes (18 on, 6 off) and dots (3 on, 3 off) leave gaps in the background
+// The styles' dashes and dots (see StyleInked) leave gaps in the background
 // colour when the mode is OPAQUE.
 void DrawPoints(const Target& target, const DeviceContext& dc, POINT from, POINT to, const GdiObject& pen, std::uint32_t ink,
                 std::uint32_t gap)
 {
-    int on = pen.style == PS_DASH ? 18 : 3, period = pen.style == PS_DASH ? 24 : 6;
     bool styled = pen.style != PS_SOLID && pen.width <= 1;
     long long half = pen.width > 1 ? pen.width / 2 : 0;
     long long dx = std::llabs(static_cast<long long>(to.x) - from.x), dy = std::llabs(static_cast<long long>(to.y) - from.y);
@@ -186,7 +266,7 @@ void DrawPoints(const Target& target, const DeviceContext& dc, POINT from, POINT
     first = std::max<long long>(first, 0);
     last = std::min<long long>(last, major - 1);
     for (long long n = first; n <= last; n++) {
-        bool inked = !styled || n % period < on;
+        bool inked = !styled || StyleInked(pen.style, n);
         if (!inked && dc.backMode != OPAQUE) continue;
         unsigned long long product = static_cast<unsigned long long>(minor) * static_cast<unsigned long long>(n);
         unsigned long long whole = product / major, rest = product % major;  // no overflow: both below 2^32
@@ -291,14 +371,6 @@ void PenLine(const Target& target, DeviceContext& dc, POINT from, POINT to)
     DrawLine(target, dc, from, to);
 }
 
-bool BrushPixel(HGDIOBJ brush, std::uint32_t& pixel)
-{
-    COLORREF color;
-    if (!BrushColor(static_cast<HBRUSH>(brush), color)) return false;
-    pixel = PixelOf(color);
-    return true;
-}
-
 HGDIOBJ NewRegionObject(Trace& trace)
 {
     return NewCreatedObject(trace, {Kind::Region, 0, 0, 0, 0, false});
@@ -307,8 +379,9 @@ HGDIOBJ NewRegionObject(Trace& trace)
 bool PaintWithBrush(const Target& target, const DeviceContext& dc, const RECT& area, HBRUSH brush)
 {
     const GdiObject* object = FindObject(brush);
+    BrushFill fill;
     if (object == nullptr || object->kind != Kind::Brush) return false;
-    if (object->style >= 0) FillPixels(target, dc, area, PixelOf(object->color));
+    if (BrushOf(brush, fill)) FillArea(target, dc, area, fill);
     return true;
 }
 
@@ -417,12 +490,12 @@ void FillPixels(const Target& target, const DeviceContext& dc, const RECT& area,
 
 void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush)
 {
-    COLORREF color = RGB(255, 255, 255);
-    if (!BrushColor(brush, color)) return;
-    DeviceContext whole = {window.handle, {{0, 0, window.image.width, window.image.height}}, {0, 0, window.image.width, window.image.height}, 0, 0, 0, {0, 0}, nullptr, nullptr, nullptr};
+    BrushFill fill;
+    if (!BrushOf(brush, fill)) return;
+    DeviceContext whole = {window.handle, {{0, 0, window.image.width, window.image.height}}, {0, 0, window.image.width, window.image.height}, 0, RGB(255, 255, 255), OPAQUE, {0, 0}, nullptr, nullptr, nullptr};
     const DeviceContext* opened = dc != nullptr ? OpenedDc(dc) : nullptr;
     Target target = {window.image.width, window.image.height, &window.image, nullptr, 0, &window};
-    FillPixels(target, opened != nullptr ? *opened : whole, area, PixelOf(color));
+    FillArea(target, opened != nullptr ? *opened : whole, area, fill);
 }
 
 }  // namespace win32
@@ -498,15 +571,30 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF color)
     return trace.returns(brush);
 }
 
-// CreatePen: PS_SOLID, PS_DASH or PS_DOT (dashes and dots at width 0 or 1
-// only, solid wider, as Windows draws them); NULL for other styles, and
+// CreateHatchBrush: a brush of lines in the colour (HS_HORIZONTAL,
+// HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL, HS_CROSS, HS_DIAGCROSS), 8 x 8
+// patterns aligned to the context's origin, the background colour between
+// them in OPAQUE mode; NULL for another style, and past the quota.
+HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color)
+{
+    Trace trace("CreateHatchBrush");
+    trace.number("iHatch", iHatch).number("color", color);
+    HBRUSH brush = nullptr;
+    if (iHatch >= HS_HORIZONTAL && iHatch <= HS_DIAGCROSS) {
+        brush = static_cast<HBRUSH>(NewCreatedObject(trace, {Kind::Brush, color & 0xFFFFFF, 0, 0, 0, false, iHatch}));
+    }
+    return trace.returns(brush);
+}
+
+// CreatePen: PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT or PS_DASHDOTDOT (dashes
+// and dots at width 0 or 1 only, solid wider, as Windows documents them); NULL for other styles, and
 // past the quota of 10,000 GDI objects as CreateSolidBrush.
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color)
 {
     Trace trace("CreatePen");
     trace.number("iStyle", iStyle).number("cWidth", cWidth).number("color", color);
     HPEN pen = nullptr;
-    if (iStyle == PS_SOLID || iStyle == PS_DASH || iStyle == PS_DOT) {
+    if (iStyle >= PS_SOLID && iStyle <= PS_DASHDOTDOT) {
         pen = static_cast<HPEN>(NewCreatedObject(trace, {Kind::Pen, color & 0xFFFFFF, iStyle, std::max(1, cWidth), 0, false}));
     }
     return trace.returns(pen);
@@ -600,9 +688,9 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
     Trace("FillRect").handle("hDC", hDC).rect("lprc", lprc).handle("hbr", hbr);
     DeviceContext* dc;
     Target target;
-    COLORREF color;
-    if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
-    FillPixels(target, *dc, *lprc, PixelOf(color));
+    BrushFill fill;
+    if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushOf(hbr, fill)) return 0;
+    FillArea(target, *dc, *lprc, fill);
     return 1;
 }
 
@@ -612,14 +700,13 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
     Trace("FrameRect").handle("hDC", hDC).rect("lprc", lprc).handle("hbr", hbr);
     DeviceContext* dc;
     Target target;
-    COLORREF color;
-    if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
+    BrushFill fill;
+    if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushOf(hbr, fill)) return 0;
     const RECT& r = *lprc;
     if (IsEmpty(r)) return 1;
-    std::uint32_t pixel = PixelOf(color);
     for (const RECT& edge : {RECT{r.left, r.top, r.right, r.top + 1}, RECT{r.left, r.bottom - 1, r.right, r.bottom},
                              RECT{r.left, r.top, r.left + 1, r.bottom}, RECT{r.right - 1, r.top, r.right, r.bottom}}) {
-        FillPixels(target, *dc, edge, pixel);
+        FillArea(target, *dc, edge, fill);
     }
     return 1;
 }
@@ -635,11 +722,11 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
     RECT r = Ordered(left, top, right, bottom);
     const GdiObject* pen = FindObject(dc->pen);
     bool outlined = pen != nullptr && pen->style >= 0;
-    COLORREF fill = 0;
-    if (BrushColor(static_cast<HBRUSH>(dc->brush), fill)) {
+    BrushFill fill;
+    if (BrushOf(dc->brush, fill)) {
         long long in = outlined ? 1 : 0;
         RECT inside = ClampedRect(r.left + in, r.top + in, r.right - 1LL, r.bottom - 1LL);
-        FillPixels(target, *dc, inside, PixelOf(fill));
+        FillArea(target, *dc, inside, fill);
     }
     if (outlined && !IsEmpty(r)) {
         POINT corners[] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
@@ -660,8 +747,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
     RECT r = Ordered(left, top, right, bottom);
     const GdiObject* pen = FindObject(dc->pen);
     int border = pen != nullptr && pen->style >= 0 ? pen->width : 0;
-    COLORREF fill = 0;
-    bool filled = BrushColor(static_cast<HBRUSH>(dc->brush), fill);
+    BrushFill fill;
+    bool filled = BrushOf(dc->brush, fill);
     Oval outer = {(static_cast<double>(r.left) + r.right) / 2, (static_cast<double>(r.top) + r.bottom) / 2,
                   (static_cast<double>(r.right) - r.left) / 2, (static_cast<double>(r.bottom) - r.top) / 2};
     Oval core = {outer.cx, outer.cy, outer.ra - border, outer.rb - border};
@@ -683,7 +770,7 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
                 FillSpan(target, *dc, y, coreTo, to, ink);
             }
         }
-        if (filled && hasCore) FillSpan(target, *dc, y, coreFrom, coreTo, PixelOf(fill));
+        if (filled && hasCore) FillBrushSpan(target, *dc, y, coreFrom, coreTo, fill);
     }
     ShowDrawn(target, r);
     return TRUE;

@@ -164,9 +164,19 @@ HGDIOBJ NewRegionObject(Trace& trace);
 bool PaintWithBrush(const Target& target, const DeviceContext& dc, const RECT& area, HBRUSH brush);
 // A line with the context's pen, its last point left out, as LineTo draws it.
 void PenLine(const Target& target, DeviceContext& dc, POINT from, POINT to);
-// The image word of a brush's colour (a COLOR_ value + 1 too); false for the
-// null brush and a handle that is none.
-bool BrushPixel(HGDIOBJ brush, std::uint32_t& pixel);
+// How a brush fills: its colour, and its HS_ hatch (-1: solid).
+struct BrushFill {
+    std::uint32_t pixel;
+    int hatch;
+};
+// The fill of a brush (a COLOR_ value + 1 too); false for the null brush
+// and a handle that is none.
+bool BrushOf(HGDIOBJ brush, BrushFill& fill);
+// A brush's fill of row y from left to right - 1, or of a rectangle, within
+// the context's clip: a hatch's lines in its colour, between them the
+// background colour in OPAQUE mode.
+void FillBrushSpan(const Target& target, const DeviceContext& dc, long long y, long long left, long long right, const BrushFill& fill);
+void FillArea(const Target& target, const DeviceContext& dc, const RECT& area, const BrushFill& fill);
 // Which font a font object is: 0 the system font, 1 the default GUI font.
 int FontIndex(HGDIOBJ font);
 // A COLORREF as an image word (0x00RRGGBB), and back.

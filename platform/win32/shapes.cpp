@@ -1,7 +1,7 @@
 // Shapes of many points: Polyline, PolylineTo and Polygon, with the
 // context's pen, brush and polygon fill mode (SetPolyFillMode). Apart from
 // gdi.cpp, which keeps the contexts and their objects, and draws through its
-// PenLine and brush colours. A polygon's inside is the pixels (x, y) whose
+// PenLine and brush fills. A polygon's inside is the pixels (x, y) whose
 // point x, y it holds, its left and top edges in, its right and bottom
 // edges out, as Rectangle's; its outline the pen's lines, closed.
 #include "layer.h"
@@ -47,7 +47,7 @@ std::vector<Crossing> CrossingsAt(const POINT* points, int count, long long y)
 }
 
 // The inside of the polygon, row by row within the clip, in the brush's colour.
-void FillPolygon(const Target& target, const DeviceContext& dc, const POINT* points, int count, std::uint32_t pixel)
+void FillPolygon(const Target& target, const DeviceContext& dc, const POINT* points, int count, const BrushFill& fill)
 {
     LONG top = points[0].y, bottom = points[0].y;
     for (int i = 1; i < count; i++) {
@@ -64,7 +64,7 @@ void FillPolygon(const Target& target, const DeviceContext& dc, const POINT* poi
             if (!inside) continue;
             long long from = static_cast<long long>(std::ceil(crossings[i].x));
             long long to = static_cast<long long>(std::ceil(crossings[i + 1].x));
-            FillSpan(target, dc, y, from, to, pixel);
+            FillBrushSpan(target, dc, y, from, to, fill);
         }
     }
 }
@@ -128,8 +128,8 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt)
     DeviceContext* dc;
     Target target;
     if (!Drawing(hdc, dc, target) || !ValidPoints(apt, cpt, 2)) return trace.returns(FALSE);
-    std::uint32_t fill;
-    if (BrushPixel(dc->brush, fill)) FillPolygon(target, *dc, apt, cpt, fill);
+    BrushFill fill;
+    if (BrushOf(dc->brush, fill)) FillPolygon(target, *dc, apt, cpt, fill);
     for (int i = 0; i < cpt; i++) PenLine(target, *dc, apt[i], apt[(i + 1) % cpt]);
     RECT box = PointsBounds(apt, cpt);
     ShowDrawn(target, ClampedRect(box.left, box.top, box.right + 1LL, box.bottom + 1LL));

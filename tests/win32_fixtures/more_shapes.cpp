@@ -2,7 +2,11 @@
 // with GetPixel at chosen points: a polygon's edges and corners with and
 // without a pen, a self-crossing star in the ALTERNATE and WINDING fill
 // modes, SetPolyFillMode's results, the current position PolylineTo leaves,
-// and the errors for too few points. Everything happens in the first
+// and the errors for too few points; the six hatched brushes, an 8 x 8 cell
+// of each from a corner off the 8-pixel grid, in OPAQUE and TRANSPARENT
+// mode and in each filled shape; the dashed and dotted pens' pixels along
+// lines, OPAQUE, TRANSPARENT and wider than 1 (solid, its ends left out: the
+// layer's wide pens are squares per point, Wine's have round ends). Everything happens in the first
 // WM_PAINT; then the window closes itself.
 // Actions: none. Journal: exact pixels (client coordinates).
 // Where Wine and the documentation disagree: nowhere in these cases.
@@ -102,6 +106,104 @@ static void Polygons(HDC hdc)
     DeleteObject(green);
 }
 
+// The pixels of a row from x, '#' in `ink`, '.' in `back`, ' ' in white, '?' otherwise.
+static const char* Row(HDC hdc, int x, int y, int length, COLORREF ink, COLORREF back)
+{
+    static char row[128];
+    int n = 0;
+    for (int i = 0; i < length && n < 127; i++) {
+        COLORREF c = GetPixel(hdc, x + i, y);
+        row[n++] = c == ink ? '#' : c == back ? '.' : c == RGB(255, 255, 255) ? ' ' : '?';
+    }
+    row[n] = '\0';
+    return row;
+}
+
+static void Hatches(HDC hdc)
+{
+    struct Style {
+        int hatch;
+        const char* name;
+    } styles[] = {{HS_HORIZONTAL, "HS_HORIZONTAL"}, {HS_VERTICAL, "HS_VERTICAL"}, {HS_FDIAGONAL, "HS_FDIAGONAL"},
+                  {HS_BDIAGONAL, "HS_BDIAGONAL"}, {HS_CROSS, "HS_CROSS"}, {HS_DIAGCROSS, "HS_DIAGCROSS"}};
+    SetBkColor(hdc, kBlue);
+    for (int i = 0; i < 6; i++) {
+        HBRUSH brush = CreateHatchBrush(styles[i].hatch, kRed);
+        // Not on a multiple of 8: the pattern keeps to the context's origin.
+        RECT r = {13 + 20 * i, 101, 30 + 20 * i, 117};
+        FillRect(hdc, &r, brush);
+        Journal("FillRect %s from (%d,%d), OPAQUE:", styles[i].name, (int) r.left, (int) r.top);
+        for (int y = 0; y < 8; y++) Journal("  %s", Row(hdc, r.left, r.top + y, 9, kRed, kBlue));
+        DeleteObject(brush);
+    }
+
+    HBRUSH green = CreateSolidBrush(kGreen), cross = CreateHatchBrush(HS_CROSS, kRed);
+    RECT under = {150, 100, 170, 120};
+    FillRect(hdc, &under, green);
+    SetBkMode(hdc, TRANSPARENT);
+    FillRect(hdc, &under, cross);
+    Journal("FillRect HS_CROSS over green, TRANSPARENT: %s", Row(hdc, 150, 104, 12, kRed, kGreen));
+    SetBkMode(hdc, OPAQUE);
+    HGDIOBJ oldBrush = SelectObject(hdc, cross);
+    HGDIOBJ oldPen = SelectObject(hdc, GetStockObject(NULL_PEN));
+    Rectangle(hdc, 180, 100, 200, 120);
+    Journal("Rectangle with HS_CROSS, row 104: %s", Row(hdc, 180, 104, 12, kRed, kBlue));
+    Ellipse(hdc, 210, 100, 240, 130);
+    Journal("Ellipse with HS_CROSS, row 115: %s", Row(hdc, 218, 115, 12, kRed, kBlue));
+    POINT triangle[] = {{250, 100}, {290, 100}, {250, 140}};
+    Polygon(hdc, triangle, 3);
+    Journal("Polygon with HS_CROSS, row 104: %s", Row(hdc, 250, 104, 12, kRed, kBlue));
+    HRGN region = CreateRectRgn(300, 100, 320, 120);
+    FillRgn(hdc, region, cross);
+    Journal("FillRgn with HS_CROSS, row 104: %s", Row(hdc, 300, 104, 12, kRed, kBlue));
+    SelectObject(hdc, oldBrush);
+    SelectObject(hdc, oldPen);
+    DeleteObject(region);
+    DeleteObject(green);
+    DeleteObject(cross);
+}
+
+static void PenStyles(HDC hdc)
+{
+    struct Style {
+        int style;
+        const char* name;
+    } styles[] = {{PS_DASH, "PS_DASH"}, {PS_DOT, "PS_DOT"}, {PS_DASHDOT, "PS_DASHDOT"}, {PS_DASHDOTDOT, "PS_DASHDOTDOT"}};
+    SetBkColor(hdc, kBlue);
+    for (int i = 0; i < 4; i++) {
+        HPEN pen = CreatePen(styles[i].style, 1, kRed);
+        HGDIOBJ old = SelectObject(hdc, pen);
+        int y = 140 + 4 * i;
+        MoveToEx(hdc, 10, y, NULL);
+        LineTo(hdc, 70, y);
+        Journal("%s, OPAQUE:      %s|", styles[i].name, Row(hdc, 10, y, 62, kRed, kBlue));
+        MoveToEx(hdc, 80 + 4 * i, 140, NULL);
+        LineTo(hdc, 80 + 4 * i, 200);
+        char down[64];
+        for (int k = 0; k < 62; k++) {
+            COLORREF c = GetPixel(hdc, 80 + 4 * i, 140 + k);
+            down[k] = c == kRed ? '#' : c == kBlue ? '.' : ' ';
+        }
+        down[62] = '\0';
+        Journal("%s, downwards:   %s|", styles[i].name, down);
+        SetBkMode(hdc, TRANSPARENT);
+        MoveToEx(hdc, 110, y, NULL);
+        LineTo(hdc, 170, y);
+        Journal("%s, TRANSPARENT: %s|", styles[i].name, Row(hdc, 110, y, 62, kRed, kBlue));
+        SetBkMode(hdc, OPAQUE);
+        SelectObject(hdc, old);
+        DeleteObject(pen);
+        HPEN wide = CreatePen(styles[i].style, 3, kRed);
+        old = SelectObject(hdc, wide);
+        MoveToEx(hdc, 180, y, NULL);
+        LineTo(hdc, 240, y);
+        // Its ends aside (Windows rounds a wide pen's ends, the layer squares them).
+        Journal("%s, 3 wide, no gap between its ends: %s", styles[i].name, Row(hdc, 182, y, 56, kRed, kBlue));
+        SelectObject(hdc, old);
+        DeleteObject(wide);
+    }
+}
+
 static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
@@ -110,6 +212,8 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         HDC hdc = BeginPaint(hwnd, &ps);
         Lines(hdc);
         Polygons(hdc);
+        Hatches(hdc);
+        PenStyles(hdc);
         EndPaint(hwnd, &ps);
         DestroyWindow(hwnd);
         return 0;
