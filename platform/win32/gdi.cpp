@@ -324,6 +324,26 @@ bool RowOf(const Oval& oval, long long y, long long& from, long long& to)
     return true;
 }
 
+// The columns from, to - 1 of row y of a box whose corners are quarters of
+// an ellipse of radii rx, ry (at most half the box), by Ellipse's rule for
+// the corners' rows; false for none.
+bool RoundedRow(const RECT& box, double rx, double ry, long long y, long long& from, long long& to)
+{
+    if (y < box.top || y >= box.bottom || box.left >= box.right) return false;
+    rx = std::min(rx, (static_cast<double>(box.right) - box.left) / 2);
+    ry = std::min(ry, (static_cast<double>(box.bottom) - box.top) / 2);
+    double middle = static_cast<double>(y) + 0.5;
+    if (rx <= 0 || ry <= 0 || (middle >= box.top + ry && middle <= box.bottom - ry)) {
+        from = box.left;
+        to = box.right;
+        return true;
+    }
+    double cy = middle < box.top + ry ? box.top + ry : box.bottom - ry;
+    if (!RowOf({box.left + rx, cy, rx, ry}, y, from, to)) return false;
+    to = static_cast<long long>(box.left) + box.right - from;
+    return true;
+}
+
 RECT Ordered(int left, int top, int right, int bottom)
 {
     return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
@@ -774,6 +794,49 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
     }
     ShowDrawn(target, r);
     return TRUE;
+}
+
+// RoundRect: a rectangle (right and bottom edges excluded) whose corners
+// are quarters of an ellipse width by height, its outline the pen's width,
+// its inside the brush, each row by Ellipse's rule.
+BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height)
+{
+    Trace trace("RoundRect");
+    trace.handle("hdc", hdc).number("left", left).number("top", top).number("right", right).number("bottom", bottom);
+    trace.number("width", width).number("height", height);
+    DeviceContext* dc;
+    Target target;
+    if (!Drawing(hdc, dc, target)) return trace.returns(FALSE);
+    RECT r = Ordered(left, top, right, bottom);
+    const GdiObject* pen = FindObject(dc->pen);
+    int border = pen != nullptr && pen->style >= 0 ? pen->width : 0;
+    BrushFill fill;
+    bool filled = BrushOf(dc->brush, fill);
+    double rx = std::fabs(static_cast<double>(width)) / 2, ry = std::fabs(static_cast<double>(height)) / 2;
+    RECT core = ClampedRect(static_cast<long long>(r.left) + border, static_cast<long long>(r.top) + border,
+                            static_cast<long long>(r.right) - border, static_cast<long long>(r.bottom) - border);
+    long long firstRow = std::max(r.top, dc->clipBounds.top), endRow = std::min(r.bottom, dc->clipBounds.bottom);
+    for (long long y = firstRow; y < endRow; y++) {
+        long long from, to, coreFrom, coreTo;
+        if (!RoundedRow(r, rx, ry, y, from, to)) continue;
+        bool hasCore = RoundedRow(core, rx - border, ry - border, y, coreFrom, coreTo);
+        if (hasCore) {
+            coreFrom = std::max(coreFrom, from);
+            coreTo = std::min(coreTo, to);
+        }
+        if (border > 0) {
+            std::uint32_t ink = PixelOf(pen->color);
+            if (!hasCore || coreFrom >= coreTo) {
+                FillSpan(target, *dc, y, from, to, ink);
+            } else {
+                FillSpan(target, *dc, y, from, coreFrom, ink);
+                FillSpan(target, *dc, y, coreTo, to, ink);
+            }
+        }
+        if (filled && hasCore) FillBrushSpan(target, *dc, y, coreFrom, coreTo, fill);
+    }
+    ShowDrawn(target, r);
+    return trace.returns(TRUE);
 }
 
 // MoveToEx: sets the current position; lppt gets the previous one.

@@ -1,4 +1,5 @@
-// Shapes of many points: Polyline, PolylineTo and Polygon, with the
+// Shapes of many points: Polyline, PolylineTo, PolyBezier, PolyBezierTo and
+// Polygon, with the
 // context's pen, brush and polygon fill mode (SetPolyFillMode). Apart from
 // gdi.cpp, which keeps the contexts and their objects, and draws through its
 // PenLine and brush fills. A polygon's inside is the pixels (x, y) whose
@@ -69,6 +70,39 @@ void FillPolygon(const Target& target, const DeviceContext& dc, const POINT* poi
     }
 }
 
+struct Spot {
+    double x, y;
+};
+
+// The points of a cubic Bézier curve from p0 to p3, its segments shorter
+// than a pixel's half at most from the curve (de Casteljau's halving).
+void Flatten(Spot p0, Spot p1, Spot p2, Spot p3, int depth, std::vector<POINT>& out)
+{
+    double flat = std::fabs((p1.x - p0.x) * (p3.y - p0.y) - (p1.y - p0.y) * (p3.x - p0.x)) +
+                  std::fabs((p2.x - p0.x) * (p3.y - p0.y) - (p2.y - p0.y) * (p3.x - p0.x));
+    double length = std::hypot(p3.x - p0.x, p3.y - p0.y);
+    if (depth == 0 || flat <= 0.5 * std::max(length, 1.0)) {
+        out.push_back({static_cast<LONG>(std::lround(p3.x)), static_cast<LONG>(std::lround(p3.y))});
+        return;
+    }
+    auto middle = [](Spot a, Spot b) { return Spot{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
+    Spot a = middle(p0, p1), b = middle(p1, p2), c = middle(p2, p3), d = middle(a, b), e = middle(b, c), m = middle(d, e);
+    Flatten(p0, a, d, m, depth - 1, out);
+    Flatten(m, e, c, p3, depth - 1, out);
+}
+
+// The curves' points after `from`: each curve takes three points of `points`.
+std::vector<POINT> CurvePoints(POINT from, const POINT* points, int count)
+{
+    std::vector<POINT> out;
+    auto spot = [](POINT p) { return Spot{static_cast<double>(p.x), static_cast<double>(p.y)}; };
+    for (int i = 0; i + 2 < count; i += 3) {
+        Flatten(spot(from), spot(points[i]), spot(points[i + 1]), spot(points[i + 2]), 16, out);
+        from = points[i + 2];
+    }
+    return out;
+}
+
 RECT PointsBounds(const POINT* points, int count)
 {
     RECT box = {points[0].x, points[0].y, points[0].x, points[0].y};
@@ -115,6 +149,51 @@ BOOL WINAPI PolylineTo(HDC hdc, const POINT* apt, DWORD cpt)
         PenLine(target, *dc, dc->position, apt[i]);
         dc->position = apt[i];
     }
+    return trace.returns(TRUE);
+}
+
+// PolyBezier: cubic Bézier curves with the pen, the first point the start,
+// then three points per curve (two control points and its end, the next
+// one's start); the current position neither used nor moved. FALSE unless
+// there are 3n + 1 points (n at least 1), for a null pointer or more than
+// 2^20 points.
+BOOL WINAPI PolyBezier(HDC hdc, const POINT* apt, DWORD cpt)
+{
+    Trace trace("PolyBezier");
+    trace.handle("hdc", hdc).pointer("apt", apt).number("cpt", cpt);
+    DeviceContext* dc;
+    Target target;
+    if (!Drawing(hdc, dc, target) || cpt > static_cast<DWORD>(kPointLimit) || !ValidPoints(apt, static_cast<int>(cpt), 4) ||
+        cpt % 3 != 1) {
+        return trace.returns(FALSE);
+    }
+    POINT at = apt[0];
+    for (POINT next : CurvePoints(apt[0], apt + 1, static_cast<int>(cpt) - 1)) {
+        PenLine(target, *dc, at, next);
+        at = next;
+    }
+    return trace.returns(TRUE);
+}
+
+// PolyBezierTo: the same from the current position, three points per
+// curve; the last point becomes the current position. FALSE unless there
+// are 3n points (n at least 1).
+BOOL WINAPI PolyBezierTo(HDC hdc, const POINT* apt, DWORD cpt)
+{
+    Trace trace("PolyBezierTo");
+    trace.handle("hdc", hdc).pointer("apt", apt).number("cpt", cpt);
+    DeviceContext* dc;
+    Target target;
+    if (!Drawing(hdc, dc, target) || cpt > static_cast<DWORD>(kPointLimit) || !ValidPoints(apt, static_cast<int>(cpt), 3) ||
+        cpt % 3 != 0) {
+        return trace.returns(FALSE);
+    }
+    POINT at = dc->position;
+    for (POINT next : CurvePoints(at, apt, static_cast<int>(cpt))) {
+        PenLine(target, *dc, at, next);
+        at = next;
+    }
+    dc->position = apt[cpt - 1];
     return trace.returns(TRUE);
 }
 

@@ -1,4 +1,5 @@
-// more_shapes: the pixels Polyline, PolylineTo and Polygon colour, read back
+// more_shapes: the pixels Polyline, PolylineTo, Polygon, PolyBezier,
+// PolyBezierTo and RoundRect colour, read back
 // with GetPixel at chosen points: a polygon's edges and corners with and
 // without a pen, a self-crossing star in the ALTERNATE and WINDING fill
 // modes, SetPolyFillMode's results, the current position PolylineTo leaves,
@@ -9,7 +10,11 @@
 // layer's wide pens are squares per point, Wine's have round ends). Everything happens in the first
 // WM_PAINT; then the window closes itself.
 // Actions: none. Journal: exact pixels (client coordinates).
-// Where Wine and the documentation disagree: nowhere in these cases.
+// Normalisation: a curve's pixels only where the flattening (which the
+// documentation leaves open) cannot move them.
+// Where Wine and the documentation disagree: PolyBezier neither uses nor
+// updates the current position, per its documentation; Wine moves it to
+// the curve's end.
 #include <windows.h>
 
 #include "journal.h"
@@ -204,6 +209,40 @@ static void PenStyles(HDC hdc)
     }
 }
 
+static void Curves(HDC hdc)
+{
+    HPEN red = CreatePen(PS_SOLID, 1, kRed);
+    HPEN blue = CreatePen(PS_SOLID, 1, kBlue);
+    HBRUSH green = CreateSolidBrush(kGreen);
+    HGDIOBJ oldPen = SelectObject(hdc, red);
+    POINT curve[] = {{260, 150}, {260, 190}, {300, 190}, {300, 150}};
+    MoveToEx(hdc, 250, 140, NULL);
+    Journal("PolyBezier -> %d", PolyBezier(hdc, curve, 4));
+    POINT curveSeen[] = {{260, 150}, {300, 150}, {280, 180}, {280, 175}, {280, 185}, {280, 150}};
+    Pixels(hdc, "  pixels", curveSeen, 6);
+    POINT position;
+    MoveToEx(hdc, 250, 140, &position);
+    Journal("  the current position stays: (%d,%d)", (int) position.x, (int) position.y);
+    Journal("PolyBezier of 3 points -> %d, of 5 -> %d", PolyBezier(hdc, curve, 3), PolyBezier(hdc, curve, 5));
+    POINT rest[] = {{250, 200}, {290, 200}, {290, 205}};
+    Journal("PolyBezierTo -> %d", PolyBezierTo(hdc, rest, 3));
+    MoveToEx(hdc, 0, 0, &position);
+    Journal("  the current position is the last point: (%d,%d)", (int) position.x, (int) position.y);
+    Journal("PolyBezierTo of 2 points -> %d", PolyBezierTo(hdc, rest, 2));
+
+    SelectObject(hdc, blue);
+    HGDIOBJ oldBrush = SelectObject(hdc, green);
+    Journal("RoundRect -> %d", RoundRect(hdc, 320, 150, 380, 200, 20, 20));
+    POINT roundSeen[] = {{320, 150}, {350, 150}, {320, 175}, {350, 175}, {379, 175}, {380, 175}, {350, 199},
+                         {350, 200}, {321, 151}, {325, 155}, {379, 199}};
+    Pixels(hdc, "  pixels", roundSeen, 11);
+    SelectObject(hdc, oldPen);
+    SelectObject(hdc, oldBrush);
+    DeleteObject(red);
+    DeleteObject(blue);
+    DeleteObject(green);
+}
+
 static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
@@ -214,6 +253,7 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         Polygons(hdc);
         Hatches(hdc);
         PenStyles(hdc);
+        Curves(hdc);
         EndPaint(hwnd, &ps);
         DestroyWindow(hwnd);
         return 0;
