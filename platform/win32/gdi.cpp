@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <map>
+#include <numbers>
 
 namespace win32 {
 
@@ -837,6 +838,126 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
     }
     ShowDrawn(target, r);
     return trace.returns(TRUE);
+}
+
+namespace {
+
+enum class Part { Arc, Pie, Chord };
+
+// The counterclockwise sweep (as the screen shows it) of an arc of the
+// ellipse in `r`, from the ray towards `start` to the ray towards `end`;
+// the whole ellipse when both rays are one.
+struct Sweep {
+    double cx, cy, from, extent;
+
+    static double AngleOf(double cx, double cy, double x, double y) { return std::atan2(cy - y, x - cx); }
+
+    bool holds(double x, double y) const
+    {
+        const double turn = 2 * std::numbers::pi;
+        double at = std::fmod(AngleOf(cx, cy, x, y) - from + 2 * turn, turn);
+        return at <= extent;
+    }
+};
+
+// The point of the ellipse on the ray from its centre towards p, rounded.
+POINT OnEllipse(const Oval& oval, POINT p)
+{
+    double dx = p.x - oval.cx, dy = p.y - oval.cy;
+    double scale = std::sqrt((dx / oval.ra) * (dx / oval.ra) + (dy / oval.rb) * (dy / oval.rb));
+    if (scale == 0) return {static_cast<LONG>(std::lround(oval.cx + oval.ra)), static_cast<LONG>(std::lround(oval.cy))};
+    return {static_cast<LONG>(std::lround(oval.cx + dx / scale)), static_cast<LONG>(std::lround(oval.cy + dy / scale))};
+}
+
+// Arc, Pie and Chord: the pixels of Ellipse's outline within the sweep, and
+// for a pie its wedge, for a chord the part cut off by the line between
+// the arc's ends, filled with the brush and outlined by the pen's lines.
+// `names` are the prototype's, for the trace.
+BOOL DrawPart(const char* name, const char* const (&names)[8], Part part, HDC hdc, int left, int top, int right, int bottom,
+              int xs, int ys, int xe, int ye)
+{
+    Trace trace(name);
+    trace.handle("hdc", hdc);
+    const int values[] = {left, top, right, bottom, xs, ys, xe, ye};
+    for (int i = 0; i < 8; i++) trace.number(names[i], values[i]);
+    DeviceContext* dc;
+    Target target;
+    if (!Drawing(hdc, dc, target)) return trace.returns(FALSE);
+    RECT r = Ordered(left, top, right, bottom);
+    const GdiObject* pen = FindObject(dc->pen);
+    int border = pen != nullptr && pen->style >= 0 ? pen->width : 0;
+    BrushFill fill;
+    bool filled = part != Part::Arc && BrushOf(dc->brush, fill);
+    Oval outer = {(static_cast<double>(r.left) + r.right) / 2, (static_cast<double>(r.top) + r.bottom) / 2,
+                  (static_cast<double>(r.right) - r.left) / 2, (static_cast<double>(r.bottom) - r.top) / 2};
+    if (outer.ra <= 0 || outer.rb <= 0) return trace.returns(TRUE);
+    Oval core = {outer.cx, outer.cy, outer.ra - border, outer.rb - border};
+    double from = Sweep::AngleOf(outer.cx, outer.cy, xs, ys), to = Sweep::AngleOf(outer.cx, outer.cy, xe, ye);
+    double extent = std::fmod(to - from + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    if (extent == 0) extent = 2 * std::numbers::pi;
+    Sweep sweep = {outer.cx, outer.cy, from, extent};
+    POINT start = OnEllipse(outer, {xs, ys}), end = OnEllipse(outer, {xe, ye});
+    // A chord keeps the side of the line from start to end where the arc's middle is.
+    double middleAngle = from + extent / 2;
+    double mx = outer.cx + outer.ra * std::cos(middleAngle), my = outer.cy - outer.rb * std::sin(middleAngle);
+    auto side = [&](double x, double y) { return (end.x - start.x) * (y - start.y) - (end.y - start.y) * (x - start.x); };
+    bool arcSide = side(mx, my) >= 0;
+    auto inside = [&](double x, double y) {
+        if (part == Part::Pie) return sweep.holds(x, y);
+        return (side(x, y) >= 0) == arcSide;
+    };
+    long long firstRow = std::max(r.top, dc->clipBounds.top), endRow = std::min(r.bottom, dc->clipBounds.bottom);
+    std::uint32_t ink = border > 0 ? PixelOf(pen->color) : 0;
+    for (long long y = firstRow; y < endRow; y++) {
+        long long outerFrom, outerTo, coreFrom = 0, coreTo = 0;
+        if (!RowOf(outer, y, outerFrom, outerTo)) continue;
+        bool hasCore = RowOf(core, y, coreFrom, coreTo);
+        for (long long x = std::max<long long>(outerFrom, dc->clipBounds.left); x < std::min<long long>(outerTo, dc->clipBounds.right); x++) {
+            double px = static_cast<double>(x) + 0.5, py = static_cast<double>(y) + 0.5;
+            bool inCore = hasCore && x >= coreFrom && x < coreTo;
+            if (!inCore) {
+                if (border > 0 && sweep.holds(px, py)) PutPixel(target, *dc, static_cast<int>(x), static_cast<int>(y), ink);
+            } else if (filled && inside(px, py)) {
+                FillBrushSpan(target, *dc, y, x, x + 1, fill);
+            }
+        }
+    }
+    POINT centre = {static_cast<LONG>(std::lround(outer.cx)), static_cast<LONG>(std::lround(outer.cy))};
+    if (part == Part::Pie) {
+        DrawLine(target, *dc, centre, start);
+        DrawLine(target, *dc, end, centre);
+    } else if (part == Part::Chord) {
+        DrawLine(target, *dc, start, end);
+    }
+    ShowDrawn(target, r);
+    return trace.returns(TRUE);
+}
+
+const char* const kCorners[8] = {"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4"};
+
+}  // namespace
+
+// Arc: the part of the ellipse in the rectangle (Ellipse's outline) swept
+// counterclockwise from the ray towards xs, ys to the ray towards xe, ye
+// (the whole ellipse when they are one), with the pen; nothing filled.
+BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    return DrawPart("Arc", kCorners, Part::Arc, hdc, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+// Pie: the arc as Arc draws it, closed by lines to the ellipse's centre,
+// the wedge filled with the brush.
+BOOL WINAPI Pie(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2, int yr2)
+{
+    static const char* const names[8] = {"left", "top", "right", "bottom", "xr1", "yr1", "xr2", "yr2"};
+    return DrawPart("Pie", names, Part::Pie, hdc, left, top, right, bottom, xr1, yr1, xr2, yr2);
+}
+
+// Chord: the arc as Arc draws it, closed by the line between its ends, the
+// part it cuts off filled with the brush.
+BOOL WINAPI Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    return DrawPart("Chord", kCorners, Part::Chord, hdc, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 // MoveToEx: sets the current position; lppt gets the previous one.

@@ -1,5 +1,5 @@
 // more_shapes: the pixels Polyline, PolylineTo, Polygon, PolyBezier,
-// PolyBezierTo and RoundRect colour, read back
+// PolyBezierTo, RoundRect, Arc, Pie and Chord colour, read back
 // with GetPixel at chosen points: a polygon's edges and corners with and
 // without a pen, a self-crossing star in the ALTERNATE and WINDING fill
 // modes, SetPolyFillMode's results, the current position PolylineTo leaves,
@@ -236,6 +236,23 @@ static void Curves(HDC hdc)
     POINT roundSeen[] = {{320, 150}, {350, 150}, {320, 175}, {350, 175}, {379, 175}, {380, 175}, {350, 199},
                          {350, 200}, {321, 151}, {325, 155}, {379, 199}};
     Pixels(hdc, "  pixels", roundSeen, 11);
+
+    // Rays at 30 and 150 degrees from the centre (365,25): the top of the ellipse.
+    Journal("Arc -> %d", Arc(hdc, 345, 5, 385, 45, 400, 5, 330, 5));
+    POINT arcSeen[] = {{365, 5}, {345, 25}, {384, 25}, {365, 44}, {365, 25}};
+    Pixels(hdc, "  pixels", arcSeen, 5);
+    // Rays at -45 and 45 degrees from the centre (410,25): a wedge pointing right.
+    Journal("Pie -> %d", Pie(hdc, 390, 5, 430, 45, 430, 45, 430, 5));
+    POINT pieSeen[] = {{420, 25}, {400, 25}, {410, 15}, {429, 25}, {410, 25}, {410, 5}};
+    Pixels(hdc, "  pixels", pieSeen, 6);
+    Journal("Chord -> %d", Chord(hdc, 345, 50, 385, 90, 385, 50, 345, 50));
+    POINT chordSeen[] = {{365, 53}, {365, 75}, {365, 50}, {365, 65}, {345, 70}};
+    Pixels(hdc, "  pixels", chordSeen, 5);
+    RECT wipe = {390, 50, 430, 90};
+    FillRect(hdc, &wipe, (HBRUSH) GetStockObject(WHITE_BRUSH));
+    Journal("Pie, the rays the other way -> %d", Pie(hdc, 390, 50, 430, 90, 430, 50, 430, 90));
+    POINT bigSeen[] = {{420, 70}, {400, 70}, {410, 60}, {391, 70}};
+    Pixels(hdc, "  pixels", bigSeen, 4);
     SelectObject(hdc, oldPen);
     SelectObject(hdc, oldBrush);
     DeleteObject(red);
