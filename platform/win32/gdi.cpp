@@ -423,6 +423,7 @@ void OpenDc(HDC dc, HWND hwnd, const std::vector<RECT>& clip)
     }
     openDcs[dc] = {hwnd,           inside,    Bounds(inside),          RGB(0, 0, 0),         RGB(255, 255, 255), OPAQUE,
                    {0, 0},         Stock(BLACK_PEN), Stock(WHITE_BRUSH), Stock(SYSTEM_FONT)};
+    openDcs[dc].visible = inside;
 }
 
 void CloseDc(HDC dc)
@@ -621,9 +622,25 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color)
     return trace.returns(pen);
 }
 
+namespace {
+
+// The context's clip becomes the region within what it opened with (null:
+// all it opened with); the kind of the clip, ERROR for a handle that is no
+// region (the clip unchanged).
+int SelectClip(DeviceContext& dc, HRGN region)
+{
+    std::vector<RECT> rects;
+    if (region != nullptr && !RegionRects(region, rects)) return ERROR;
+    dc.clip = region == nullptr ? dc.visible : CommonRects(dc.visible, rects);
+    dc.clipBounds = Bounds(dc.clip);
+    return RectsKind(dc.clip);
+}
+
+}  // namespace
+
 // SelectObject: selects a pen, brush or font into the context and returns
-// the one it replaces; NULL for a handle that is none of them (a region too:
-// the layer has no clipping region of the program's).
+// the one it replaces; NULL for a handle that is none of them. A region is
+// selected as SelectClipRgn does it, its kind returned (HGDI_ERROR on error).
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
 {
     Trace trace("SelectObject");
@@ -631,7 +648,10 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
     DeviceContext* dc = OpenedDc(hdc);
     const GdiObject* object = FindObject(h);
     HGDIOBJ previous = nullptr;
-    if (dc != nullptr && object != nullptr && object->kind != Kind::Region) {
+    if (dc != nullptr && object != nullptr && object->kind == Kind::Region) {
+        int kind = SelectClip(*dc, static_cast<HRGN>(h));
+        previous = kind == ERROR ? HGDI_ERROR : reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(kind));
+    } else if (dc != nullptr && object != nullptr) {
         HGDIOBJ& slot = object->kind == Kind::Pen ? dc->pen : object->kind == Kind::Brush ? dc->brush : dc->font;
         previous = slot;
         slot = h;
@@ -1023,4 +1043,16 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect)
     if (dc == nullptr || lprect == nullptr) return trace.returns(ERROR);
     *lprect = dc->clipBounds;
     return trace.returns(RectsKind(dc->clip));
+}
+
+// SelectClipRgn: the context draws only within a copy of the region (client
+// coordinates; NULL: no region of the program's), within the part of the
+// window it opened with; returns the kind of the clip, ERROR for a context
+// not open or a handle that is no region.
+int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn)
+{
+    Trace trace("SelectClipRgn");
+    trace.handle("hdc", hdc).handle("hrgn", hrgn);
+    DeviceContext* dc = OpenedDc(hdc);
+    return trace.returns(dc != nullptr ? SelectClip(*dc, hrgn) : ERROR);
 }

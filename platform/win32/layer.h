@@ -134,6 +134,7 @@ struct DeviceContext {
     POINT position;
     HGDIOBJ pen, brush, font;
     int polyFillMode = ALTERNATE;
+    std::vector<RECT> visible = {};  // the clip it opened with, which SelectClipRgn narrows
 };
 // The open device context `dc`; null for one not open.
 DeviceContext* OpenedDc(HDC dc);
@@ -211,6 +212,8 @@ void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush);
 bool RegionRects(HRGN region, std::vector<RECT>& rects);
 // NULLREGION, SIMPLEREGION or COMPLEXREGION: the kind of the region those rectangles make.
 int RectsKind(const std::vector<RECT>& rects);
+// The pixels both sets of rectangles hold, as a region's banded rectangles.
+std::vector<RECT> CommonRects(const std::vector<RECT>& a, const std::vector<RECT>& b);
 // DeleteObject of a region (gdi.cpp) forgets its pixels.
 void ForgetRegion(HGDIOBJ region);
 

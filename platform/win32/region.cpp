@@ -203,11 +203,25 @@ bool RegionRects(HRGN region, std::vector<RECT>& rects)
     return true;
 }
 
-int RectsKind(const std::vector<RECT>& rects)
+namespace {
+
+Bands BandsOf(const std::vector<RECT>& rects)
 {
     Bands all;
     for (const RECT& r : rects) all = Combined(all, RectBands(r.left, r.top, r.right, r.bottom), RGN_OR);
-    return KindOf(all);
+    return all;
+}
+
+}  // namespace
+
+int RectsKind(const std::vector<RECT>& rects)
+{
+    return KindOf(BandsOf(rects));
+}
+
+std::vector<RECT> CommonRects(const std::vector<RECT>& a, const std::vector<RECT>& b)
+{
+    return RectsOf(Combined(BandsOf(a), BandsOf(b), RGN_AND));
 }
 
 void ForgetRegion(HGDIOBJ region)

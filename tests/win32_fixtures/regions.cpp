@@ -3,7 +3,9 @@
 // PtInRegion at chosen points, the pixels of small ellipses, EqualRgn,
 // OffsetRgn, RectInRegion, the errors for bad handles and modes; FillRgn,
 // PaintRgn and FrameRgn read back by GetPixel; InvalidateRgn and ValidateRgn
-// seen in the next WM_PAINT's rcPaint and GetClipBox. Then the window closes itself.
+// seen in the next WM_PAINT's rcPaint and GetClipBox; SelectClipRgn and
+// SelectObject of a region, what FillRect then colours. Then the window
+// closes itself.
 // Actions: none. Journal: exact values (client coordinates); the client
 // area's own size only as a relation.
 // Elliptic regions: their box is the rectangle less its right and bottom
@@ -223,6 +225,35 @@ static void Filling(HDC hdc)
     for (HGDIOBJ object : objects) DeleteObject(object);
 }
 
+static void Clipping(HDC hdc)
+{
+    HRGN clip = CreateRectRgn(380, 165, 420, 200), hole = CreateRectRgn(395, 175, 405, 185);
+    CombineRgn(clip, clip, hole, RGN_DIFF);
+    Journal("SelectClipRgn(a square with a hole) -> %s", Kind(SelectClipRgn(hdc, clip)));
+    RECT box = {1, 2, 3, 4};
+    int kind = GetClipBox(hdc, &box);
+    Journal("  GetClipBox -> %s %s", Kind(kind), Text(box));
+    Journal("  DeleteObject of the region, the context keeping a copy -> %d", DeleteObject(clip));
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT all = {370, 160, 430, 205};
+    FillRect(hdc, &all, red);
+    Journal("SelectClipRgn(NULL) -> %s", Kind(SelectClipRgn(hdc, NULL)));
+    POINT seen[] = {{380, 165}, {419, 199}, {400, 180}, {395, 175}, {394, 175}, {375, 180}, {420, 180}, {400, 200}};
+    Pixels(hdc, "  pixels", seen, 8);
+    HRGN square = CreateRectRgn(0, 0, 10, 10);
+    HGDIOBJ selected = SelectObject(hdc, square);
+    Journal("SelectObject(a region) gives SIMPLEREGION: %s", YesNo(selected == (HGDIOBJ) SIMPLEREGION));
+    kind = GetClipBox(hdc, &box);
+    Journal("  GetClipBox -> %s %s", Kind(kind), Text(box));
+    Journal("SelectClipRgn(not a region) -> %s", Kind(SelectClipRgn(hdc, (HRGN) red)));
+    kind = GetClipBox(hdc, &box);
+    Journal("  the clip is left as it was: %s %s", Kind(kind), Text(box));
+    SelectClipRgn(hdc, NULL);
+    DeleteObject(square);
+    DeleteObject(hole);
+    DeleteObject(red);
+}
+
 static int paints = 0;
 
 static void Paint(HWND hwnd)
@@ -239,6 +270,7 @@ static void Paint(HWND hwnd)
         Combining();
         Ellipses();
         Filling(hdc);
+        Clipping(hdc);
     } else {
         Journal("WM_PAINT %d: rcPaint %s, GetClipBox -> %s %s", paints, Text(ps.rcPaint), Kind(kind), Text(clip));
     }

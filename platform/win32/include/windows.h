@@ -770,6 +770,7 @@ BOOL WINAPI EqualRect(const RECT* lprc1, const RECT* lprc2);
 #define RGN_XOR 3
 #define RGN_DIFF 4
 #define RGN_COPY 5
+#define HGDI_ERROR ((HGDIOBJ) (LONG_PTR) -1)
 
 #ifndef RC_INVOKED
 HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2);
@@ -788,6 +789,7 @@ BOOL WINAPI FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h);
 BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase);
 BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn);
 int WINAPI GetClipBox(HDC hdc, LPRECT lprect);
+int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn);
 #endif
 
 // ------------------------------------------------------------------ entry point
