@@ -920,7 +920,9 @@ BOOL DrawPart(const char* name, const char* const (&names)[8], Part part, HDC hd
     // A chord keeps the side of the line from start to end where the arc's middle is.
     double middleAngle = from + extent / 2;
     double mx = outer.cx + outer.ra * std::cos(middleAngle), my = outer.cy - outer.rb * std::sin(middleAngle);
-    auto side = [&](double x, double y) { return (end.x - start.x) * (y - start.y) - (end.y - start.y) * (x - start.x); };
+    auto side = [&](double x, double y) {
+        return (static_cast<double>(end.x) - start.x) * (y - start.y) - (static_cast<double>(end.y) - start.y) * (x - start.x);
+    };
     bool arcSide = side(mx, my) >= 0;
     auto inside = [&](double x, double y) {
         if (part == Part::Pie) return sweep.holds(x, y);
