@@ -624,14 +624,24 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color)
 
 namespace {
 
-// The context's clip becomes the region within what it opened with (null:
-// all it opened with); the kind of the clip, ERROR for a handle that is no
-// region (the clip unchanged).
-int SelectClip(DeviceContext& dc, HRGN region)
+// The context's clip becomes its clip combined with the region by the mode
+// (RGN_COPY: the region; a null region with RGN_COPY: all it opened with),
+// within what it opened with; the kind of the clip, ERROR for a handle that
+// is no region, a null one with another mode, or an unknown mode (the clip
+// unchanged).
+int CombineClip(DeviceContext& dc, HRGN region, int mode)
 {
     std::vector<RECT> rects;
-    if (region != nullptr && !RegionRects(region, rects)) return ERROR;
-    dc.clip = region == nullptr ? dc.visible : CommonRects(dc.visible, rects);
+    if (mode < RGN_AND || mode > RGN_COPY || (region == nullptr && mode != RGN_COPY) ||
+        (region != nullptr && !RegionRects(region, rects))) {
+        return ERROR;
+    }
+    if (region == nullptr) {
+        dc.clip = dc.visible;
+    } else {
+        std::vector<RECT> wanted = mode == RGN_COPY ? rects : CombinedRects(dc.clip, rects, mode);
+        dc.clip = CombinedRects(dc.visible, wanted, RGN_AND);
+    }
     dc.clipBounds = Bounds(dc.clip);
     return RectsKind(dc.clip);
 }
@@ -649,7 +659,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
     const GdiObject* object = FindObject(h);
     HGDIOBJ previous = nullptr;
     if (dc != nullptr && object != nullptr && object->kind == Kind::Region) {
-        int kind = SelectClip(*dc, static_cast<HRGN>(h));
+        int kind = CombineClip(*dc, static_cast<HRGN>(h), RGN_COPY);
         previous = kind == ERROR ? HGDI_ERROR : reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(kind));
     } else if (dc != nullptr && object != nullptr) {
         HGDIOBJ& slot = object->kind == Kind::Pen ? dc->pen : object->kind == Kind::Brush ? dc->brush : dc->font;
@@ -1056,5 +1066,18 @@ int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn)
     Trace trace("SelectClipRgn");
     trace.handle("hdc", hdc).handle("hrgn", hrgn);
     DeviceContext* dc = OpenedDc(hdc);
-    return trace.returns(dc != nullptr ? SelectClip(*dc, hrgn) : ERROR);
+    return trace.returns(dc != nullptr ? CombineClip(*dc, hrgn, RGN_COPY) : ERROR);
+}
+
+// ExtSelectClipRgn: the context's clip combined with the region by the mode
+// (RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF; RGN_COPY as SelectClipRgn, the only
+// mode that takes NULL), within the part of the window it opened with;
+// returns the clip's kind, ERROR for a context not open, a handle that is no
+// region or a wrong mode (the clip unchanged).
+int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode)
+{
+    Trace trace("ExtSelectClipRgn");
+    trace.handle("hdc", hdc).handle("hrgn", hrgn).number("mode", mode);
+    DeviceContext* dc = OpenedDc(hdc);
+    return trace.returns(dc != nullptr ? CombineClip(*dc, hrgn, mode) : ERROR);
 }

@@ -212,8 +212,9 @@ void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush);
 bool RegionRects(HRGN region, std::vector<RECT>& rects);
 // NULLREGION, SIMPLEREGION or COMPLEXREGION: the kind of the region those rectangles make.
 int RectsKind(const std::vector<RECT>& rects);
-// The pixels both sets of rectangles hold, as a region's banded rectangles.
-std::vector<RECT> CommonRects(const std::vector<RECT>& a, const std::vector<RECT>& b);
+// Two sets of rectangles combined by an RGN_ mode but RGN_COPY, as a
+// region's banded rectangles.
+std::vector<RECT> CombinedRects(const std::vector<RECT>& a, const std::vector<RECT>& b, int mode);
 // DeleteObject of a region (gdi.cpp) forgets its pixels.
 void ForgetRegion(HGDIOBJ region);
 

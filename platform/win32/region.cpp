@@ -219,9 +219,9 @@ int RectsKind(const std::vector<RECT>& rects)
     return KindOf(BandsOf(rects));
 }
 
-std::vector<RECT> CommonRects(const std::vector<RECT>& a, const std::vector<RECT>& b)
+std::vector<RECT> CombinedRects(const std::vector<RECT>& a, const std::vector<RECT>& b, int mode)
 {
-    return RectsOf(Combined(BandsOf(a), BandsOf(b), RGN_AND));
+    return RectsOf(Combined(BandsOf(a), BandsOf(b), mode));
 }
 
 void ForgetRegion(HGDIOBJ region)

@@ -3,9 +3,9 @@
 // PtInRegion at chosen points, the pixels of small ellipses, EqualRgn,
 // OffsetRgn, RectInRegion, the errors for bad handles and modes; FillRgn,
 // PaintRgn and FrameRgn read back by GetPixel; InvalidateRgn and ValidateRgn
-// seen in the next WM_PAINT's rcPaint and GetClipBox; SelectClipRgn and
-// SelectObject of a region, what FillRect then colours. Then the window
-// closes itself.
+// seen in the next WM_PAINT's rcPaint and GetClipBox; SelectClipRgn,
+// ExtSelectClipRgn in each mode and SelectObject of a region, what FillRect
+// then colours. Then the window closes itself.
 // Actions: none. Journal: exact values (client coordinates); the client
 // area's own size only as a relation.
 // Elliptic regions: their box is the rectangle less its right and bottom
@@ -249,9 +249,26 @@ static void Clipping(HDC hdc)
     kind = GetClipBox(hdc, &box);
     Journal("  the clip is left as it was: %s %s", Kind(kind), Text(box));
     SelectClipRgn(hdc, NULL);
-    DeleteObject(square);
-    DeleteObject(hole);
-    DeleteObject(red);
+
+    // From no clip of the program's: RGN_OR keeps all; then two squares, less a corner.
+    HRGN first = CreateRectRgn(330, 165, 350, 185), second = CreateRectRgn(345, 180, 365, 200), corner = CreateRectRgn(330, 165, 335, 170);
+    Journal("ExtSelectClipRgn(RGN_OR) with no clip -> %s", Kind(ExtSelectClipRgn(hdc, first, RGN_OR)));
+    kind = GetClipBox(hdc, &box);
+    Journal("  the client area still: %s %s", Kind(kind), YesNo(box.left == 0 && box.top == 0 && box.right > 365 && box.bottom > 200));
+    Journal("ExtSelectClipRgn(RGN_COPY) -> %s", Kind(ExtSelectClipRgn(hdc, first, RGN_COPY)));
+    Journal("ExtSelectClipRgn(RGN_OR) -> %s", Kind(ExtSelectClipRgn(hdc, second, RGN_OR)));
+    Journal("ExtSelectClipRgn(RGN_DIFF) -> %s", Kind(ExtSelectClipRgn(hdc, corner, RGN_DIFF)));
+    kind = GetClipBox(hdc, &box);
+    Journal("  GetClipBox -> %s %s", Kind(kind), Text(box));
+    Journal("ExtSelectClipRgn(NULL, RGN_AND) -> %s, mode 9 -> %s", Kind(ExtSelectClipRgn(hdc, NULL, RGN_AND)),
+            Kind(ExtSelectClipRgn(hdc, first, 9)));
+    RECT most = {325, 160, 370, 205};
+    FillRect(hdc, &most, red);
+    Journal("ExtSelectClipRgn(NULL, RGN_COPY) -> %s", Kind(ExtSelectClipRgn(hdc, NULL, RGN_COPY)));
+    POINT parts[] = {{330, 165}, {335, 165}, {349, 184}, {364, 199}, {355, 170}, {340, 195}, {336, 170}};
+    Pixels(hdc, "  pixels", parts, 7);
+    HGDIOBJ made[] = {square, hole, red, first, second, corner};
+    for (HGDIOBJ object : made) DeleteObject(object);
 }
 
 static int paints = 0;

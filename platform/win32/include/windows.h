@@ -790,6 +790,7 @@ BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase);
 BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn);
 int WINAPI GetClipBox(HDC hdc, LPRECT lprect);
 int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn);
+int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode);
 #endif
 
 // ------------------------------------------------------------------ entry point
