@@ -1316,7 +1316,8 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv)
         LOGPEN pen = {none ? static_cast<UINT>(PS_NULL) : static_cast<UINT>(object->style), {none ? 0 : object->width, 0}, object->color};
         written = GiveRecord(pen, c, pv);
     } else if (object != nullptr && object->kind == Kind::Brush) {
-        LOGBRUSH brush = {object->style < 0 ? static_cast<UINT>(BS_NULL) : static_cast<UINT>(BS_SOLID), object->color, 0};
+        UINT style = object->style < 0 ? BS_NULL : object->hatch >= 0 ? BS_HATCHED : BS_SOLID;
+        LOGBRUSH brush = {style, object->color, static_cast<ULONG_PTR>(object->hatch >= 0 ? object->hatch : 0)};
         written = GiveRecord(brush, c, pv);
     } else if (object != nullptr && object->kind == Kind::Font) {
         written = GiveFontRecord(FontRecord(object->font), c, pv);

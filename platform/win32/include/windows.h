@@ -790,6 +790,7 @@ int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
 #define BS_SOLID 0
 #define BS_NULL 1
 #define BS_HOLLOW BS_NULL
+#define BS_HATCHED 2
 
 #define ALTERNATE 1
 #define WINDING 2
