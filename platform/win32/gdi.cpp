@@ -485,7 +485,7 @@ void OpenDc(HDC dc, HWND hwnd, const std::vector<RECT>& clip)
     }
     openDcs[dc] = {hwnd,           inside,    Bounds(inside),          RGB(0, 0, 0),         RGB(255, 255, 255), OPAQUE,
                    {0, 0},         Stock(BLACK_PEN), Stock(WHITE_BRUSH), Stock(SYSTEM_FONT), nullptr, R2_COPYPEN, BLACKONWHITE,
-                   TA_LEFT | TA_TOP, ALTERNATE, inside};
+                   TA_LEFT | TA_TOP, ALTERNATE, inside,     {}};
 }
 
 void CloseDc(HDC dc)
@@ -582,7 +582,7 @@ void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush)
     if (!BrushOf(brush, fill)) return;
     RECT all = {0, 0, window.image.width, window.image.height};
     DeviceContext whole = {window.handle, {all},   all,        0,          RGB(255, 255, 255), OPAQUE, {0, 0}, nullptr, nullptr,
-                           nullptr,       nullptr, R2_COPYPEN, BLACKONWHITE, TA_LEFT | TA_TOP, ALTERNATE, {all}};
+                           nullptr,       nullptr, R2_COPYPEN, BLACKONWHITE, TA_LEFT | TA_TOP, ALTERNATE, {all}, {}};
     const DeviceContext* opened = dc != nullptr ? OpenedDc(dc) : nullptr;
     Target target = {window.image.width, window.image.height, &window.image, nullptr, 0, &window};
     FillArea(target, Unmixed(opened != nullptr ? *opened : whole), area, fill);
@@ -701,8 +701,15 @@ const DeviceContext* HoldingBitmap(HGDIOBJ bitmap)
     return nullptr;
 }
 
-// A memory DC draws into a new bitmap: the whole of it, the clip it opens
-// with (a clip region selected before is dropped).
+// The context draws within what it opened with and the region chosen, if any.
+void ApplyClip(DeviceContext& dc)
+{
+    dc.clip = dc.chosen ? CombinedRects(dc.visible, *dc.chosen, RGN_AND) : dc.visible;
+    dc.clipBounds = Bounds(dc.clip);
+}
+
+// A memory DC draws into a new bitmap: the whole of it, within the clip
+// region selected before, as Windows keeps it.
 bool SelectBitmap(DeviceContext& dc, HGDIOBJ bitmap)
 {
     Target target;
@@ -711,8 +718,7 @@ bool SelectBitmap(DeviceContext& dc, HGDIOBJ bitmap)
     if (holder != nullptr && holder != &dc && bitmap != StockBitmap()) return false;
     dc.bitmap = bitmap;
     dc.visible = {{0, 0, target.width, target.height}};
-    dc.clip = dc.visible;
-    dc.clipBounds = dc.clip[0];
+    ApplyClip(dc);
     return true;
 }
 
@@ -729,12 +735,11 @@ int CombineClip(DeviceContext& dc, HRGN region, int mode)
         return ERROR;
     }
     if (region == nullptr) {
-        dc.clip = dc.visible;
+        dc.chosen.reset();
     } else {
-        std::vector<RECT> wanted = mode == RGN_COPY ? rects : CombinedRects(dc.clip, rects, mode);
-        dc.clip = CombinedRects(dc.visible, wanted, RGN_AND);
+        dc.chosen = mode == RGN_COPY ? rects : CombinedRects(dc.chosen ? *dc.chosen : dc.visible, rects, mode);
     }
-    dc.clipBounds = Bounds(dc.clip);
+    ApplyClip(dc);
     return RectsKind(dc.clip);
 }
 
@@ -1174,7 +1179,7 @@ HDC WINAPI CreateCompatibleDC(HDC hdc)
         DeviceContext& dc = openDcs[memory] = {nullptr,          {},       {0, 0, 0, 0}, RGB(0, 0, 0), RGB(255, 255, 255),
                                                OPAQUE,           {0, 0},   Stock(BLACK_PEN), Stock(WHITE_BRUSH),
                                                Stock(SYSTEM_FONT), nullptr, R2_COPYPEN,   BLACKONWHITE,
-                                               TA_LEFT | TA_TOP,   ALTERNATE, {}};
+                                               TA_LEFT | TA_TOP,   ALTERNATE, {},          {}};
         SelectBitmap(dc, StockBitmap());
     }
     return trace.returns(memory);

@@ -5,6 +5,7 @@
 
 #include "backend.h"
 
+#include <optional>
 #include <span>
 
 namespace win32 {
@@ -145,6 +146,7 @@ struct DeviceContext {
     UINT textAlign = TA_LEFT | TA_TOP;  // SetTextAlign's
     int polyFillMode = ALTERNATE;
     std::vector<RECT> visible = {};  // the clip it opened with (a memory DC's: its bitmap), which SelectClipRgn narrows
+    std::optional<std::vector<RECT>> chosen = {};  // SelectClipRgn's region, kept when another bitmap is selected
 };
 // The open device context `dc`; null for one not open.
 DeviceContext* OpenedDc(HDC dc);

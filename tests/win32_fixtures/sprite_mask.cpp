@@ -320,7 +320,8 @@ static void FarOutside(HDC hdc)
 
 // A hatched brush and a clip region in a colour memory DC: FillRect unmixed,
 // a Rectangle's hatch and its gaps (OPAQUE) mixed by SetROP2; the clip from
-// the bitmap's size, narrowed by SelectClipRgn and given back by NULL.
+// the bitmap's size, narrowed by SelectClipRgn and given back by NULL, the
+// region kept when another bitmap is selected.
 static void MemoryHatchAndClip(HDC hdc)
 {
     HDC memory = CreateCompatibleDC(hdc);
@@ -364,6 +365,23 @@ static void MemoryHatchAndClip(HDC hdc)
             static_cast<int>(box.top), static_cast<int>(box.right), static_cast<int>(box.bottom));
     Journal("  red filled within the clip: (1,9) %s, (9,9) %s, (1,1) %s", ColourText(GetPixel(memory, 1, 9)),
             ColourText(GetPixel(memory, 9, 9)), ColourText(GetPixel(memory, 1, 1)));
+    // A clip region stays the DC's when another bitmap is selected, and one
+    // chosen while a memory DC holds its 1 x 1 stock bitmap holds once it has a larger one.
+    SelectClipRgn(memory, region);
+    HBITMAP other = CreateCompatibleBitmap(hdc, 20, 20);
+    SelectObject(memory, other);
+    kind = GetClipBox(memory, &box);
+    Journal("SelectClipRgn({0,8,8,16}), then a 20 x 20 bitmap: kind %d {%d,%d,%d,%d}", kind, static_cast<int>(box.left),
+            static_cast<int>(box.top), static_cast<int>(box.right), static_cast<int>(box.bottom));
+    SelectObject(memory, bits);
+    HDC fresh = CreateCompatibleDC(hdc);
+    SelectClipRgn(fresh, region);
+    SelectObject(fresh, other);
+    kind = GetClipBox(fresh, &box);
+    Journal("a new memory DC, SelectClipRgn({0,8,8,16}), then the 20 x 20 bitmap: kind %d {%d,%d,%d,%d}", kind,
+            static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.right), static_cast<int>(box.bottom));
+    DeleteDC(fresh);
+    DeleteObject(other);
     SelectObject(memory, oldPen);
     SelectObject(memory, oldBrush);
     SelectObject(memory, old);
