@@ -226,6 +226,13 @@ const std::vector<Fixture>& Fixtures()
          {}},
         {"edit_subclass", "^Sans chiffres$", {Type("a1b2"), Close()}, {}},
         {"resource_script", "^Ressources$", {Menu("alt+f o", 101), Close()}, {}},
+        {"rect_functions", "", {}, {}},
+        {"more_shapes", "", {},
+         // PolyBezier: the current position is neither used nor updated.
+         {{"  the current position stays: (300,150)", "  the current position stays: (250,140)"}}},
+        {"regions", "", {},
+         // A region that is a single rectangle is a SIMPLEREGION; Wine keeps a small ellipse's rows apart.
+         {{"CreateEllipticRgn(0,0,3,3): COMPLEXREGION {0,0,2,2}:", "CreateEllipticRgn(0,0,3,3): SIMPLEREGION {0,0,2,2}:"}}},
         {"focus_moves", "^Focus$",
          {Click(1, 100, 62), Click(3, 300, 150), Click(1, 100, 22), Click(2, 300, 150), Close()}, {}},
         {"window_longs", "^Longs", {Close()}, {}},

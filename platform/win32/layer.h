@@ -197,6 +197,9 @@ struct DeviceContext {
     int mix;          // SetROP2's mode for lines and shapes (any other value: R2_COPYPEN)
     int stretchMode;  // SetStretchBltMode's
     UINT textAlign = TA_LEFT | TA_TOP;  // SetTextAlign's
+    int polyFillMode = ALTERNATE;
+    std::vector<RECT> visible = {};  // the clip it opened with (a memory DC's: its bitmap), which SelectClipRgn narrows
+    std::optional<std::vector<RECT>> chosen = {};  // SelectClipRgn's region, kept when another bitmap is selected
 };
 // The open device context `dc`; null for one not open.
 DeviceContext* OpenedDc(HDC dc);
@@ -222,6 +225,27 @@ struct Target {
 bool Drawing(HDC hdc, DeviceContext*& dc, Target& target, const RECT* only = nullptr);
 // What was drawn in `area` of the target is to be shown (a window's).
 void ShowDrawn(const Target& target, const RECT& area);
+// A new region object (region.cpp keeps its pixels), counted in the quota
+// of GDI objects as CreateSolidBrush's: null past it, the trace saying so.
+HGDIOBJ NewRegionObject(Trace& trace);
+// Fills `area` of the target with a brush object within the context's clip
+// (the null brush: nothing); false for a handle that is no brush.
+bool PaintWithBrush(const Target& target, const DeviceContext& dc, const RECT& area, HBRUSH brush);
+// A line with the context's pen, its last point left out, as LineTo draws it.
+void PenLine(const Target& target, DeviceContext& dc, POINT from, POINT to);
+// How a brush fills: its colour, and its HS_ hatch (-1: solid).
+struct BrushFill {
+    std::uint32_t pixel;
+    int hatch;
+};
+// The fill of a brush (a COLOR_ value + 1 too); false for the null brush
+// and a handle that is none.
+bool BrushOf(HGDIOBJ brush, BrushFill& fill);
+// A brush's fill of row y from left to right - 1, or of a rectangle, within
+// the context's clip: a hatch's lines in its colour, between them the
+// background colour in OPAQUE mode.
+void FillBrushSpan(const Target& target, const DeviceContext& dc, long long y, long long left, long long right, const BrushFill& fill);
+void FillArea(const Target& target, const DeviceContext& dc, const RECT& area, const BrushFill& fill);
 // Which font a font object is (FaceOf's number): the system font's 0 for
 // an object that is no font.
 int FontIndex(HGDIOBJ font);
@@ -289,6 +313,18 @@ void FreeBitmap(HGDIOBJ bitmap);
 // BITMAP resource of the program (`instance`); null when there is none or
 // its data is not a bitmap this layer reads.
 HBITMAP LoadBitmapImage(Trace& trace, HINSTANCE instance, LPCSTR name, int cx, int cy, UINT fuLoad);
+
+// -------------------------------------------------------------- region.cpp
+
+// The rectangles of a region, band by band, or false for a handle that is not one.
+bool RegionRects(HRGN region, std::vector<RECT>& rects);
+// NULLREGION, SIMPLEREGION or COMPLEXREGION: the kind of the region those rectangles make.
+int RectsKind(const std::vector<RECT>& rects);
+// Two sets of rectangles combined by an RGN_ mode but RGN_COPY, as a
+// region's banded rectangles.
+std::vector<RECT> CombinedRects(const std::vector<RECT>& a, const std::vector<RECT>& b, int mode);
+// DeleteObject of a region (gdi.cpp) forgets its pixels.
+void ForgetRegion(HGDIOBJ region);
 
 // ------------------------------------------------- window.cpp: the children
 
@@ -459,5 +495,7 @@ bool IsEmpty(const RECT& r);
 // The parts of `from` outside `cut`: up to four disjoint rectangles.
 std::vector<RECT> Subtract(const RECT& from, const RECT& cut);
 RECT Bounds(const std::vector<RECT>& rects);
+// Whether the four sides are the same (rect.cpp).
+bool SameRect(const RECT& a, const RECT& b);
 
 }  // namespace win32
