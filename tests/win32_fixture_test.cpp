@@ -211,6 +211,7 @@ const std::vector<Fixture>& Fixtures()
          {{"  DeleteObject while selected -> 1\n  DeleteObject -> 0,", "  DeleteObject while selected -> 0\n  DeleteObject -> 1,"},
           {"lfPitchAndFamily 0x22; DeleteObject -> 1\nDEFAULT_GUI_FONT", "lfPitchAndFamily 0x22; DeleteObject -> 0\nDEFAULT_GUI_FONT"},
           {"GetTextAlign -> 0x0\n", "GetTextAlign -> 0xFFFFFFFF\n"}}},
+        {"coloured_controls", "^Couleurs$", {Click(1, 380, 200), Close()}, {}},
     };
     return fixtures;
 }

@@ -82,7 +82,12 @@ struct Control {
     DWORD limit;        // the most an edit takes from the user
     bool pushed;        // a button held down by the mouse or the space bar
     bool bordered;      // a one-pixel frame drawn at the edge of the control
-    int face;           // the COLOR_ index of its background, which its parent's picture shows; -1 none
+    int edge;           // WS_EX_CLIENTEDGE's sunken edge around its client area: 2 pixels, or 0
+    // Its colours as its parent answered WM_CTLCOLOR* when it was last drawn
+    // (Windows' defaults until then, and for what the control does not take):
+    std::optional<COLORREF> brush;  // its background, which its parent's picture shows; none: the parent's own
+    COLORREF textColor, textBack;   // the text, and behind each line of it when opaqueText (SetBkMode OPAQUE)
+    bool opaqueText;
 };
 
 struct Window {
