@@ -110,6 +110,21 @@ void ComposeFace(Surface& image, const Control& control, const RECT& client, con
     if (control.bordered && (control.style & WS_BORDER) == 0) FrameIn(image, client, area, PixelOf(SystemColor(COLOR_WINDOWFRAME)));
 }
 
+// `area` of the window's client area and what it covers of its shown
+// children (their client coordinates) added to their update regions.
+void InvalidateWithChildren(Window& window, const RECT& area, bool erase)
+{
+    RECT part = Intersection(area, ClientRect(window));
+    if (IsEmpty(part)) return;
+    AddToUpdate(window, part, erase);
+    for (HWND hwnd : ChildrenOf(window.handle)) {
+        Window* child = EditWindow(hwnd);
+        if ((child->style & WS_VISIBLE) == 0) continue;
+        LONG x = child->x + FrameEdge(*child), y = child->y + FrameEdge(*child);
+        InvalidateWithChildren(*child, {part.left - x, part.top - y, part.right - x, part.bottom - y}, erase);
+    }
+}
+
 // The pictures of the shown children of `parent` (their children after
 // them) copied into the top-level window's image where they lie within
 // `area` (the top's client coordinates) and within their parents, as the
@@ -327,8 +342,10 @@ LRESULT DefaultErase(HWND hwnd, HDC dc)
 using namespace win32;
 
 // InvalidateRect: adds the rectangle (NULL: the whole client area) to the
-// update region; bErase asks BeginPaint to erase it first. A null hWnd
-// invalidates every window of the program.
+// update region, and what it covers of the shown children to theirs, as
+// Windows does for a window without WS_CLIPCHILDREN (a control then asks
+// for its colours again, as under Wine); bErase asks BeginPaint to erase it
+// first. A null hWnd invalidates every window of the program.
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
 {
     Trace("InvalidateRect").handle("hWnd", hWnd).rect("lpRect", lpRect).number("bErase", bErase);
@@ -336,7 +353,7 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
     for (HWND target : targets) {
         Window* window = EditWindow(target);
         if (window == nullptr) return FALSE;
-        AddToUpdate(*window, lpRect != nullptr ? *lpRect : ClientRect(*window), bErase != FALSE);
+        InvalidateWithChildren(*window, lpRect != nullptr ? *lpRect : ClientRect(*window), bErase != FALSE);
     }
     return TRUE;
 }

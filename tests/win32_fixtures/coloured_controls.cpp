@@ -11,7 +11,8 @@
 // background colour and mode as the control handed it; what DefWindowProcA
 // answers to each WM_CTLCOLOR* message (the brush, and the colours and mode
 // it leaves in a DC set to others beforehand); whether UpdateWindow of the
-// label alone, then after InvalidateRect, makes it ask again; through the
+// label alone, then after InvalidateRect of it, then after InvalidateRect
+// of the window (without WS_CLIPCHILDREN), makes it ask again; through the
 // window's DC, the pixel inside the yellow edit and the two labels, away
 // from their text; the WS_EX_CLIENTEDGE controls' GetWindowRect and
 // GetClientRect sizes, their styles, and the colours of their edge's two
@@ -192,6 +193,10 @@ static void Report(HWND hwnd)
     InvalidateRect(label, NULL, TRUE);
     UpdateWindow(label);
     Journal("label asks again on InvalidateRect and UpdateWindow: %s", YesNo(labelAskedAgain));
+    labelAskedAgain = false;
+    InvalidateRect(hwnd, NULL, TRUE);
+    UpdateWindow(label);
+    Journal("label asks again on InvalidateRect of the window and UpdateWindow of the label: %s", YesNo(labelAskedAgain));
     Journal("yellow edit, near its right edge: %s", ColourName(PixelAt(hwnd, yellow, -6, 10)));
     Journal("red label, near its right edge: %s", ColourName(PixelAt(hwnd, label, -4, 10)));
     Journal("label left to DefWindowProcA, near its right edge: %s", ColourName(PixelAt(hwnd, pieces[6].hwnd, -4, 10)));

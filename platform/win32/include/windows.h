@@ -177,7 +177,7 @@ typedef struct tagMSG {
 #define WS_TABSTOP 0x00010000L
 #define WS_OVERLAPPEDWINDOW \
     (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
-#define WS_EX_CLIENTEDGE 0x00000200L  // a sunken edge of 2 pixels around the client area
+#define WS_EX_CLIENTEDGE 0x00000200L  // a sunken edge of 2 pixels around a child window's client area
 
 #define CW_USEDEFAULT ((int)0x80000000)
 
