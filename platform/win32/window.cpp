@@ -188,8 +188,9 @@ void KeepColours(Control& c, const Window& window, std::optional<COLORREF> brush
 {
     bool push = c.kind == ControlKind::Button && (window.style & 0x0F) <= BS_DEFPUSHBUTTON;
     if (push) {
-        brush = SystemColor(COLOR_BTNFACE);
+        brush = back = SystemColor(COLOR_BTNFACE);
         text = SystemColor(COLOR_BTNTEXT);
+        opaque = false;
     }
     if (c.kind == ControlKind::Edit && (window.style & WS_DISABLED)) text = SystemColor(COLOR_GRAYTEXT);
     if (c.kind == ControlKind::Button && (window.style & 0x0F) == BS_GROUPBOX) brush.reset();

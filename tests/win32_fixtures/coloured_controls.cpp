@@ -1,8 +1,9 @@
 // coloured_controls: controls coloured by their parent through WM_CTLCOLOR*.
 // A label asks WM_CTLCOLORSTATIC and is given red text on no brush (the
 // parent shows through), an edit asks WM_CTLCOLOREDIT and is given a yellow
-// brush; a read-only and a disabled edit, a push button, a check box and a
-// label left to DefWindowProcA say which message each sends. Two controls
+// brush, as are a check box and a push button (which, as Windows documents,
+// does not use it); a read-only and a disabled edit and a label left to
+// DefWindowProcA say which message each sends. Two controls
 // with WS_EX_CLIENTEDGE (an edit, a label) have a sunken edge 2 pixels wide.
 // Actions: a click on the window (once the controls are drawn), the close box.
 // Journal, on the click, per control: the first WM_CTLCOLOR* message it
@@ -13,8 +14,8 @@
 // it leaves in a DC set to others beforehand); whether UpdateWindow of the
 // label alone, then after InvalidateRect of it, then after InvalidateRect
 // of the window (without WS_CLIPCHILDREN), makes it ask again; through the
-// window's DC, the pixel inside the yellow edit and the two labels, away
-// from their text; the WS_EX_CLIENTEDGE controls' GetWindowRect and
+// window's DC, the pixel inside the yellow edit, the two labels, the check
+// box and the push button, away from their text; the WS_EX_CLIENTEDGE controls' GetWindowRect and
 // GetClientRect sizes, their styles, and the colours of their edge's two
 // rings (left and right, halfway down). Colours are named by the first
 // COLOR_ index whose GetSysColor they equal.
@@ -124,7 +125,7 @@ static LRESULT Coloured(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         SetBkMode(dc, TRANSPARENT);
         return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
     }
-    if (control == yellow) {
+    if (control == yellow || control == pieces[4].hwnd || control == pieces[5].hwnd) {
         SetBkColor(dc, RGB(255, 255, 0));
         return reinterpret_cast<LRESULT>(yellowBrush);
     }
@@ -200,6 +201,8 @@ static void Report(HWND hwnd)
     Journal("yellow edit, near its right edge: %s", ColourName(PixelAt(hwnd, yellow, -6, 10)));
     Journal("red label, near its right edge: %s", ColourName(PixelAt(hwnd, label, -4, 10)));
     Journal("label left to DefWindowProcA, near its right edge: %s", ColourName(PixelAt(hwnd, pieces[6].hwnd, -4, 10)));
+    Journal("check box given the yellow brush, near its right edge: %s", ColourName(PixelAt(hwnd, pieces[5].hwnd, -4, 10)));
+    Journal("push button given the yellow brush, near its right edge: %s", ColourName(PixelAt(hwnd, pieces[4].hwnd, -6, 14)));
     Edge(hwnd, "edit with WS_EX_CLIENTEDGE", edged);
     Edge(hwnd, "label with WS_EX_CLIENTEDGE", edgedLabel);
 }
