@@ -601,10 +601,11 @@ void AskColours(HWND hwnd, HDC dc)
     UINT message = ColourMessage(*window);
     LRESULT answer = Deliver(window->parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
     std::optional<COLORREF> brush;
-    // No brush (0, or a handle that is none): the defaults, as DefWindowProcA gives them.
-    if (answer == 0 || !PaintOfBrush(reinterpret_cast<HBRUSH>(answer), brush)) {
+    if (answer == 0) {  // the defaults, as DefWindowProcA gives them
         brush = SystemColor(DefaultBackground(message));
         SetDcColors(dc, SystemColor(COLOR_WINDOWTEXT), SystemColor(DefaultBackground(message)));
+    } else if (!PaintOfBrush(reinterpret_cast<HBRUSH>(answer), brush)) {
+        brush.reset();  // a handle that is no brush paints nothing, as under Wine
     }
     Window* shown = EditWindow(hwnd);
     const DeviceContext* state = OpenedDc(dc);

@@ -3,7 +3,8 @@
 // parent shows through), an edit asks WM_CTLCOLOREDIT and is given a yellow
 // brush, as are a check box and a push button (which, as Windows documents,
 // does not use it); a read-only and a disabled edit and a label left to
-// DefWindowProcA say which message each sends. Two controls
+// DefWindowProcA say which message each sends. A careless parent answers a
+// label with a handle that is no brush, and destroys another as it asks. Two controls
 // with WS_EX_CLIENTEDGE (an edit, a label) have a sunken edge 2 pixels wide.
 // Actions: a click on the window (once the controls are drawn), the close box.
 // Journal, on the click, per control: the first WM_CTLCOLOR* message it
@@ -15,7 +16,8 @@
 // label alone, then after InvalidateRect of it, then after InvalidateRect
 // of the window (without WS_CLIPCHILDREN), makes it ask again; through the
 // window's DC, the pixel inside the yellow edit, the two labels, the check
-// box and the push button, away from their text; the WS_EX_CLIENTEDGE controls' GetWindowRect and
+// box, the push button and the label without a brush, away from their
+// text; whether the destroyed label is gone; the WS_EX_CLIENTEDGE controls' GetWindowRect and
 // GetClientRect sizes, their styles, and the colours of their edge's two
 // rings (left and right, halfway down). Colours are named by the first
 // COLOR_ index whose GetSysColor they equal.
@@ -35,7 +37,8 @@ struct Piece {
 
 static Piece pieces[7];
 static const int kPieces = sizeof pieces / sizeof pieces[0];
-static HWND label, yellow, edged, edgedLabel;
+static HWND label, yellow, edged, edgedLabel, bogus;
+static const int kFragile = 201;
 static HBRUSH yellowBrush;
 static bool labelAskedAgain;
 
@@ -125,6 +128,11 @@ static LRESULT Coloured(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         SetBkMode(dc, TRANSPARENT);
         return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
     }
+    if (control == GetDlgItem(hwnd, kFragile)) {
+        DestroyWindow(control);
+        return 0;
+    }
+    if (control == bogus) return 0x1234;  // no brush
     if (control == yellow || control == pieces[4].hwnd || control == pieces[5].hwnd) {
         SetBkColor(dc, RGB(255, 255, 0));
         return reinterpret_cast<LRESULT>(yellowBrush);
@@ -201,6 +209,9 @@ static void Report(HWND hwnd)
     Journal("yellow edit, near its right edge: %s", ColourName(PixelAt(hwnd, yellow, -6, 10)));
     Journal("red label, near its right edge: %s", ColourName(PixelAt(hwnd, label, -4, 10)));
     Journal("label left to DefWindowProcA, near its right edge: %s", ColourName(PixelAt(hwnd, pieces[6].hwnd, -4, 10)));
+    Journal("label answered with a handle that is no brush, near its right edge: %s",
+            ColourName(PixelAt(hwnd, bogus, -4, 10)));
+    Journal("label destroyed by its parent as it asked: %s", YesNo(GetDlgItem(hwnd, kFragile) == NULL));
     Journal("check box given the yellow brush, near its right edge: %s", ColourName(PixelAt(hwnd, pieces[5].hwnd, -4, 10)));
     Journal("push button given the yellow brush, near its right edge: %s", ColourName(PixelAt(hwnd, pieces[4].hwnd, -6, 14)));
     Edge(hwnd, "edit with WS_EX_CLIENTEDGE", edged);
@@ -223,6 +234,9 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         pieces[6] = Fresh("plain label", Control(hwnd, 0, "STATIC", "Simple", SS_LEFT, 180, 82, 100, 24));
         edged = Control(hwnd, WS_EX_CLIENTEDGE, "EDIT", "Creux", ES_AUTOHSCROLL, 10, 150, 150, 26);
         edgedLabel = Control(hwnd, WS_EX_CLIENTEDGE, "STATIC", "Creux", SS_LEFT, 180, 150, 100, 26);
+        bogus = Control(hwnd, 0, "STATIC", "Sans pinceau", SS_LEFT, 300, 10, 120, 24);
+        CreateWindowExA(0, "STATIC", "Fragile", WS_CHILD | WS_VISIBLE, 300, 44, 120, 24, hwnd,
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kFragile)), NULL, NULL);
         return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
