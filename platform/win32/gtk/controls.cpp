@@ -66,8 +66,10 @@ std::string ColourClass(const Control& c)
     std::string text = CssColour(c.textColor), field = c.brush ? CssColour(*c.brush) : "transparent";
     std::string name = "win32-colour-" + text.substr(1) + "-" + (c.brush ? field.substr(1) : "none");
     if (!styled.insert(name).second) return name;
-    std::string rule = "." + name + ", ." + name + " text, ." + name + " label { color: " + text + "; }" + "entry." +
-                       name + ", ." + name + " text { background-color: " + field + "; background-image: none; }";
+    // A disabled control's text keeps the desktop's grey, as the headless picture's.
+    std::string rule = "." + name + ":not(:disabled), ." + name + " text:not(:disabled), ." + name +
+                       " label:not(:disabled) { color: " + text + "; } entry." + name + ", ." + name +
+                       " text { background-color: " + field + "; background-image: none; }";
     GtkCssProvider* provider = gtk_css_provider_new();
     gtk_css_provider_load_from_data(provider, rule.c_str(), -1, nullptr);
     gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
