@@ -98,4 +98,36 @@ TEST(ScriptControls, TheScreenshotShowsTheControlsAndTheirState)
     EXPECT_EQ("0", Differing(box.path("avant.png"), box.path("apres.png"), "434x141+0+70"));
 }
 
+// The colours a parent answers WM_CTLCOLOR* with paint the controls: the
+// red label's text over the window's white (it gives no brush), the yellow
+// edit's field and the text on it; a label left to DefWindowProcA keeps
+// black on COLOR_BTNFACE; the check box takes the yellow brush, the push
+// button keeps the system's colours, as Windows documents. The WS_EX_CLIENTEDGE edit has its two rings
+// (COLOR_BTNSHADOW then COLOR_3DDKSHADOW on its left, COLOR_BTNHIGHLIGHT then
+// COLOR_3DLIGHT on its right) around a client area of COLOR_WINDOW.
+TEST(ScriptControls, TheParentsColoursPaintTheControls)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "coloured_controls", "screenshot couleurs.png\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    const std::string shot = box.path("couleurs.png");
+    struct Case {
+        const char* what;
+        const char* area;  // WxH+X+Y of the client area (the fixture's places)
+        const char* colours;
+    } cases[] = {
+        {"the red label", "150x24+10+10", "#FF0000 #FFFFFF "},
+        {"the yellow edit within its frame", "148x22+11+45", "#000000 #FFFF00 "},
+        {"the label left to DefWindowProcA", "100x24+180+82", "#000000 #F0F0F0 "},
+        {"the check box given the yellow brush, right of its box", "80x24+200+48", "#000000 #FFFF00 "},
+        {"the push button given the yellow brush, inside its edge", "98x26+181+11", "#000000 #E1E1E1 "},
+        {"the WS_EX_CLIENTEDGE edit's outer ring, left", "1x20+10+153", "#A0A0A0 "},
+        {"the WS_EX_CLIENTEDGE edit's inner ring, left", "1x20+11+153", "#696969 "},
+        {"the WS_EX_CLIENTEDGE edit's outer ring, right", "1x20+159+153", "#FFFFFF "},
+        {"the WS_EX_CLIENTEDGE edit's inner ring, right", "1x20+158+153", "#E3E3E3 "},
+        {"the WS_EX_CLIENTEDGE edit's field, right of its text", "40x20+116+153", "#FFFFFF "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.colours, Colours(shot, c.area)) << c.what;
+}
+
 }  // namespace

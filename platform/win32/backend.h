@@ -98,13 +98,18 @@ struct Control {
     DWORD limit;        // the most an edit takes from the user
     bool pushed;        // a button held down by the mouse or the space bar
     bool bordered;      // a one-pixel frame drawn at the edge of the control
-    int face;           // the COLOR_ index of its background, which its parent's picture shows; -1 none
     std::vector<ListItem> items;  // a list box's or a combo box's, in their order
     int caret;          // a list box's item with the focus rectangle, a combo box's selection; -1 none
     int anchor;         // where an extended selection by Shift starts
     int top;            // the list's first item shown
     bool dropped;       // a combo box's list shown below its field (always for CBS_SIMPLE)
     int full;           // a combo box's height with its list, as created
+    int edge;           // WS_EX_CLIENTEDGE's sunken edge around its client area: 2 pixels, or 0
+    // Its colours as its parent answered WM_CTLCOLOR* when it was last drawn
+    // (Windows' defaults until then, and for what the control does not take):
+    std::optional<COLORREF> brush;  // its background, which its parent's picture shows; none: the parent's own
+    COLORREF textColor, textBack;   // the text, and behind each line of it when opaqueText (SetBkMode OPAQUE)
+    bool opaqueText;
 };
 
 

@@ -1,7 +1,8 @@
 // The system class BUTTON: push buttons, check boxes, radio buttons and
 // group boxes. Its procedure keeps the check and the press, clicks on the
 // mouse's release over it or on the space bar's, and tells the parent
-// BN_CLICKED; the rest goes to DefWindowProcA.
+// BN_CLICKED; drawn, it asks its parent for its colours (WM_PAINT); the
+// rest goes to DefWindowProcA.
 #include "layer.h"
 
 #include <algorithm>
@@ -93,7 +94,9 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     bool group = Type(*c) == BS_GROUPBOX;
     switch (message) {
     case WM_CREATE:
-        c->face = group ? -1 : COLOR_BTNFACE;  // a group box shows its parent through it
+        return 0;
+    case WM_PAINT:
+        PaintControl(hwnd);
         return 0;
     case WM_SETFONT:
         SetControlFont(hwnd, reinterpret_cast<HGDIOBJ>(wParam));

@@ -316,7 +316,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     if (c == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);  // called for a window not of the class
     switch (message) {
     case WM_CREATE:
-        c->face = COLOR_WINDOW;
+        c->brush = SystemColor(COLOR_WINDOW);
         c->caret = -1;
         c->limit = kDefaultLimit;
         c->full = FindWindow(hwnd)->height;

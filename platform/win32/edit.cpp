@@ -1,8 +1,9 @@
 // The system class EDIT: a text field, single-line or multi-line. Its
 // procedure keeps the selection (the caret at its end) and the limit,
 // takes the user's typing and caret keys, and tells the parent EN_SETFOCUS,
-// EN_KILLFOCUS, EN_UPDATE, EN_CHANGE and EN_MAXTEXT; its text is the
-// window's, set and read by DefWindowProcA.
+// EN_KILLFOCUS, EN_UPDATE, EN_CHANGE and EN_MAXTEXT; drawn, it asks its
+// parent for its colours (WM_PAINT); its text is the window's, set and read
+// by DefWindowProcA.
 #include "layer.h"
 
 #include <algorithm>
@@ -179,7 +180,6 @@ void Created(HWND hwnd)
     window.title = OneLine(window, window.title);
     window.style &= ~static_cast<DWORD>(WS_BORDER);
     ControlView(hwnd)->limit = kDefaultLimit;
-    ControlView(hwnd)->face = COLOR_WINDOW;
     ShowControl(hwnd);
 }
 
@@ -210,6 +210,9 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(c->fontObject);
+    case WM_PAINT:
+        PaintControl(hwnd);
+        return 0;
     case WM_SETFOCUS:
         NotifyParent(hwnd, EN_SETFOCUS);
         return 0;

@@ -31,7 +31,7 @@ bool TakesClick(const Window& child)
 
 // The deepest child of `parent` under a point of its client area that takes
 // the click, `at` then in its client coordinates; or the parent itself; or
-// null on a child's WS_BORDER frame, which is no client area's.
+// null on a child's frame (WS_BORDER, WS_EX_CLIENTEDGE), which is no client area's.
 HWND ChildUnder(HWND parent, POINT& at)
 {
     std::vector<HWND> children = ChildrenOf(parent);
@@ -43,7 +43,7 @@ HWND ChildUnder(HWND parent, POINT& at)
             at = {at.x - c.x, at.y - c.y};
             return *child;
         }
-        LONG edge = (c.style & WS_BORDER) ? 1 : 0;
+        LONG edge = FrameEdge(c);
         at = {at.x - c.x - edge, at.y - c.y - edge};
         SIZE client = ClientSize(c);
         if (at.x < 0 || at.y < 0 || at.x >= client.cx || at.y >= client.cy) return nullptr;

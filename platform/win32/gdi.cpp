@@ -502,7 +502,8 @@ HDC UnusedDc(HWND hwnd)
 {
     const Window* window = FindWindow(hwnd);
     if (window == nullptr) return nullptr;
-    if (openDcs.count(window->dc) == 0) return window->dc;
+    // A control has no context of its own until it is drawn.
+    if (window->dc != nullptr && openDcs.count(window->dc) == 0) return window->dc;
     std::vector<HDC>& spares = spareDcs[hwnd];
     for (HDC dc : spares) {
         if (openDcs.count(dc) == 0) return dc;
@@ -581,6 +582,32 @@ void FillPixels(const Target& target, const DeviceContext& dc, const RECT& area,
     ShowDrawn(target, area);
 }
 
+bool PaintOfBrush(HBRUSH brush, std::optional<COLORREF>& color)
+{
+    COLORREF solid = 0;
+    if (BrushColor(brush, solid)) {
+        color = solid;
+        return true;
+    }
+    const GdiObject* object = FindObject(brush);
+    color.reset();
+    return object != nullptr && object->kind == Kind::Brush;  // the null brush
+}
+
+HBRUSH SystemBrush(int index)
+{
+    if (!IsSystemColor(index)) return nullptr;
+    return static_cast<HBRUSH>(Kept(-1 - index, {Kind::Brush, kSystemColors[index], 0, 0, 0, true}));
+}
+
+void SetDcColors(HDC hdc, COLORREF text, COLORREF back)
+{
+    if (DeviceContext* dc = OpenedDc(hdc)) {
+        dc->textColor = text;
+        dc->backColor = back;
+    }
+}
+
 void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush)
 {
     BrushFill fill;
@@ -623,6 +650,16 @@ int WINAPI ReleaseDC(HWND hWnd, HDC hDC)
     return 1;
 }
 
+// WindowFromDC: the window of an open device context (GetDC's, BeginPaint's,
+// the one a control hands its parent with WM_CTLCOLOR*); NULL for another.
+HWND WINAPI WindowFromDC(HDC hDC)
+{
+    Trace trace("WindowFromDC");
+    trace.handle("hDC", hDC);
+    const DeviceContext* dc = OpenedDc(hDC);
+    return trace.returns(dc != nullptr ? dc->window : nullptr);
+}
+
 // GetStockObject: the stock brushes, pens and the two fonts; NULL for others.
 HGDIOBJ WINAPI GetStockObject(int i)
 {
@@ -649,10 +686,7 @@ HBRUSH WINAPI GetSysColorBrush(int nIndex)
 {
     Trace trace("GetSysColorBrush");
     trace.number("nIndex", nIndex);
-    HBRUSH brush = nullptr;
-    if (IsSystemColor(nIndex)) {
-        brush = static_cast<HBRUSH>(Kept(-1 - nIndex, {Kind::Brush, kSystemColors[nIndex], 0, 0, 0, true}));
-    }
+    HBRUSH brush = SystemBrush(nIndex);
     return trace.returns(brush);
 }
 

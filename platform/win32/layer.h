@@ -172,6 +172,9 @@ void EraseNow(HWND hwnd);
 HWND TakePaint(HWND filter, bool remove, bool& spin);
 // A message taken out of the queue, for that rule.
 void NoteTaken(const MSG& msg);
+// A control's WM_PAINT: its update region validated, its colours asked
+// of its parent (window.cpp's AskColours) with a device context of its own.
+void PaintControl(HWND hwnd);
 // Default processing of WM_PAINT and WM_ERASEBKGND.
 void DefaultPaint(HWND hwnd);
 LRESULT DefaultErase(HWND hwnd, HDC dc);
@@ -283,6 +286,13 @@ void CloseDc(HDC dc);
 // own; and whether `dc` is one of the window's.
 HDC UnusedDc(HWND hwnd);
 bool IsDcOf(HWND hwnd, HDC dc);
+// What a brush paints: its colour, or none for the null brush; false for a
+// handle that is no brush (a COLOR_ value + 1 is one).
+bool PaintOfBrush(HBRUSH brush, std::optional<COLORREF>& color);
+// GetSysColorBrush without its trace.
+HBRUSH SystemBrush(int index);
+// Sets the text and background colours of an open device context.
+void SetDcColors(HDC dc, COLORREF text, COLORREF back);
 // Fills `area` of the window's image with a brush (a COLOR_ value + 1 too),
 // clipped to the device context's clip when dc is not null.
 void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush);
@@ -334,6 +344,11 @@ std::vector<HWND> ChildrenOf(HWND parent);
 std::vector<HWND> AllWindows();
 // Whether the window and all its parents are visible, and none is minimised.
 bool IsShown(HWND hwnd);
+// What a child's frame takes around its client area: WS_BORDER's line, and
+// WS_EX_CLIENTEDGE's sunken edge of kClientEdge pixels (a top-level
+// window's frame is the desktop's).
+const LONG kClientEdge = 2;
+LONG FrameEdge(const Window& child);
 // A window's client area in its top-level window's client coordinates.
 RECT ClientInTop(const Window& window);
 // The top-level window a window belongs to (itself for a top-level one).
@@ -344,6 +359,9 @@ bool IsWithin(HWND hwnd, HWND ancestor);
 // and the control shown again as its window now is.
 Control* ControlView(HWND hwnd);
 void ShowControl(HWND hwnd);
+// A control's WM_PAINT, with its device context `dc` open: its parent is
+// asked for its colours (WM_CTLCOLOR*), which it keeps and shows.
+void AskColours(HWND hwnd, HDC dc);
 // WM_SETFONT on a control: it keeps the handle (WM_GETFONT gives it back)
 // and is shown in that font (the system font for NULL or a font that is none).
 void SetControlFont(HWND hwnd, HGDIOBJ font);

@@ -459,7 +459,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     if (c == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);  // called for a window not of the class
     switch (message) {
     case WM_CREATE:
-        c->face = COLOR_WINDOW;
+        c->brush = SystemColor(COLOR_WINDOW);
         c->caret = -1;
         c->anchor = 0;
         ShowControl(hwnd);

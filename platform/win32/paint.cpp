@@ -73,29 +73,70 @@ void FrameIn(Surface& image, const RECT& r, const RECT& area, std::uint32_t pixe
     FillIn(image, {r.right - 1, r.top, r.right, r.bottom}, area, pixel);
 }
 
+// One ring of a sunken edge along the inside of `r`: its top and left in
+// one colour, its bottom and right in the other.
+void RingIn(Surface& image, const RECT& r, const RECT& area, int topLeft, int bottomRight)
+{
+    std::uint32_t dark = PixelOf(SystemColor(topLeft)), light = PixelOf(SystemColor(bottomRight));
+    FillIn(image, {r.left, r.top, r.right - 1, r.top + 1}, area, dark);
+    FillIn(image, {r.left, r.top, r.left + 1, r.bottom - 1}, area, dark);
+    FillIn(image, {r.left, r.bottom - 1, r.right, r.bottom}, area, light);
+    FillIn(image, {r.right - 1, r.top, r.right, r.bottom}, area, light);
+}
+
+// A child's frame around its client area: WS_BORDER's line outside, then
+// WS_EX_CLIENTEDGE's sunken edge (its outer ring shadow and highlight, its
+// inner one dark shadow and light, as DrawEdge's EDGE_SUNKEN).
+void ComposeFrame(Surface& image, const Window& child, const RECT& client, const RECT& area)
+{
+    LONG edge = FrameEdge(child);
+    if (child.style & WS_BORDER) {
+        FrameIn(image, {client.left - edge, client.top - edge, client.right + edge, client.bottom + edge}, area,
+                PixelOf(SystemColor(COLOR_WINDOWFRAME)));
+    }
+    if (child.exStyle & WS_EX_CLIENTEDGE) {
+        RingIn(image, {client.left - 2, client.top - 2, client.right + 2, client.bottom + 2}, area, COLOR_BTNSHADOW,
+               COLOR_BTNHIGHLIGHT);
+        RingIn(image, {client.left - 1, client.top - 1, client.right + 1, client.bottom + 1}, area, COLOR_3DDKSHADOW,
+               COLOR_3DLIGHT);
+    }
+}
+
 // What the parent's picture shows of a control: its background and its
 // frame (its text and state are the backend's to show over it).
 void ComposeFace(Surface& image, const Control& control, const RECT& client, const RECT& area)
 {
-    if (control.face >= 0) FillIn(image, client, area, PixelOf(SystemColor(control.face)));
+    if (control.brush) FillIn(image, client, area, PixelOf(*control.brush));
     if (control.bordered && (control.style & WS_BORDER) == 0) FrameIn(image, client, area, PixelOf(SystemColor(COLOR_WINDOWFRAME)));
+}
+
+// `area` of the window's client area and what it covers of its shown
+// children (their client coordinates) added to their update regions.
+void InvalidateWithChildren(Window& window, const RECT& area, bool erase)
+{
+    RECT part = Intersection(area, ClientRect(window));
+    if (IsEmpty(part)) return;
+    AddToUpdate(window, part, erase);
+    for (HWND hwnd : ChildrenOf(window.handle)) {
+        Window* child = EditWindow(hwnd);
+        if ((child->style & WS_VISIBLE) == 0) continue;
+        LONG x = child->x + FrameEdge(*child), y = child->y + FrameEdge(*child);
+        InvalidateWithChildren(*child, {part.left - x, part.top - y, part.right - x, part.bottom - y}, erase);
+    }
 }
 
 // The pictures of the shown children of `parent` (their children after
 // them) copied into the top-level window's image where they lie within
 // `area` (the top's client coordinates) and within their parents, as the
-// screen shows them over their parents; a WS_BORDER child with its frame
-// around its client area.
+// screen shows them over their parents, each with its frame around its
+// client area.
 void ComposeChildren(Window& top, HWND parent, const RECT& area)
 {
     for (HWND hwnd : ChildrenOf(parent)) {
         const Window* child = FindWindow(hwnd);
         if (!IsShown(hwnd)) continue;
         RECT client = ClientInTop(*child);
-        if (child->style & WS_BORDER) {
-            FrameIn(top.image, {client.left - 1, client.top - 1, client.right + 1, client.bottom + 1}, area,
-                    PixelOf(SystemColor(COLOR_WINDOWFRAME)));
-        }
+        ComposeFrame(top.image, *child, client, area);
         if (child->control) {
             ComposeFace(top.image, *child->control, client, area);
             continue;
@@ -279,6 +320,15 @@ void DefaultPaint(HWND hwnd)
     if (StartPainting(hwnd, &paint) != nullptr) CloseDc(paint.hdc);
 }
 
+void PaintControl(HWND hwnd)
+{
+    PAINTSTRUCT paint;
+    HDC dc = StartPainting(hwnd, &paint);
+    if (dc == nullptr) return;
+    AskColours(hwnd, dc);
+    CloseDc(dc);
+}
+
 LRESULT DefaultErase(HWND hwnd, HDC dc)
 {
     Window* window = EditWindow(hwnd);
@@ -292,8 +342,10 @@ LRESULT DefaultErase(HWND hwnd, HDC dc)
 using namespace win32;
 
 // InvalidateRect: adds the rectangle (NULL: the whole client area) to the
-// update region; bErase asks BeginPaint to erase it first. A null hWnd
-// invalidates every window of the program.
+// update region, and what it covers of the shown children to theirs, as
+// Windows does for a window without WS_CLIPCHILDREN (a control then asks
+// for its colours again, as under Wine); bErase asks BeginPaint to erase it
+// first. A null hWnd invalidates every window of the program.
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
 {
     Trace("InvalidateRect").handle("hWnd", hWnd).rect("lpRect", lpRect).number("bErase", bErase);
@@ -301,7 +353,7 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
     for (HWND target : targets) {
         Window* window = EditWindow(target);
         if (window == nullptr) return FALSE;
-        AddToUpdate(*window, lpRect != nullptr ? *lpRect : ClientRect(*window), bErase != FALSE);
+        InvalidateWithChildren(*window, lpRect != nullptr ? *lpRect : ClientRect(*window), bErase != FALSE);
     }
     return TRUE;
 }

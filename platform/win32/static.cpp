@@ -1,5 +1,6 @@
-// The system class STATIC: a label. It keeps its font; its text and the
-// rest are DefWindowProcA's. A click goes through it to its parent
+// The system class STATIC: a label. It keeps its font and, drawn, asks its
+// parent for its colours (WM_PAINT); its text and the rest are
+// DefWindowProcA's. A click goes through it to its parent
 // (focus.cpp).
 #include "layer.h"
 
@@ -7,8 +8,9 @@ namespace win32 {
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CREATE) {
-        ControlView(hwnd)->face = COLOR_BTNFACE;
+    if (message == WM_CREATE) return 0;
+    if (message == WM_PAINT) {
+        PaintControl(hwnd);
         return 0;
     }
     if (message == WM_SETFONT) {

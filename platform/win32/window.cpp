@@ -202,6 +202,60 @@ void SyncView(Window& window)
     view.text = window.title;
 }
 
+// The message a control asks its parent for its colours with, as under
+// Wine: a push button WM_CTLCOLORBTN, an edit that takes typing
+// WM_CTLCOLOREDIT, the others (a label, a read-only or disabled edit, a
+// check box, a radio button, a group box) WM_CTLCOLORSTATIC.
+UINT ColourMessage(const Window& window)
+{
+    switch (window.control->kind) {
+    case ControlKind::Button:
+        return (window.style & 0x0F) <= BS_DEFPUSHBUTTON ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC;
+    case ControlKind::Edit:
+        return (window.style & (ES_READONLY | WS_DISABLED)) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+    case ControlKind::Static: return WM_CTLCOLORSTATIC;
+    }
+    return WM_CTLCOLORSTATIC;
+}
+
+// The background colour DefWindowProcA answers a WM_CTLCOLOR* message with,
+// as under Wine: an edit's and a list box's the window's, the others' the
+// buttons' face.
+int DefaultBackground(UINT message)
+{
+    return message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX ? COLOR_WINDOW : COLOR_BTNFACE;
+}
+
+// The colours a control is drawn with: the parent's answer (brush, text
+// and background colours, mode) where the control takes it. A push button
+// is always drawn in the system's colours, as Windows documents; a disabled
+// edit's text is always COLOR_GRAYTEXT; a group box shows its parent
+// through it.
+void KeepColours(Control& c, const Window& window, std::optional<COLORREF> brush, COLORREF text, COLORREF back,
+                 bool opaque)
+{
+    bool push = c.kind == ControlKind::Button && (window.style & 0x0F) <= BS_DEFPUSHBUTTON;
+    if (push) {
+        brush = back = SystemColor(COLOR_BTNFACE);
+        text = SystemColor(COLOR_BTNTEXT);
+        opaque = false;
+    }
+    if (c.kind == ControlKind::Edit && (window.style & WS_DISABLED)) text = SystemColor(COLOR_GRAYTEXT);
+    if (c.kind == ControlKind::Button && (window.style & 0x0F) == BS_GROUPBOX) brush.reset();
+    c.brush = brush;
+    c.textColor = text;
+    c.textBack = back;
+    c.opaqueText = opaque;
+}
+
+// A control's colours before it is first drawn: nothing of its background
+// shows yet, its text in the default colours.
+void DefaultColours(Window& window)
+{
+    KeepColours(*window.control, window, std::nullopt, SystemColor(COLOR_WINDOWTEXT),
+                SystemColor(DefaultBackground(ColourMessage(window))), false);
+}
+
 // The first show tells the procedure its size and place.
 void FirstPlace(HWND hwnd)
 {
@@ -565,7 +619,7 @@ std::uintptr_t NewHandle()
 SIZE ClientSize(const Window& window)
 {
     if (window.parent != nullptr) {
-        LONG edge = (window.style & WS_BORDER) ? 1 : 0;
+        LONG edge = FrameEdge(window);
         return {std::max<LONG>(0, window.width - 2 * edge), std::max<LONG>(0, window.height - 2 * edge)};
     }
     if (window.placement == Placement::Minimized) return {0, 0};
@@ -578,7 +632,7 @@ POINT ClientOrigin(const Window& window)
 {
     if (const Window* parent = FindWindow(window.parent)) {
         POINT within = ClientOrigin(*parent);
-        LONG edge = (window.style & WS_BORDER) ? 1 : 0;
+        LONG edge = FrameEdge(window);
         return {within.x + window.x + edge, within.y + window.y + edge};
     }
     return {window.x + kFrameSide, window.y + kFrameTop + MenuBar(window)};
@@ -587,6 +641,11 @@ POINT ClientOrigin(const Window& window)
 const Window* FindWindow(HWND handle)
 {
     return EditWindow(handle);
+}
+
+LONG FrameEdge(const Window& child)
+{
+    return ((child.style & WS_BORDER) ? 1 : 0) + ((child.exStyle & WS_EX_CLIENTEDGE) ? kClientEdge : 0);
 }
 
 Window* EditWindow(HWND handle)
@@ -678,6 +737,34 @@ void ShowControl(HWND hwnd)
     if (window == nullptr || !window->control) return;
     SyncView(*window);
     TheBackend().updateControl(*window->control);
+    // Drawn anew: its WM_PAINT asks its parent for its colours again.
+    if (window->style & WS_VISIBLE) AddToUpdate(*window, {0, 0, ClientSize(*window).cx, ClientSize(*window).cy}, false);
+}
+
+void AskColours(HWND hwnd, HDC dc)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr || !window->control) return;
+    UINT message = ColourMessage(*window);
+    LRESULT answer = Deliver(window->parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
+    std::optional<COLORREF> brush;
+    if (answer == 0) {  // the defaults, as DefWindowProcA gives them
+        brush = SystemColor(DefaultBackground(message));
+        SetDcColors(dc, SystemColor(COLOR_WINDOWTEXT), SystemColor(DefaultBackground(message)));
+    } else if (!PaintOfBrush(reinterpret_cast<HBRUSH>(answer), brush)) {
+        brush.reset();  // a handle that is no brush paints nothing, as under Wine
+    }
+    Window* shown = EditWindow(hwnd);
+    const DeviceContext* state = OpenedDc(dc);
+    if (shown == nullptr || !shown->control || state == nullptr) return;  // destroyed, or its DC released meanwhile
+    bool hadBrush = shown->control->brush.has_value();
+    KeepColours(*shown->control, *shown, brush, state->textColor, state->backColor, state->backMode == OPAQUE);
+    TheBackend().updateControl(*shown->control);
+    // The parent's picture shows its background; without a brush, what the
+    // parent paints there, painted again once the brush has gone.
+    Window* parent = EditWindow(shown->parent);
+    if (hadBrush && !shown->control->brush && parent != nullptr) AddToUpdate(*parent, ChildFrame(*shown), true);
+    if (Window* top = EditWindow(TopOf(hwnd))) MarkDrawn(*top, ClientInTop(*shown));
 }
 
 void SetControlFont(HWND hwnd, HGDIOBJ font)
@@ -887,7 +974,8 @@ HWND win32::MakeWindow(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName,
         window.control->parent = hWndParent;
         window.control->kind = *windowClass->shown;
         window.control->bordered = (dwStyle & WS_BORDER) != 0;
-        window.control->face = -1;
+        window.control->edge = (dwExStyle & WS_EX_CLIENTEDGE) ? kClientEdge : 0;
+        DefaultColours(window);
         SyncView(window);
     }
     Window& added = windows.emplace(hwnd, window).first->second;
@@ -1253,6 +1341,15 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ERASEBKGND:
         return DefaultErase(hWnd, reinterpret_cast<HDC>(wParam));
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC: {
+        int background = DefaultBackground(Msg);
+        SetDcColors(reinterpret_cast<HDC>(wParam), SystemColor(COLOR_WINDOWTEXT), SystemColor(background));
+        return reinterpret_cast<LRESULT>(SystemBrush(background));
+    }
     case WM_SETTEXT:
         SetText(hWnd, reinterpret_cast<LPCSTR>(lParam));
         return TRUE;

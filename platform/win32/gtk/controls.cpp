@@ -11,6 +11,7 @@
 #include "gtk_backend.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -21,6 +22,7 @@ namespace {
 const char kHandleKey[] = "win32-control";
 const char kPartnerKey[] = "win32-partner";
 const char kFontKey[] = "win32-font";
+const char kColourKey[] = "win32-colour";
 
 // A plain, compact style.
 const char kStyle[] =
@@ -47,6 +49,48 @@ std::string FontClass(int font)
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);
     return name;
+}
+
+// "#RRGGBB" of a COLORREF.
+std::string CssColour(COLORREF c)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+    return text;
+}
+
+// The CSS class of a control's colours (its parent's WM_CTLCOLOR* answer):
+// its text in the text colour, and an edit's field in the brush's colour
+// (transparent without one: the parent's picture shows, with a label's or a
+// button's background, through the widget). Made as FontClass makes its
+// own; the text's background of SetBkMode OPAQUE is the headless picture's only.
+std::string ColourClass(const Control& c)
+{
+    static std::set<std::string> styled;
+    std::string text = CssColour(c.textColor), field = c.brush ? CssColour(*c.brush) : "transparent";
+    std::string name = "win32-colour-" + text.substr(1) + "-" + (c.brush ? field.substr(1) : "none");
+    if (!styled.insert(name).second) return name;
+    // A disabled control's text keeps the desktop's grey, as the headless picture's.
+    std::string rule = "." + name + ":not(:disabled), ." + name + " text:not(:disabled), ." + name +
+                       " label:not(:disabled) { color: " + text + "; } entry." + name + ", ." + name +
+                       " text { background-color: " + field + "; background-image: none; }";
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, rule.c_str(), -1, nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+    return name;
+}
+
+// Gives the widget the class `wanted` in place of the one it had under `key`.
+void SwapClass(GtkWidget* inner, const char* key, const std::string& wanted)
+{
+    GtkStyleContext* style = gtk_widget_get_style_context(inner);
+    const char* shown = static_cast<const char*>(g_object_get_data(G_OBJECT(inner), key));
+    if (shown != nullptr && wanted == shown) return;
+    if (shown != nullptr) gtk_style_context_remove_class(style, shown);
+    if (!wanted.empty()) gtk_style_context_add_class(style, wanted.c_str());
+    g_object_set_data_full(G_OBJECT(inner), key, g_strdup(wanted.c_str()), g_free);
 }
 
 void AddStyle()
@@ -190,15 +234,10 @@ void ShowEdit(GtkWidget* inner, const Control& c)
 void ShowState(GtkWidget* box, const Control& c)
 {
     GtkWidget* inner = Inner(box);
-    GtkStyleContext* style = gtk_widget_get_style_context(inner);
-    // The font's class in place of the one the widget had.
-    const char* shown = static_cast<const char*>(g_object_get_data(G_OBJECT(inner), kFontKey));
-    std::string wanted = FontClass(c.font);
-    if (shown == nullptr || wanted != shown) {
-        if (shown != nullptr) gtk_style_context_remove_class(style, shown);
-        gtk_style_context_add_class(style, wanted.c_str());
-        g_object_set_data_full(G_OBJECT(inner), kFontKey, g_strdup(wanted.c_str()), g_free);
-    }
+    SwapClass(inner, kFontKey, FontClass(c.font));
+    // A push button keeps the desktop's colours, as Windows draws it in the system's.
+    bool push = c.kind == ControlKind::Button && (c.style & 0x0F) <= BS_DEFPUSHBUTTON;
+    SwapClass(inner, kColourKey, push ? std::string() : ColourClass(c));
     gtk_widget_set_sensitive(inner, (c.style & WS_DISABLED) == 0);
     gtk_widget_set_visible(box, (c.style & WS_VISIBLE) != 0);
     gtk_widget_queue_resize(box);  // the overlay asks for its place again
@@ -226,7 +265,7 @@ gboolean OnControlButton(GtkWidget* box, GdkEventButton* event, gpointer)
     if (c == nullptr || event->button != 1 || event->type == GDK_2BUTTON_PRESS || event->type == GDK_3BUTTON_PRESS) {
         return TRUE;
     }
-    POINT at = {c->place.left + static_cast<int>(event->x), c->place.top + static_cast<int>(event->y)};
+    POINT at = {c->place.left + c->edge + static_cast<int>(event->x), c->place.top + c->edge + static_cast<int>(event->y)};
     bool down = event->type == GDK_BUTTON_PRESS;
     Native* n = GtkBackend::Find(AsData(c->parent));
     bool second = down && n != nullptr && NoteSecondClick(*n, event, box);
@@ -238,8 +277,10 @@ gboolean OnChildPosition(GtkOverlay*, GtkWidget* widget, GdkRectangle* allocatio
 {
     const Control* c = FindControl(HandleOf(widget));
     if (c == nullptr) return FALSE;
-    *allocation = {c->place.left, c->place.top, std::max<LONG>(1, c->place.right - c->place.left),
-                   std::max<LONG>(1, c->place.bottom - c->place.top)};
+    // Its client area, inside WS_EX_CLIENTEDGE's edge (the parent's picture has it).
+    *allocation = {c->place.left + c->edge, c->place.top + c->edge,
+                   std::max<LONG>(1, c->place.right - c->place.left - 2 * c->edge),
+                   std::max<LONG>(1, c->place.bottom - c->place.top - 2 * c->edge)};
     return TRUE;
 }
 

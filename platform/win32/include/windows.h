@@ -182,6 +182,7 @@ typedef struct tagMSG {
 #define WS_TABSTOP 0x00010000L
 #define WS_OVERLAPPEDWINDOW \
     (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
+#define WS_EX_CLIENTEDGE 0x00000200L  // a sunken edge of 2 pixels around a child window's client area
 
 #define CW_USEDEFAULT ((int)0x80000000)
 
@@ -521,6 +522,14 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 #define CBN_EDITUPDATE 6
 #define CBN_DROPDOWN 7
 #define CBN_CLOSEUP 8
+// Sent to a control's parent as the control is drawn, with the control's
+// device context in wParam and the control in lParam; the brush returned
+// paints its background.
+#define WM_CTLCOLOREDIT 0x0133
+#define WM_CTLCOLORLISTBOX 0x0134
+#define WM_CTLCOLORBTN 0x0135
+#define WM_CTLCOLORDLG 0x0136
+#define WM_CTLCOLORSTATIC 0x0138
 
 #ifndef RC_INVOKED
 HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem);
@@ -797,6 +806,7 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
 BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
 HDC WINAPI GetDC(HWND hWnd);
 int WINAPI ReleaseDC(HWND hWnd, HDC hDC);
+HWND WINAPI WindowFromDC(HDC hDC);
 #endif
 
 // --------------------------------------------------------------- drawing (GDI32)

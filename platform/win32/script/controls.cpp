@@ -27,7 +27,6 @@ Colour Rgb(COLORREF c)
     return Rgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-const Colour kFace = Rgb(SystemColor(COLOR_BTNFACE));
 const Colour kButton = Rgb(225, 225, 225);
 const Colour kEdge = Rgb(122, 122, 122);
 const Colour kDefaultEdge = Rgb(0, 120, 215);
@@ -59,7 +58,15 @@ void Frame(cairo_t* cr, Colour c, double x, double y, double width, double heigh
 enum class Align { Left, Center, Right };
 
 
-// One line of text (UTF-8) in the control's font, placed in a box.
+// The control's background, as its parent's brush paints it (none: the
+// parent's picture shows).
+void Background(cairo_t* cr, const Control& c, double width, double height)
+{
+    if (c.brush) Fill(cr, Rgb(*c.brush), 0, 0, width, height);
+}
+
+// One line of text (UTF-8) in the control's font and colours, placed in a
+// box; with an opaque background mode, its cell filled behind it.
 void Text(cairo_t* cr, const Control& c, const std::string& utf8, double x, double y, double width, double height,
           Align align)
 {
@@ -78,8 +85,10 @@ void Text(cairo_t* cr, const Control& c, const std::string& utf8, double x, doub
     int textWidth = 0, textHeight = 0;
     pango_layout_get_pixel_size(layout, &textWidth, &textHeight);
     double left = align == Align::Left ? x : align == Align::Right ? x + width - textWidth : x + (width - textWidth) / 2;
-    Set(cr, (c.style & WS_DISABLED) ? kGrayed : kText);
-    cairo_move_to(cr, static_cast<int>(left), static_cast<int>(y + (height - textHeight) / 2));
+    int textLeft = static_cast<int>(left), textTop = static_cast<int>(y + (height - textHeight) / 2);
+    if (c.opaqueText && !utf8.empty()) Fill(cr, Rgb(c.textBack), textLeft, textTop, textWidth, textHeight);
+    Set(cr, (c.style & WS_DISABLED) ? kGrayed : Rgb(c.textColor));
+    cairo_move_to(cr, textLeft, textTop);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
 }
@@ -96,7 +105,7 @@ void DrawButton(cairo_t* cr, const Control& c, double width, double height)
     switch (c.style & 0x0F) {
     case BS_AUTOCHECKBOX: {
         double top = (height - kBox) / 2;
-        Fill(cr, kFace, 0, 0, width, height);
+        Background(cr, c, width, height);
         Fill(cr, kWhite, 0, top, kBox, kBox);
         Frame(cr, kEdge, 0, top, kBox, kBox);
         if (c.check == BST_CHECKED) {
@@ -112,7 +121,7 @@ void DrawButton(cairo_t* cr, const Control& c, double width, double height)
     }
     case BS_AUTORADIOBUTTON: {
         double middle = height / 2;
-        Fill(cr, kFace, 0, 0, width, height);
+        Background(cr, c, width, height);
         Set(cr, kWhite);
         cairo_arc(cr, kBox / 2.0, middle, kBox / 2.0 - 0.5, 0, 2 * G_PI);
         cairo_fill_preserve(cr);
@@ -140,8 +149,7 @@ void DrawButton(cairo_t* cr, const Control& c, double width, double height)
 
 void DrawEdit(cairo_t* cr, const Control& c, double width, double height)
 {
-    bool grayed = (c.style & (WS_DISABLED | ES_READONLY)) != 0;
-    Fill(cr, grayed ? kFace : kWhite, 0, 0, width, height);
+    Background(cr, c, width, height);
     if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);
     std::string shown = (c.style & ES_PASSWORD) ? std::string(c.text.size(), '*') : c.text;
     const double lineHeight = FaceOf(c.font).cell;
@@ -268,10 +276,11 @@ namespace {
 
 void DrawControl(cairo_t* cr, const Control& c)
 {
-    double width = c.place.right - c.place.left, height = c.place.bottom - c.place.top;
+    // Within its client area, inside WS_EX_CLIENTEDGE's edge (the parent's picture has it).
+    double width = c.place.right - c.place.left - 2 * c.edge, height = c.place.bottom - c.place.top - 2 * c.edge;
     if (width <= 0 || height <= 0) return;
     cairo_save(cr);
-    cairo_translate(cr, c.place.left, c.place.top);
+    cairo_translate(cr, c.place.left + c.edge, c.place.top + c.edge);
     cairo_rectangle(cr, 0, 0, width, height);
     cairo_clip(cr);
     switch (c.kind) {
@@ -280,7 +289,7 @@ void DrawControl(cairo_t* cr, const Control& c)
     case ControlKind::ListBox: PaintListBox(cr, c); break;
     case ControlKind::ComboBox: PaintComboBox(cr, c); break;
     case ControlKind::Static:
-        Fill(cr, kFace, 0, 0, width, height);
+        Background(cr, c, width, height);
         if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);
         Text(cr, c, Utf8FromAnsi(c.text), 0, 0, width, FaceOf(c.font).cell, AlignOf(c.style));
         break;
