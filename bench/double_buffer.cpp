@@ -1,7 +1,8 @@
-// double_buffer MODE FRAMES FILE (a path without spaces): a double-buffered
-// frame for `./course bench`. MODE "frame": a 640 x 480 client area, each
-// WM_PAINT clearing a bitmap of that size, drawing 200 shapes and 50 texts
-// into it, then one BitBlt to the window; FILE gets the median time of a
+// double_buffer MODE FRAMES FILE [SHAPES] (FILE a path without spaces): a
+// double-buffered frame for `./course bench`. MODE "frame": a 640 x 480
+// client area, each WM_PAINT clearing a bitmap of that size, drawing SHAPES
+// shapes (200 unless given) and a text for every fourth one into it, then
+// one BitBlt to the window; FILE gets the median time of a
 // paint, BeginPaint to EndPaint, in nanoseconds. MODE "blit": 1024 x 768,
 // the bitmap drawn once, each paint one BitBlt, FILE the median time of the
 // BitBlt alone. The window is painted FRAMES times. Built on the layer and
@@ -15,7 +16,7 @@
 #include <vector>
 
 static char mode[16] = "frame";
-static int frames = 0, width = 640, height = 480;
+static int frames = 0, shapes = 200, width = 640, height = 480;
 static char output[512] = "";
 static std::vector<long long> costs;
 static HDC buffer = NULL;
@@ -31,7 +32,7 @@ static void DrawScene(int frame)
     RECT all = {0, 0, width, height};
     FillRect(buffer, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetBkMode(buffer, TRANSPARENT);
-    for (int i = 0; i < 200; i++) {
+    for (int i = 0; i < shapes; i++) {
         int x = (i * 37 + frame * 3) % (width - 40), y = (i * 53 + frame * 7) % (height - 30);
         if (i % 2 == 0) {
             Rectangle(buffer, x, y, x + 30, y + 20);
@@ -105,7 +106,8 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)
 {
     (void) hPrevInstance;
-    if (std::sscanf(lpCmdLine, "%15s %d %511s", mode, &frames, output) != 3) return 2;
+    int given = std::sscanf(lpCmdLine, "%15s %d %511s %d", mode, &frames, output, &shapes);
+    if (given < 3 || shapes < 1 || shapes > 100000) return 2;
     if (std::strcmp(mode, "blit") == 0) {
         width = 1024;
         height = 768;

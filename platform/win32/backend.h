@@ -13,6 +13,8 @@
 
 #include <windows.h>
 
+#include "list_items.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -76,13 +78,6 @@ struct CursorView {
 // picture). The layer keeps it in step with the window; backends only read it.
 enum class ControlKind { Button, Edit, Static, ListBox, ComboBox };
 
-// An item of a list box or of a combo box's list.
-struct ListItem {
-    std::string text;  // Windows-1252
-    ULONG_PTR data;    // LB_SETITEMDATA's value
-    bool selected;
-};
-
 struct Control {
     HWND handle;
     HWND parent;
@@ -98,7 +93,7 @@ struct Control {
     DWORD limit;        // the most an edit takes from the user
     bool pushed;        // a button held down by the mouse or the space bar
     bool bordered;      // a one-pixel frame drawn at the edge of the control
-    std::vector<ListItem> items;  // a list box's or a combo box's, in their order
+    ListItems items;    // a list box's or a combo box's, in their order (list_items.h)
     int caret;          // a list box's item with the focus rectangle, a combo box's selection; -1 none
     int anchor;         // where an extended selection by Shift starts
     int top;            // the list's first item shown

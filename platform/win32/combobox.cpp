@@ -139,7 +139,7 @@ LRESULT Insert(HWND hwnd, int index, LPARAM text)
     if (index == -1) index = Count(c);
     if (index < 0 || index > Count(c)) return CB_ERR;
     try {
-        c.items.insert(c.items.begin() + index, ListItem{reinterpret_cast<const char*>(text), 0, false});
+        c.items.insert(static_cast<size_t>(index), ListItem{reinterpret_cast<const char*>(text), 0, false});
     } catch (const std::bad_alloc&) {
         return CB_ERRSPACE;
     }
@@ -153,7 +153,7 @@ LRESULT Delete(HWND hwnd, WPARAM index)
     Control& c = *ControlView(hwnd);
     if (!Valid(c, index)) return CB_ERR;
     int at = static_cast<int>(index);
-    c.items.erase(c.items.begin() + at);
+    c.items.erase(static_cast<size_t>(at));
     if (c.caret == at) c.caret = -1;
     if (c.caret > at) c.caret--;
     SetTop(c, c.top);

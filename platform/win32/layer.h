@@ -382,8 +382,8 @@ LRESULT CALLBACK PopupMenuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 // a sorted list takes a new item (by halving), and the first item after
 // `start` (-1: from the first), wrapping, whose text starts with `text` (or
 // is it, when exact), whatever their case; -1 when none does.
-int SortedPlace(const std::vector<ListItem>& items, const std::string& text);
-int FindItem(const std::vector<ListItem>& items, int start, const std::string& text, bool exact);
+int SortedPlace(const ListItems& items, const std::string& text);
+int FindItem(const ListItems& items, int start, const std::string& text, bool exact);
 // The dialog class's procedure (dialog.cpp), DefDlgProc's part: the dialog
 // procedure first, then the dialog manager's default processing.
 LRESULT CALLBACK DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -115,7 +115,7 @@ LRESULT Insert(HWND hwnd, int index, LPARAM text)
     if (index == -1) index = Count(c);
     if (index < 0 || index > Count(c)) return LB_ERR;
     try {
-        c.items.insert(c.items.begin() + index, ListItem{reinterpret_cast<const char*>(text), 0, false});
+        c.items.insert(static_cast<size_t>(index), ListItem{reinterpret_cast<const char*>(text), 0, false});
     } catch (const std::bad_alloc&) {
         return LB_ERRSPACE;
     }
@@ -138,7 +138,7 @@ LRESULT Delete(HWND hwnd, WPARAM index)
     Control& c = *ControlView(hwnd);
     if (!Valid(c, index)) return LB_ERR;
     int at = static_cast<int>(index);
-    c.items.erase(c.items.begin() + at);
+    c.items.erase(static_cast<size_t>(at));
     if (c.caret > at || c.caret >= Count(c)) c.caret--;
     SetTop(c, c.top);
     ShowControl(hwnd);
@@ -147,15 +147,16 @@ LRESULT Delete(HWND hwnd, WPARAM index)
 
 int Selected(const Control& c)
 {
-    for (int i = 0; i < Count(c); i++) {
-        if (c.items[static_cast<size_t>(i)].selected) return i;
-    }
-    return LB_ERR;
+    int first = LB_ERR;
+    c.items.forEach([&](size_t i, const ListItem& item) {
+        if (item.selected && first == LB_ERR) first = static_cast<int>(i);
+    });
+    return first;
 }
 
 void ClearSelection(Control& c)
 {
-    for (ListItem& item : c.items) item.selected = false;
+    c.items.forEach([](size_t, ListItem& item) { item.selected = false; });
 }
 
 // A single-selection list's selection, which the caret follows (-1: none).
@@ -192,8 +193,10 @@ LRESULT SetSel(HWND hwnd, WPARAM select, LPARAM index)
         ShowControl(hwnd);
         return 0;
     }
-    for (int i = 0; i < Count(c); i++) {
-        if (at == -1 || i == at) c.items[static_cast<size_t>(i)].selected = select != 0;
+    if (at == -1) {
+        c.items.forEach([&](size_t, ListItem& item) { item.selected = select != 0; });
+    } else {
+        c.items[static_cast<size_t>(at)].selected = select != 0;
     }
     if (at >= 0) {
         c.caret = at;
@@ -207,7 +210,9 @@ LRESULT SelCount(HWND hwnd)
 {
     const Control& c = *ControlView(hwnd);
     if (!IsMultiple(hwnd)) return LB_ERR;
-    return std::count_if(c.items.begin(), c.items.end(), [](const ListItem& item) { return item.selected; });
+    LRESULT count = 0;
+    c.items.forEach([&](size_t, const ListItem& item) { count += item.selected ? 1 : 0; });
+    return count;
 }
 
 // LB_GETSELITEMS: the indexes of up to `most` selected items, in order, into the program's array.
@@ -217,9 +222,9 @@ LRESULT SelItems(HWND hwnd, WPARAM most, LPARAM buffer)
     if (!IsMultiple(hwnd) || buffer == 0) return LB_ERR;
     int* into = reinterpret_cast<int*>(buffer);
     int copied = 0;
-    for (int i = 0; i < Count(c) && copied < static_cast<int>(most); i++) {
-        if (c.items[static_cast<size_t>(i)].selected) into[copied++] = i;
-    }
+    c.items.forEach([&](size_t i, const ListItem& item) {
+        if (item.selected && copied < static_cast<int>(most)) into[copied++] = static_cast<int>(i);
+    });
     return copied;
 }
 
@@ -435,22 +440,23 @@ LRESULT Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 // Where a sorted list takes a new item: before the first that does not
 // sort before it (an equal one included, as under Wine), found by halving.
-int SortedPlace(const std::vector<ListItem>& items, const std::string& text)
+int SortedPlace(const ListItems& items, const std::string& text)
 {
-    auto at = std::lower_bound(items.begin(), items.end(), text,
-                               [](const ListItem& item, const std::string& t) { return Compare(item.text, t) < 0; });
-    return static_cast<int>(at - items.begin());
+    return static_cast<int>(items.countBefore([&](const ListItem& item) { return Compare(item.text, text) < 0; }));
 }
 
-int FindItem(const std::vector<ListItem>& items, int start, const std::string& text, bool exact)
+// One pass in order: the first match after `start`, else the first of all.
+int FindItem(const ListItems& items, int start, const std::string& text, bool exact)
 {
     int count = static_cast<int>(items.size());
     if (start < -1 || start >= count) start = -1;
-    for (int step = 1; step <= count; step++) {
-        const std::string& item = items[static_cast<size_t>((start + step) % count)].text;
-        if (exact ? Compare(item, text) == 0 : StartsWith(item, text)) return (start + step) % count;
-    }
-    return -1;
+    int after = -1, first = -1;
+    items.forEach([&](size_t i, const ListItem& item) {
+        int at = static_cast<int>(i);
+        if ((at > start ? after : first) != -1) return;
+        if (exact ? Compare(item.text, text) == 0 : StartsWith(item.text, text)) (at > start ? after : first) = at;
+    });
+    return after != -1 ? after : first;
 }
 
 LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
