@@ -214,6 +214,7 @@ UINT ColourMessage(const Window& window)
     case ControlKind::Edit:
         return (window.style & (ES_READONLY | WS_DISABLED)) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
     case ControlKind::Static: return WM_CTLCOLORSTATIC;
+    case ControlKind::ListBox: case ControlKind::ComboBox: return WM_CTLCOLORLISTBOX;
     }
     return WM_CTLCOLORSTATIC;
 }
