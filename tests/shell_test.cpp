@@ -995,6 +995,40 @@ TEST_F(FullTrash, AScriptLineHoldingANulByteEndsTheRunBeforeTheQuestion)
     EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
 }
 
+// A console program plays its script from the desktop module beside it; a
+// copy without the module must not take the script's answer for a Non.
+TEST_F(FullTrash, WithoutItsDesktopModuleAScriptEndsTheRunBeforeTheQuestion)
+{
+    SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();
+    std::ifstream program(ProgramPath("recycle_purge"), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << program.rdbuf();
+    box.makeDir("seul");
+    box.write("seul/recycle_purge", bytes.str());
+    ASSERT_EQ(0, ::chmod(box.path("seul/recycle_purge").c_str(), 0755));
+    UseTemporarySession(box, "answer 6\n");
+    RunResult r = box.run(box.path("seul/recycle_purge"));
+    EXPECT_EQ(2, r.status);
+    EXPECT_NE(std::string::npos, r.err.find("libwin32_desktop.so")) << r.err;
+    EXPECT_EQ((std::vector<std::string>{"lettre.txt", "photos"}), Left("files"));
+}
+
+// A console start loads libc alone: what draws, decodes and shows (GTK,
+// GDK, Pango, HarfBuzz, cairo, GLib, X) comes from the desktop module, only
+// when there is something to show.
+TEST(ConsoleStart, LoadsNoneOfTheDesktopLibraries)
+{
+    Sandbox box;
+    box.setEnv("LD_TRACE_LOADED_OBJECTS", "1");  // the dynamic loader lists what it loads, and stops there
+    RunResult r = box.run("recycle_purge");
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.out.find("libc.so")) << r.out;
+    for (const char* library : {"libgtk", "libgdk", "libpango", "libharfbuzz", "libcairo", "libgobject", "libglib",
+                                "libgio", "libX11"}) {
+        EXPECT_EQ(std::string::npos, r.out.find(library)) << r.out;
+    }
+}
+
 TEST_F(FullTrash, TheQuestionNamesASingleItem)
 {
     SKIP_WHERE_A_REAL_VOLUME_TRASH_EXISTS();

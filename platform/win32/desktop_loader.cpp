@@ -1,13 +1,15 @@
-// The desktop backend of a console program, loaded only when the program
-// needs it and a graphical session is there: linked in, the GTK stack would
-// cost every start about twenty milliseconds and ten MiB, for a question
-// that most runs never ask.
+// The backend of a console program, loaded from the desktop module only when
+// the program needs it: linked in, the GTK stack would cost every start
+// about twenty milliseconds and ten MiB, and the script player with the
+// layer's drawing (cairo, Pango, gdk-pixbuf) a few million instructions, for
+// a question that most runs never ask.
 #include "backend.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 namespace win32 {
@@ -24,6 +26,13 @@ std::string ModulePath()
     return path.substr(0, path.rfind('/') + 1) + "libwin32_desktop.so";
 }
 
+// The module's function of that name, or null (dlerror says why).
+void* ModuleEntry(const char* name)
+{
+    void* module = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    return module != nullptr ? dlsym(module, name) : nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> MakeGtkBackendIfDisplay()
@@ -31,10 +40,19 @@ std::unique_ptr<Backend> MakeGtkBackendIfDisplay()
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         return nullptr;
     }
-    void* module = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) return nullptr;
-    auto make = reinterpret_cast<Backend* (*)()>(dlsym(module, "win32_MakeDesktopBackend"));
+    auto make = reinterpret_cast<Backend* (*)()>(ModuleEntry("win32_MakeDesktopBackend"));
     return std::unique_ptr<Backend>(make != nullptr ? make() : nullptr);
+}
+
+// A script that cannot be played ends the run, as one that cannot be read.
+std::unique_ptr<Backend> MakeScriptBackend(const char* path)
+{
+    auto make = reinterpret_cast<Backend* (*)(const char*)>(ModuleEntry("win32_MakeScriptBackend"));
+    if (make == nullptr) {
+        std::fprintf(stderr, "WIN32_SCRIPT %s: %s\n", path, dlerror());
+        std::exit(2);
+    }
+    return std::unique_ptr<Backend>(make(path));
 }
 
 }  // namespace win32

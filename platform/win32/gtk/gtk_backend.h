@@ -40,7 +40,7 @@ struct Native {
 
 class GtkShellDialogue : public ShellDialogue {
 public:
-    int confirm(const Window* owner, const std::string& question, const std::string& caption) override;
+    int confirm(HWND owner, const std::string& question, const std::string& caption) override;
     void showProgress(const std::string& caption, std::size_t done, std::size_t total) override;
     void endProgress() override;
     void playSound() override;

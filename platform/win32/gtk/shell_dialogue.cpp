@@ -4,9 +4,9 @@
 
 namespace win32 {
 
-int GtkShellDialogue::confirm(const Window* owner, const std::string& question, const std::string& caption)
+int GtkShellDialogue::confirm(HWND owner, const std::string& question, const std::string& caption)
 {
-    GtkWindow* parent = TheGtkBackend().parentOf(owner);
+    GtkWindow* parent = TheGtkBackend().parentOf(FindWindow(owner));
     GtkWidget* dialog = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE,
                                                "%s", Utf8FromAnsi(question).c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), Utf8FromAnsi(caption).c_str());

@@ -144,7 +144,7 @@ public:
 
     // A console program waits for no message: its question takes the answer
     // that the last wait brought, or else the next line when it is an answer.
-    int confirm(const Window*, const std::string&, const std::string&) override
+    int confirm(HWND, const std::string&, const std::string&) override
     {
         if (answer_ == 0 && !actions_.empty() && actions_.front().verb == "answer") {
             answer_ = actions_.front().x;

@@ -128,7 +128,7 @@ HRESULT EmptyBins(HWND owner, LPCSTR rootPath, DWORD flags, Trace& trace)
     }
     if ((flags & SHERB_NOCONFIRMATION) == 0) {
         std::string question = Question(items);
-        int answer = TheShellDialogue().confirm(FindWindow(owner), question, kCaption);
+        int answer = TheShellDialogue().confirm(owner, question, kCaption);
         trace.text("question", question.c_str()).number("answer", answer);
         if (answer != IDYES) {
             return HRESULT_FROM_WIN32(ERROR_CANCELLED);

@@ -116,7 +116,7 @@ private:
 class Terminal : public ShellDialogue {
 public:
     // The owner and caption are the desktop's: the terminal asks the question alone.
-    int confirm(const Window*, const std::string& question, const std::string&) override
+    int confirm(HWND, const std::string& question, const std::string&) override
     {
         Tty tty;
         if (!tty.open()) {
