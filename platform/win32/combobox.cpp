@@ -325,7 +325,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         Fit(hwnd);
         return 0;
     case WM_SETFONT:
-        c->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam)) == 1 ? 1 : 0;
+        c->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam));
         Fit(hwnd);
         return 0;
     case WM_SETFOCUS:

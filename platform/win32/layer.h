@@ -255,6 +255,11 @@ int FontIndex(HGDIOBJ font);
 // A created font's object, counted in the quota as a pen or brush is; null
 // past it, the reason in the trace.
 HGDIOBJ NewFontObject(Trace& trace, int font);
+// A font's object the dialog manager makes for itself, untraced, counted
+// in the quota (null past it); and untraced DeleteObject of one (nothing
+// for a handle the program deleted already).
+HGDIOBJ NewLayerFont(int font);
+void DeleteLayerFont(HGDIOBJ font);
 // GetStockObject untraced.
 HGDIOBJ StockObject(int index);
 // A COLORREF as an image word (0x00RRGGBB), and back.
@@ -505,6 +510,9 @@ void KillTimersOf(HWND hwnd);
 int StockFontIndex(int stock);
 // GetObjectA's LOGFONTA of a font.
 LOGFONTA FontRecord(int font);
+// The number of the font a LOGFONTA asks for (CreateFontIndirectA's,
+// untraced), made at its first asking.
+int FontFor(const LOGFONTA& asked);
 
 // ------------------------------------------------------------------ rectangles
 

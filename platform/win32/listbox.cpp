@@ -465,7 +465,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         ShowControl(hwnd);
         return 0;
     case WM_SETFONT:
-        c->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam)) == 1 ? 1 : 0;
+        c->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam));
         SetTop(*c, c->top);
         ShowControl(hwnd);
         return 0;
