@@ -333,6 +333,7 @@ const std::vector<Fixture>& Fixtures()
         {"broken_templates", "", {}, {}},
         {"coloured_controls", "^Couleurs$", {Click(1, 380, 200), Close()}, {}},
         {"dialog_fonts", "", {}, {}},
+        {"dialog_colours", "^Couleurs du dialogue$", {Click(1, 20, 180), Close()}, {}},
     };
     return fixtures;
 }

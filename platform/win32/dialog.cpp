@@ -327,10 +327,38 @@ void FocusLeaving(HWND control)
     if (found != dialogs.end() && control != found->first) found->second.lastFocus = control;
 }
 
+namespace {
+
+// The messages whose result a dialog procedure returns itself, as Windows
+// documents, rather than through DWLP_MSGRESULT.
+bool ResultReturned(UINT message)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC: return true;
+    }
+    return false;
+}
+
+// The dialog's background, as DefDlgProc erases it: with the brush its
+// WM_CTLCOLORDLG gives, COLOR_3DFACE's when that is 0.
+LRESULT EraseDialog(HWND hwnd, HDC dc)
+{
+    LRESULT brush = Deliver(hwnd, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
+    return EraseWith(hwnd, dc, brush != 0 ? reinterpret_cast<HBRUSH>(brush) : SystemBrush(COLOR_3DFACE));
+}
+
+}  // namespace
+
 // DefDlgProc's part: the dialog procedure sees each message first, its
-// TRUE meaning done, with DWLP_MSGRESULT as the result (WM_INITDIALOG's
-// result is its own); else WM_GETFONT gives the template's font (deleted
-// with the box), WM_CLOSE
+// TRUE meaning done, with DWLP_MSGRESULT as the result (WM_INITDIALOG's and
+// WM_CTLCOLOR*'s results are its own, a brush or 0 for the default); else
+// WM_ERASEBKGND paints the background WM_CTLCOLORDLG asks for,
+// WM_GETFONT gives the template's font (deleted with the box), WM_CLOSE
 // posts IDCANCEL, the keyboard given to the box goes on to the control
 // that had it last (at first its first tab stop), and the rest is
 // DefWindowProcA's. Once the box is gone, its owner
@@ -340,11 +368,12 @@ LRESULT CALLBACK DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     const Dialog* dialog = FindDialog(hwnd);
     if (dialog != nullptr && dialog->proc != nullptr) {
         INT_PTR done = dialog->proc(hwnd, message, wParam, lParam);
-        if (message == WM_INITDIALOG) return done;
+        if (ResultReturned(message) && (message == WM_INITDIALOG || done != FALSE)) return done;
         dialog = FindDialog(hwnd);  // the procedure may have destroyed the box
         if (done != FALSE) return dialog != nullptr ? dialog->msgResult : 0;
     }
     switch (message) {
+    case WM_ERASEBKGND: return EraseDialog(hwnd, reinterpret_cast<HDC>(wParam));
     case WM_GETFONT: return reinterpret_cast<LRESULT>(dialog != nullptr ? dialog->fontObject : nullptr);
     case WM_CLOSE:
         if (FindWindow(hwnd) != nullptr) PostCancel(hwnd);

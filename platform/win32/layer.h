@@ -178,6 +178,9 @@ void PaintControl(HWND hwnd);
 // Default processing of WM_PAINT and WM_ERASEBKGND.
 void DefaultPaint(HWND hwnd);
 LRESULT DefaultErase(HWND hwnd, HDC dc);
+// The client area erased with the brush (the dialog class's background);
+// 0 without a brush, or for a DC that is not the window's.
+LRESULT EraseWith(HWND hwnd, HDC dc, HBRUSH brush);
 // Shows what the program drew since the last call, once per window.
 void MarkDrawn(Window& window, const RECT& area);
 void PresentDrawn();
