@@ -332,6 +332,8 @@ const std::vector<Fixture>& Fixtures()
         {"tool_window", "^Palette$", {Box("^Outils$", "Tab space Tab Tab Return shift+Tab Return"), Close()}, {}},
         {"broken_templates", "", {}, {}},
         {"coloured_controls", "^Couleurs$", {Click(1, 380, 200), Close()}, {}},
+        {"dialog_fonts", "", {}, {}},
+        {"dialog_colours", "^Couleurs du dialogue$", {Click(1, 20, 180), Close()}, {}},
     };
     return fixtures;
 }

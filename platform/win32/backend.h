@@ -105,6 +105,9 @@ struct Control {
     std::optional<COLORREF> brush;  // its background, which its parent's picture shows; none: the parent's own
     COLORREF textColor, textBack;   // the text, and behind each line of it when opaqueText (SetBkMode OPAQUE)
     bool opaqueText;
+    // A combo box's list, as WM_CTLCOLORLISTBOX's answer colours it (its field's are those above).
+    std::optional<COLORREF> listBrush;
+    COLORREF listText;
 };
 
 

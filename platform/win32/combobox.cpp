@@ -316,7 +316,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     if (c == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);  // called for a window not of the class
     switch (message) {
     case WM_CREATE:
-        c->brush = SystemColor(COLOR_WINDOW);
+        c->brush = c->listBrush = SystemColor(COLOR_WINDOW);
         c->caret = -1;
         c->limit = kDefaultLimit;
         c->full = FindWindow(hwnd)->height;
@@ -324,8 +324,11 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         if (ListOnly(hwnd)) EditWindow(hwnd)->title.clear();  // it shows the selected item only
         Fit(hwnd);
         return 0;
+    case WM_PAINT:
+        PaintControl(hwnd);
+        return 0;
     case WM_SETFONT:
-        c->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam)) == 1 ? 1 : 0;
+        c->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam));
         Fit(hwnd);
         return 0;
     case WM_SETFOCUS:

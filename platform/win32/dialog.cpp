@@ -28,7 +28,8 @@ const WORD kDialogType = 5;  // RT_DIALOG
 // A dialog box made from a template, from its creation to its WM_NCDESTROY.
 struct Dialog {
     DLGPROC proc;
-    int font;         // the stock font of its dialog units (FontIndex's number)
+    int font;         // the font of its dialog units (FontIndex's number)
+    HGDIOBJ fontObject;  // the template's font, made for the box and deleted with it; null without one
     std::optional<INT_PTR> result;  // once EndDialog has given it
     HWND lastFocus = nullptr;       // its control that had the keyboard last
     LONG_PTR msgResult = 0, user = 0;  // DWLP_MSGRESULT, DWLP_USER
@@ -55,6 +56,20 @@ LONG Scaled(LONG value, LONG units, LONG per)
     long long product = static_cast<long long>(value) * units;
     long long rounded = product >= 0 ? (product + per / 2) / per : -((-product + per / 2) / per);
     return static_cast<LONG>(rounded);
+}
+
+// The font a template names, as the dialog manager asks for it: its points
+// as a character height at 96 pixels per inch, its weight, italic, charset
+// and face.
+LOGFONTA LogicalFont(const DialogFont& font)
+{
+    LOGFONTA logical = {};
+    logical.lfHeight = -Scaled(font.points, 96, 72);
+    logical.lfWeight = font.weight;
+    logical.lfItalic = font.italic ? TRUE : FALSE;
+    logical.lfCharSet = font.charset;
+    font.face.copy(logical.lfFaceName, LF_FACESIZE - 1);
+    return logical;
 }
 
 // A rectangle in dialog units in pixels: horizontal units are a quarter of
@@ -121,18 +136,21 @@ HWND MakeDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC
     bool hasMenu = t.menu.ordinal != 0 || !t.menu.name.empty();
     HMENU menu = hasMenu ? LoadMenuResource(t.menu) : nullptr;
     if (hasMenu && menu == nullptr) return nullptr;
-    // Fonts by name are not made yet: a template's font is the default GUI font.
-    HGDIOBJ font = (t.style & DS_SETFONT) ? StockObject(DEFAULT_GUI_FONT) : nullptr;
+    // Without the font (past the quota of GDI objects), the system font's units.
+    HGDIOBJ font = (t.style & DS_SETFONT) ? NewLayerFont(FontFor(LogicalFont(t.font))) : nullptr;
     int fontIndex = font != nullptr ? FontIndex(font) : 0;
     SIZE base = BaseUnits(fontIndex);
     RECT frame = FrameAround(DialogPlace(t, owner, base, hasMenu), hasMenu);
     HWND dialog = MakeWindow(t.exStyle, kDialogClass, t.title.c_str(), t.style & ~static_cast<DWORD>(WS_VISIBLE),
                              frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, owner, menu,
                              instance, nullptr, true);
-    if (dialog == nullptr) return nullptr;
+    if (dialog == nullptr) {
+        DeleteLayerFont(font);
+        return nullptr;
+    }
     // The procedure is the box's before its controls are made: it hears of
     // the box's WM_DESTROY when one of them cannot be (as under Wine).
-    dialogs[dialog] = {proc, fontIndex, std::nullopt, nullptr, 0, 0};
+    dialogs[dialog] = {proc, fontIndex, font, std::nullopt, nullptr, 0, 0};
     for (const DialogItem& item : t.items) {
         if (CreateItem(dialog, item, base, instance, font) == nullptr) {
             Destroy(dialog);
@@ -309,9 +327,38 @@ void FocusLeaving(HWND control)
     if (found != dialogs.end() && control != found->first) found->second.lastFocus = control;
 }
 
+namespace {
+
+// The messages whose result a dialog procedure returns itself, as Windows
+// documents, rather than through DWLP_MSGRESULT.
+bool ResultReturned(UINT message)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC: return true;
+    }
+    return false;
+}
+
+// The dialog's background, as DefDlgProc erases it: with the brush its
+// WM_CTLCOLORDLG gives, COLOR_3DFACE's when that is 0.
+LRESULT EraseDialog(HWND hwnd, HDC dc)
+{
+    LRESULT brush = Deliver(hwnd, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
+    return EraseWith(hwnd, dc, brush != 0 ? reinterpret_cast<HBRUSH>(brush) : SystemBrush(COLOR_3DFACE));
+}
+
+}  // namespace
+
 // DefDlgProc's part: the dialog procedure sees each message first, its
-// TRUE meaning done, with DWLP_MSGRESULT as the result (WM_INITDIALOG's
-// result is its own); else WM_CLOSE
+// TRUE meaning done, with DWLP_MSGRESULT as the result (WM_INITDIALOG's and
+// WM_CTLCOLOR*'s results are its own, a brush or 0 for the default); else
+// WM_ERASEBKGND paints the background WM_CTLCOLORDLG asks for,
+// WM_GETFONT gives the template's font (deleted with the box), WM_CLOSE
 // posts IDCANCEL, the keyboard given to the box goes on to the control
 // that had it last (at first its first tab stop), and the rest is
 // DefWindowProcA's. Once the box is gone, its owner
@@ -321,11 +368,13 @@ LRESULT CALLBACK DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     const Dialog* dialog = FindDialog(hwnd);
     if (dialog != nullptr && dialog->proc != nullptr) {
         INT_PTR done = dialog->proc(hwnd, message, wParam, lParam);
-        if (message == WM_INITDIALOG) return done;
+        if (ResultReturned(message) && (message == WM_INITDIALOG || done != FALSE)) return done;
         dialog = FindDialog(hwnd);  // the procedure may have destroyed the box
         if (done != FALSE) return dialog != nullptr ? dialog->msgResult : 0;
     }
     switch (message) {
+    case WM_ERASEBKGND: return EraseDialog(hwnd, reinterpret_cast<HDC>(wParam));
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(dialog != nullptr ? dialog->fontObject : nullptr);
     case WM_CLOSE:
         if (FindWindow(hwnd) != nullptr) PostCancel(hwnd);
         return 0;
@@ -336,6 +385,7 @@ LRESULT CALLBACK DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         return 0;
     }
     case WM_NCDESTROY: {
+        if (dialog != nullptr) DeleteLayerFont(dialog->fontObject);
         dialogs.erase(hwnd);
         const Window* window = FindWindow(hwnd);
         HWND owner = window != nullptr ? window->owner : nullptr;

@@ -449,6 +449,21 @@ HGDIOBJ NewFontObject(Trace& trace, int font)
     return NewCreatedObject(trace, {Kind::Font, 0, 0, 0, font, false});
 }
 
+HGDIOBJ NewLayerFont(int font)
+{
+    if (created == kObjectQuota) return nullptr;
+    created++;
+    return NewObject({Kind::Font, 0, 0, 0, font, false});
+}
+
+void DeleteLayerFont(HGDIOBJ font)
+{
+    const GdiObject* object = FindObject(font);
+    if (object == nullptr || object->kind != Kind::Font || object->stock) return;
+    objects.erase(font);
+    created--;
+}
+
 HGDIOBJ StockObject(int index)
 {
     return Stock(index);

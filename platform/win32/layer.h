@@ -178,6 +178,9 @@ void PaintControl(HWND hwnd);
 // Default processing of WM_PAINT and WM_ERASEBKGND.
 void DefaultPaint(HWND hwnd);
 LRESULT DefaultErase(HWND hwnd, HDC dc);
+// The client area erased with the brush (the dialog class's background);
+// 0 without a brush, or for a DC that is not the window's.
+LRESULT EraseWith(HWND hwnd, HDC dc, HBRUSH brush);
 // Shows what the program drew since the last call, once per window.
 void MarkDrawn(Window& window, const RECT& area);
 void PresentDrawn();
@@ -255,6 +258,11 @@ int FontIndex(HGDIOBJ font);
 // A created font's object, counted in the quota as a pen or brush is; null
 // past it, the reason in the trace.
 HGDIOBJ NewFontObject(Trace& trace, int font);
+// A font's object the dialog manager makes for itself, untraced, counted
+// in the quota (null past it); and untraced DeleteObject of one (nothing
+// for a handle the program deleted already).
+HGDIOBJ NewLayerFont(int font);
+void DeleteLayerFont(HGDIOBJ font);
 // GetStockObject untraced.
 HGDIOBJ StockObject(int index);
 // A COLORREF as an image word (0x00RRGGBB), and back.
@@ -505,6 +513,9 @@ void KillTimersOf(HWND hwnd);
 int StockFontIndex(int stock);
 // GetObjectA's LOGFONTA of a font.
 LOGFONTA FontRecord(int font);
+// The number of the font a LOGFONTA asks for (CreateFontIndirectA's,
+// untraced), made at its first asking.
+int FontFor(const LOGFONTA& asked);
 
 // ------------------------------------------------------------------ rectangles
 

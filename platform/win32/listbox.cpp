@@ -470,8 +470,11 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         c->anchor = 0;
         ShowControl(hwnd);
         return 0;
+    case WM_PAINT:
+        PaintControl(hwnd);
+        return 0;
     case WM_SETFONT:
-        c->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam)) == 1 ? 1 : 0;
+        c->font = FontIndex(reinterpret_cast<HGDIOBJ>(wParam));
         SetTop(*c, c->top);
         ShowControl(hwnd);
         return 0;

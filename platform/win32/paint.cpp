@@ -102,11 +102,18 @@ void ComposeFrame(Surface& image, const Window& child, const RECT& client, const
     }
 }
 
-// What the parent's picture shows of a control: its background and its
-// frame (its text and state are the backend's to show over it).
+// What the parent's picture shows of a control: its background (a combo
+// box's field's, then its list's below it) and its frame (its text and
+// state are the backend's to show over it).
 void ComposeFace(Surface& image, const Control& control, const RECT& client, const RECT& area)
 {
-    if (control.brush) FillIn(image, client, area, PixelOf(*control.brush));
+    if (control.kind == ControlKind::ComboBox && control.dropped) {
+        LONG fieldBottom = std::min<LONG>(client.bottom, client.top + ComboField(control));
+        if (control.brush) FillIn(image, {client.left, client.top, client.right, fieldBottom}, area, PixelOf(*control.brush));
+        if (control.listBrush) FillIn(image, {client.left, fieldBottom, client.right, client.bottom}, area, PixelOf(*control.listBrush));
+    } else if (control.brush) {
+        FillIn(image, client, area, PixelOf(*control.brush));
+    }
     if (control.bordered && (control.style & WS_BORDER) == 0) FrameIn(image, client, area, PixelOf(SystemColor(COLOR_WINDOWFRAME)));
 }
 
@@ -331,9 +338,15 @@ void PaintControl(HWND hwnd)
 
 LRESULT DefaultErase(HWND hwnd, HDC dc)
 {
+    const Window* window = FindWindow(hwnd);
+    return window != nullptr ? EraseWith(hwnd, dc, window->background) : 0;
+}
+
+LRESULT EraseWith(HWND hwnd, HDC dc, HBRUSH brush)
+{
     Window* window = EditWindow(hwnd);
-    if (window == nullptr || window->background == nullptr || !IsDcOf(hwnd, dc)) return 0;
-    FillWithBrush(*window, dc, ClientRect(*window), window->background);
+    if (window == nullptr || brush == nullptr || !IsDcOf(hwnd, dc)) return 0;
+    FillWithBrush(*window, dc, ClientRect(*window), brush);
     return 1;
 }
 

@@ -300,13 +300,21 @@ std::string DrawnFamily(const std::string& name)
     return family;
 }
 
+// The logical faces of dialog boxes, which Windows maps to its shell's font.
+bool IsShellDialogFace(const std::string& name)
+{
+    return g_ascii_strcasecmp(name.c_str(), "MS Shell Dlg") == 0 || g_ascii_strcasecmp(name.c_str(), "MS Shell Dlg 2") == 0;
+}
+
 // The installed family for a face name, as Windows' font mapper chooses:
 // the face itself or the family fontconfig maps it to (its metric-compatible
-// twin); for a face it does not know (its match is the fallback any unknown
-// name gets) or none, the generic family of the pitch and family asked.
+// twin), the default GUI font's for the shell's logical faces; for a face
+// it does not know (its match is the fallback any unknown name gets) or
+// none, the generic family of the pitch and family asked.
 std::string FamilyFor(const std::string& name, BYTE pitchAndFamily)
 {
     static const std::string fallback = DrawnFamily("premiers-pas: no such face");
+    if (IsShellDialogFace(name)) return FontAt(StockFontIndex(DEFAULT_GUI_FONT)).face.family;
     // Windows-1252, and one name: a comma would make Pango read a list.
     std::string face = Utf8FromAnsi(name.substr(0, name.find(',')));
     if (!face.empty()) {
@@ -330,7 +338,8 @@ int EmFor(long long height, const FontFace& face)
                       1, kLargestEm);
 }
 
-// The number of the font a LOGFONTA asks for, made at the first asking.
+}  // namespace
+
 int FontFor(const LOGFONTA& asked)
 {
     LOGFONTA logical = asked;
@@ -356,6 +365,8 @@ int FontFor(const LOGFONTA& asked)
     fonts.push_back(std::move(font));
     return static_cast<int>(fonts.size() - 1);
 }
+
+namespace {
 
 GlyphFont& GlyphsOf(Font& font)
 {

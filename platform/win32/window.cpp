@@ -203,9 +203,10 @@ void SyncView(Window& window)
 }
 
 // The message a control asks its parent for its colours with, as under
-// Wine: a push button WM_CTLCOLORBTN, an edit that takes typing
-// WM_CTLCOLOREDIT, the others (a label, a read-only or disabled edit, a
-// check box, a radio button, a group box) WM_CTLCOLORSTATIC.
+// Wine: a push button WM_CTLCOLORBTN, an edit that takes typing and a
+// combo box's field WM_CTLCOLOREDIT, a list box WM_CTLCOLORLISTBOX, the
+// others (a label, a read-only or disabled edit, a check box, a radio
+// button, a group box) WM_CTLCOLORSTATIC.
 UINT ColourMessage(const Window& window)
 {
     switch (window.control->kind) {
@@ -214,7 +215,8 @@ UINT ColourMessage(const Window& window)
     case ControlKind::Edit:
         return (window.style & (ES_READONLY | WS_DISABLED)) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
     case ControlKind::Static: return WM_CTLCOLORSTATIC;
-    case ControlKind::ListBox: case ControlKind::ComboBox: return WM_CTLCOLORLISTBOX;
+    case ControlKind::ListBox: return WM_CTLCOLORLISTBOX;
+    case ControlKind::ComboBox: return WM_CTLCOLOREDIT;
     }
     return WM_CTLCOLORSTATIC;
 }
@@ -742,24 +744,55 @@ void ShowControl(HWND hwnd)
     if (window->style & WS_VISIBLE) AddToUpdate(*window, {0, 0, ClientSize(*window).cx, ClientSize(*window).cy}, false);
 }
 
+namespace {
+
+// The brush of the parent's answer to the control's WM_CTLCOLOR* message:
+// DefWindowProcA's default for 0 (its colours put in the DC too), none for
+// a handle that is no brush (it paints nothing, as under Wine).
+std::optional<COLORREF> AskedBrush(const Window& control, HDC dc, UINT message)
+{
+    LRESULT answer = Deliver(control.parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control.handle));
+    std::optional<COLORREF> brush;
+    if (answer == 0) {
+        brush = SystemColor(DefaultBackground(message));
+        SetDcColors(dc, SystemColor(COLOR_WINDOWTEXT), SystemColor(DefaultBackground(message)));
+    } else if (!PaintOfBrush(reinterpret_cast<HBRUSH>(answer), brush)) {
+        brush.reset();
+    }
+    return brush;
+}
+
+// A combo box's list, once shown, asks WM_CTLCOLORLISTBOX with the DC's
+// colours as its own DC starts (black on white); false once the control
+// or the DC is gone.
+bool AskListColours(HWND hwnd, HDC dc)
+{
+    SetDcColors(dc, RGB(0, 0, 0), RGB(255, 255, 255));
+    std::optional<COLORREF> brush = AskedBrush(*FindWindow(hwnd), dc, WM_CTLCOLORLISTBOX);
+    Control* c = ControlView(hwnd);
+    const DeviceContext* state = OpenedDc(dc);
+    if (c == nullptr || state == nullptr) return false;
+    c->listBrush = brush;
+    c->listText = state->textColor;
+    return true;
+}
+
+}  // namespace
+
 void AskColours(HWND hwnd, HDC dc)
 {
     const Window* window = FindWindow(hwnd);
     if (window == nullptr || !window->control) return;
-    UINT message = ColourMessage(*window);
-    LRESULT answer = Deliver(window->parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
-    std::optional<COLORREF> brush;
-    if (answer == 0) {  // the defaults, as DefWindowProcA gives them
-        brush = SystemColor(DefaultBackground(message));
-        SetDcColors(dc, SystemColor(COLOR_WINDOWTEXT), SystemColor(DefaultBackground(message)));
-    } else if (!PaintOfBrush(reinterpret_cast<HBRUSH>(answer), brush)) {
-        brush.reset();  // a handle that is no brush paints nothing, as under Wine
-    }
+    std::optional<COLORREF> brush = AskedBrush(*window, dc, ColourMessage(*window));
     Window* shown = EditWindow(hwnd);
     const DeviceContext* state = OpenedDc(dc);
     if (shown == nullptr || !shown->control || state == nullptr) return;  // destroyed, or its DC released meanwhile
     bool hadBrush = shown->control->brush.has_value();
     KeepColours(*shown->control, *shown, brush, state->textColor, state->backColor, state->backMode == OPAQUE);
+    if (shown->control->kind == ControlKind::ComboBox && shown->control->dropped) {
+        if (!AskListColours(hwnd, dc)) return;
+        shown = EditWindow(hwnd);
+    }
     TheBackend().updateControl(*shown->control);
     // The parent's picture shows its background; without a brush, what the
     // parent paints there, painted again once the brush has gone.

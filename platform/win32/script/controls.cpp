@@ -188,7 +188,9 @@ void DrawScrollBar(cairo_t* cr, double x, double height, int first, int shown, i
     Fill(cr, Rgb(205, 205, 205), x + 2, at, side - 4, thumb);
 }
 
-void DrawItemText(cairo_t* cr, const Control& c, const std::string& utf8, double y, double width, double height, bool selected)
+// An item, in the colour its parent's WM_CTLCOLORLISTBOX gave unless selected.
+void DrawItemText(cairo_t* cr, const Control& c, const std::string& utf8, double y, double width, double height,
+                  bool selected, COLORREF ink)
 {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     const FontFace& stock = FaceOf(c.font);
@@ -198,7 +200,7 @@ void DrawItemText(cairo_t* cr, const Control& c, const std::string& utf8, double
     pango_font_description_free(font);
     pango_layout_set_text(layout, utf8.c_str(), -1);
     if (selected) Fill(cr, Rgb(SystemColor(COLOR_HIGHLIGHT)), 0, y, width, height);
-    Set(cr, selected ? Rgb(SystemColor(COLOR_HIGHLIGHTTEXT)) : (c.style & WS_DISABLED) ? kGrayed : kText);
+    Set(cr, selected ? Rgb(SystemColor(COLOR_HIGHLIGHTTEXT)) : (c.style & WS_DISABLED) ? kGrayed : Rgb(ink));
     cairo_move_to(cr, 2, y);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
@@ -209,7 +211,7 @@ void DrawItemText(cairo_t* cr, const Control& c, const std::string& utf8, double
 void PaintListBox(cairo_t* cr, const Control& c)
 {
     double width = c.place.right - c.place.left, height = c.place.bottom - c.place.top;
-    Fill(cr, kWhite, 0, 0, width, height);
+    Background(cr, c, width, height);
     if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);
     double border = c.bordered ? 1 : 0;
     cairo_save(cr);
@@ -225,7 +227,7 @@ void PaintListBox(cairo_t* cr, const Control& c)
     cairo_clip(cr);
     for (int i = c.top; i < count && (i - c.top) * line < height; i++) {
         const ListItem& item = c.items[static_cast<size_t>(i)];
-        DrawItemText(cr, c, Utf8FromAnsi(item.text), (i - c.top) * line, itemsWidth, line, item.selected);
+        DrawItemText(cr, c, Utf8FromAnsi(item.text), (i - c.top) * line, itemsWidth, line, item.selected, c.textColor);
     }
     cairo_restore(cr);
     if (bar) DrawScrollBar(cr, itemsWidth, height, c.top, page, count);
@@ -237,13 +239,13 @@ void PaintComboBox(cairo_t* cr, const Control& c)
     double width = c.place.right - c.place.left;
     const int field = ComboField(c), line = FaceOf(c.font).cell;
     DWORD type = c.style & 0x3;
-    Fill(cr, kWhite, 0, 0, width, field);
+    Background(cr, c, width, field);
     Frame(cr, kEdge, 0, 0, width, field);
     double textWidth = type == CBS_SIMPLE ? width : width - 17;
     if (type == CBS_DROPDOWNLIST && c.caret >= 0) {  // the selected item, highlighted
         cairo_save(cr);
         cairo_translate(cr, 1, 3);
-        DrawItemText(cr, c, Utf8FromAnsi(c.text), 0, textWidth - 2, line, true);
+        DrawItemText(cr, c, Utf8FromAnsi(c.text), 0, textWidth - 2, line, true, c.textColor);
         cairo_restore(cr);
     } else {
         Text(cr, c, Utf8FromAnsi(c.text), 3, 0, textWidth - 6, field, Align::Left);
@@ -261,13 +263,13 @@ void PaintComboBox(cairo_t* cr, const Control& c)
     double height = c.place.bottom - c.place.top - field;
     cairo_save(cr);
     cairo_translate(cr, 0, field);
-    Fill(cr, kWhite, 0, 0, width, height);
+    if (c.listBrush) Fill(cr, Rgb(*c.listBrush), 0, 0, width, height);
     Frame(cr, kEdge, 0, 0, width, height);
     cairo_rectangle(cr, 1, 1, width - 2, height - 2);
     cairo_clip(cr);
     for (int i = c.top; i < static_cast<int>(c.items.size()) && (i - c.top) * line < height; i++) {
         DrawItemText(cr, c, Utf8FromAnsi(c.items[static_cast<size_t>(i)].text), 1 + (i - c.top) * line, width - 2, line,
-                     i == c.caret);
+                     i == c.caret, c.listText);
     }
     cairo_restore(cr);
 }
