@@ -39,20 +39,6 @@ bool ListOnly(HWND hwnd)
     return Type(hwnd) == CBS_DROPDOWNLIST;
 }
 
-int Count(const Control& c)
-{
-    return static_cast<int>(c.items.size());
-}
-
-bool Valid(const Control& c, WPARAM index)
-{
-    return static_cast<int>(index) >= 0 && static_cast<int>(index) < Count(c);
-}
-
-int ItemHeight(const Control& c)
-{
-    return FaceOf(c.font).cell;
-}
 
 // The items the shown list holds whole (at least one).
 int PageSize(const Control& c)
@@ -62,14 +48,12 @@ int PageSize(const Control& c)
 
 void SetTop(Control& c, int top)
 {
-    c.top = std::max(0, std::min(top, Count(c) - PageSize(c)));
+    KeepTop(c, top, PageSize(c));
 }
 
 void ShowItem(Control& c, int index)
 {
-    if (index < 0) return;
-    if (index < c.top) SetTop(c, index);
-    if (index >= c.top + PageSize(c)) SetTop(c, index - PageSize(c) + 1);
+    ShowListItem(c, index, PageSize(c));
 }
 
 // The window's height follows its list: the field alone, or with the list.
@@ -118,9 +102,9 @@ void CloseUp(HWND hwnd)
 void Chosen(HWND hwnd, int index)
 {
     Control* view = ControlView(hwnd);  // gone if the parent destroyed it on CBN_CLOSEUP
-    if (view == nullptr || Count(*view) == 0) return;
+    if (view == nullptr || ItemCount(*view) == 0) return;
     Control& c = *view;
-    index = std::max(0, std::min(index, Count(c) - 1));
+    index = std::max(0, std::min(index, ItemCount(c) - 1));
     if (ListOnly(hwnd)) {
         Select(hwnd, index);
         NotifyParent(hwnd, CBN_SELCHANGE);
@@ -136,8 +120,8 @@ LRESULT Insert(HWND hwnd, int index, LPARAM text)
 {
     Control& c = *ControlView(hwnd);
     if (text == 0) return CB_ERR;
-    if (index == -1) index = Count(c);
-    if (index < 0 || index > Count(c)) return CB_ERR;
+    if (index == -1) index = ItemCount(c);
+    if (index < 0 || index > ItemCount(c)) return CB_ERR;
     try {
         c.items.insert(static_cast<size_t>(index), ListItem{reinterpret_cast<const char*>(text), 0, false});
     } catch (const std::bad_alloc&) {
@@ -151,14 +135,14 @@ LRESULT Insert(HWND hwnd, int index, LPARAM text)
 LRESULT Delete(HWND hwnd, WPARAM index)
 {
     Control& c = *ControlView(hwnd);
-    if (!Valid(c, index)) return CB_ERR;
+    if (!ValidItem(c, index)) return CB_ERR;
     int at = static_cast<int>(index);
     c.items.erase(static_cast<size_t>(at));
     if (c.caret == at) c.caret = -1;
     if (c.caret > at) c.caret--;
     SetTop(c, c.top);
     ShowControl(hwnd);
-    return Count(c);
+    return ItemCount(c);
 }
 
 LRESULT Find(const Control& c, WPARAM start, LPARAM text, bool exact)
@@ -240,7 +224,7 @@ void Pressed(HWND hwnd, LPARAM at)
     }
     if (!c->dropped) return;
     int index = c->top + (y - field - 1) / ItemHeight(*c);
-    if (y - field - 1 < 0 || index >= Count(*c)) return;
+    if (y - field - 1 < 0 || index >= ItemCount(*c)) return;
     c->caret = index;  // the list's selection, then the close-up, then the parent told, as under Wine
     CloseUp(hwnd);
     Chosen(hwnd, index);
@@ -271,20 +255,20 @@ LRESULT Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         c.top = 0;
         Select(hwnd, -1);
         return TRUE;  // documented as CB_OKAY; TRUE, as Microsoft's remark on it and Wine say
-    case CB_GETCOUNT: return Count(c);
+    case CB_GETCOUNT: return ItemCount(c);
     case CB_GETCURSEL: return c.caret;
     case CB_SETCURSEL:
-        if (!Valid(c, wParam)) {
+        if (!ValidItem(c, wParam)) {
             Select(hwnd, -1);
             return CB_ERR;
         }
         Select(hwnd, static_cast<int>(wParam));
         return static_cast<LRESULT>(wParam);
     case CB_GETLBTEXT:
-        if (!Valid(c, wParam) || lParam == 0) return CB_ERR;
+        if (!ValidItem(c, wParam) || lParam == 0) return CB_ERR;
         std::memcpy(reinterpret_cast<char*>(lParam), c.items[wParam].text.c_str(), c.items[wParam].text.size() + 1);
         return static_cast<LRESULT>(c.items[wParam].text.size());
-    case CB_GETLBTEXTLEN: return Valid(c, wParam) ? static_cast<LRESULT>(c.items[wParam].text.size()) : CB_ERR;
+    case CB_GETLBTEXTLEN: return ValidItem(c, wParam) ? static_cast<LRESULT>(c.items[wParam].text.size()) : CB_ERR;
     case CB_FINDSTRING: return Find(c, wParam, lParam, false);
     case CB_FINDSTRINGEXACT: return Find(c, wParam, lParam, true);
     case CB_SELECTSTRING: {
@@ -293,10 +277,10 @@ LRESULT Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return found;
     }
     case CB_SETITEMDATA:
-        if (!Valid(c, wParam)) return CB_ERR;
+        if (!ValidItem(c, wParam)) return CB_ERR;
         c.items[wParam].data = static_cast<ULONG_PTR>(lParam);
         return TRUE;
-    case CB_GETITEMDATA: return Valid(c, wParam) ? static_cast<LRESULT>(c.items[wParam].data) : CB_ERR;
+    case CB_GETITEMDATA: return ValidItem(c, wParam) ? static_cast<LRESULT>(c.items[wParam].data) : CB_ERR;
     case CB_SHOWDROPDOWN:
         if (wParam != 0) DropDown(hwnd); else CloseUp(hwnd);
         return TRUE;

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <cwchar>
 #include <map>
+#include <optional>
 #include <numbers>
 
 namespace win32 {
@@ -958,6 +959,35 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
     return TRUE;
 }
 
+namespace {
+
+struct Span {
+    long long from, to;
+};
+
+// One row of an outlined shape (Ellipse, RoundRect): the outline's ink
+// (none for the null pen) where the row is outside the shape's core, the
+// brush's fill (none for the null brush) inside it.
+void OutlinedRow(const Target& target, const DeviceContext& dc, long long y, Span row, std::optional<Span> core,
+                 std::optional<std::uint32_t> ink, const BrushFill* fill)
+{
+    if (core) {
+        core->from = std::max(core->from, row.from);
+        core->to = std::min(core->to, row.to);
+    }
+    if (ink) {
+        if (!core || core->from >= core->to) {
+            FillSpan(target, dc, y, row.from, row.to, *ink);
+        } else {
+            FillSpan(target, dc, y, row.from, core->from, *ink);
+            FillSpan(target, dc, y, core->to, row.to, *ink);
+        }
+    }
+    if (fill != nullptr && core) FillBrushSpan(target, dc, y, core->from, core->to, *fill);
+}
+
+}  // namespace
+
 // Ellipse: the ellipse inside the rectangle (right and bottom excluded),
 // its outline the pen's width, its inside the brush: a pixel is the
 // ellipse's when its centre is.
@@ -980,20 +1010,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
         long long from, to, coreFrom, coreTo;
         if (!RowOf(outer, y, from, to)) continue;
         bool hasCore = RowOf(core, y, coreFrom, coreTo);
-        if (hasCore) {
-            coreFrom = std::max(coreFrom, from);
-            coreTo = std::min(coreTo, to);
-        }
-        if (border > 0) {
-            std::uint32_t ink = PixelOf(pen->color);
-            if (!hasCore || coreFrom >= coreTo) {
-                FillSpan(target, *dc, y, from, to, ink);
-            } else {
-                FillSpan(target, *dc, y, from, coreFrom, ink);
-                FillSpan(target, *dc, y, coreTo, to, ink);
-            }
-        }
-        if (filled && hasCore) FillBrushSpan(target, *dc, y, coreFrom, coreTo, fill);
+        OutlinedRow(target, *dc, y, {from, to}, hasCore ? std::optional<Span>({coreFrom, coreTo}) : std::nullopt,
+                    border > 0 ? std::optional<std::uint32_t>(PixelOf(pen->color)) : std::nullopt, filled ? &fill : nullptr);
     }
     ShowDrawn(target, r);
     return TRUE;
@@ -1023,20 +1041,8 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
         long long from, to, coreFrom, coreTo;
         if (!RoundedRow(r, rx, ry, y, from, to)) continue;
         bool hasCore = RoundedRow(core, rx - border, ry - border, y, coreFrom, coreTo);
-        if (hasCore) {
-            coreFrom = std::max(coreFrom, from);
-            coreTo = std::min(coreTo, to);
-        }
-        if (border > 0) {
-            std::uint32_t ink = PixelOf(pen->color);
-            if (!hasCore || coreFrom >= coreTo) {
-                FillSpan(target, *dc, y, from, to, ink);
-            } else {
-                FillSpan(target, *dc, y, from, coreFrom, ink);
-                FillSpan(target, *dc, y, coreTo, to, ink);
-            }
-        }
-        if (filled && hasCore) FillBrushSpan(target, *dc, y, coreFrom, coreTo, fill);
+        OutlinedRow(target, *dc, y, {from, to}, hasCore ? std::optional<Span>({coreFrom, coreTo}) : std::nullopt,
+                    border > 0 ? std::optional<std::uint32_t>(PixelOf(pen->color)) : std::nullopt, filled ? &fill : nullptr);
     }
     ShowDrawn(target, r);
     return trace.returns(TRUE);

@@ -386,6 +386,15 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK MessageBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK PopupMenuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);  // popup_menu.cpp
+// A list's items (listbox.cpp, a combo box's list too): how many, whether
+// an index names one, the height of a row in the control's font; the first
+// shown, kept within the list for a page of that many rows (the last page
+// full), and scrolled as little as it takes to show an item.
+int ItemCount(const Control& c);
+bool ValidItem(const Control& c, WPARAM index);
+int ItemHeight(const Control& c);
+void KeepTop(Control& c, int top, int page);
+void ShowListItem(Control& c, int index, int page);
 // A list's rules (listbox.cpp), which a combo box's list follows too: where
 // a sorted list takes a new item (by halving), and the first item after
 // `start` (-1: from the first), wrapping, whose text starts with `text` (or

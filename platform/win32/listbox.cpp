@@ -36,20 +36,6 @@ bool Notifies(HWND hwnd)
     return (StyleOf(hwnd) & LBS_NOTIFY) != 0;
 }
 
-int Count(const Control& c)
-{
-    return static_cast<int>(c.items.size());
-}
-
-bool Valid(const Control& c, WPARAM index)
-{
-    return static_cast<int>(index) >= 0 && static_cast<int>(index) < Count(c);
-}
-
-int ItemHeight(const Control& c)
-{
-    return FaceOf(c.font).cell;
-}
 
 int Border(const Control& c)
 {
@@ -65,21 +51,17 @@ int PageSize(const Control& c)
 
 bool HasScrollBar(const Control& c)
 {
-    return (c.style & WS_VSCROLL) != 0 && Count(c) > PageSize(c);
+    return (c.style & WS_VSCROLL) != 0 && ItemCount(c) > PageSize(c);
 }
 
-// The first item shown, kept within the list: the last page is full.
 void SetTop(Control& c, int top)
 {
-    c.top = std::max(0, std::min(top, Count(c) - PageSize(c)));
+    KeepTop(c, top, PageSize(c));
 }
 
-// The list scrolls as little as it takes to show the item.
 void ShowItem(Control& c, int index)
 {
-    if (index < 0) return;
-    if (index < c.top) SetTop(c, index);
-    if (index >= c.top + PageSize(c)) SetTop(c, index - PageSize(c) + 1);
+    ShowListItem(c, index, PageSize(c));
 }
 
 // Windows-1252's letters compared without their case (the accented ones too).
@@ -112,8 +94,8 @@ LRESULT Insert(HWND hwnd, int index, LPARAM text)
 {
     Control& c = *ControlView(hwnd);
     if (text == 0) return LB_ERR;
-    if (index == -1) index = Count(c);
-    if (index < 0 || index > Count(c)) return LB_ERR;
+    if (index == -1) index = ItemCount(c);
+    if (index < 0 || index > ItemCount(c)) return LB_ERR;
     try {
         c.items.insert(static_cast<size_t>(index), ListItem{reinterpret_cast<const char*>(text), 0, false});
     } catch (const std::bad_alloc&) {
@@ -136,13 +118,13 @@ LRESULT Add(HWND hwnd, LPARAM text)
 LRESULT Delete(HWND hwnd, WPARAM index)
 {
     Control& c = *ControlView(hwnd);
-    if (!Valid(c, index)) return LB_ERR;
+    if (!ValidItem(c, index)) return LB_ERR;
     int at = static_cast<int>(index);
     c.items.erase(static_cast<size_t>(at));
-    if (c.caret > at || c.caret >= Count(c)) c.caret--;
+    if (c.caret > at || c.caret >= ItemCount(c)) c.caret--;
     SetTop(c, c.top);
     ShowControl(hwnd);
-    return Count(c);
+    return ItemCount(c);
 }
 
 int Selected(const Control& c)
@@ -185,7 +167,7 @@ LRESULT SetSel(HWND hwnd, WPARAM select, LPARAM index)
 {
     Control& c = *ControlView(hwnd);
     int at = static_cast<int>(index);
-    if (at < -1 || at >= Count(c)) return LB_ERR;
+    if (at < -1 || at >= ItemCount(c)) return LB_ERR;
     if (!IsMultiple(hwnd)) {
         if (select != 0 && at == -1) return LB_ERR;
         if (select != 0) Select(c, at);
@@ -230,7 +212,7 @@ LRESULT SelItems(HWND hwnd, WPARAM most, LPARAM buffer)
 
 LRESULT GetText(const Control& c, WPARAM index, LPARAM buffer)
 {
-    if (!Valid(c, index) || buffer == 0) return LB_ERR;
+    if (!ValidItem(c, index) || buffer == 0) return LB_ERR;
     const std::string& text = c.items[index].text;
     std::memcpy(reinterpret_cast<char*>(buffer), text.c_str(), text.size() + 1);
     return static_cast<LRESULT>(text.size());
@@ -258,8 +240,8 @@ void SelectRange(Control& c, int anchor, int to, bool keep)
 void MoveCaretTo(HWND hwnd, int to, bool shift)
 {
     Control& c = *ControlView(hwnd);
-    if (Count(c) == 0) return;
-    to = std::max(0, std::min(to, Count(c) - 1));
+    if (ItemCount(c) == 0) return;
+    to = std::max(0, std::min(to, ItemCount(c) - 1));
     DWORD style = StyleOf(hwnd);
     if (style & LBS_EXTENDEDSEL) {
         if (!shift) c.anchor = to;
@@ -288,7 +270,7 @@ void KeyDown(HWND hwnd, WPARAM key)
     case VK_PRIOR: MoveCaretTo(hwnd, caret - (page - 1), shift); return;
     case VK_NEXT: MoveCaretTo(hwnd, caret + (page - 1), shift); return;
     case VK_HOME: MoveCaretTo(hwnd, 0, shift); return;
-    case VK_END: MoveCaretTo(hwnd, Count(c) - 1, shift); return;
+    case VK_END: MoveCaretTo(hwnd, ItemCount(c) - 1, shift); return;
     }
 }
 
@@ -341,7 +323,7 @@ void Pressed(HWND hwnd, WPARAM keys, LPARAM at)
     SetFocus(hwnd);
     if ((c = ControlView(hwnd)) == nullptr) return;
     int index = c->top + (y < 0 ? -1 : y / ItemHeight(*c));
-    if (index < 0 || index >= Count(*c) || index >= c->top + PageSize(*c) + 1) return;
+    if (index < 0 || index >= ItemCount(*c) || index >= c->top + PageSize(*c) + 1) return;
     DWORD style = StyleOf(hwnd);
     ListItem& item = c->items[static_cast<size_t>(index)];
     if ((style & LBS_EXTENDEDSEL) && (keys & MK_SHIFT)) {
@@ -391,19 +373,19 @@ LRESULT Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         c.top = 0;
         ShowControl(hwnd);
         return 0;
-    case LB_GETCOUNT: return Count(c);
+    case LB_GETCOUNT: return ItemCount(c);
     case LB_GETCURSEL: return IsMultiple(hwnd) ? c.caret : Selected(c);
     case LB_SETCURSEL:
-        if (IsMultiple(hwnd) || (static_cast<int>(wParam) != -1 && !Valid(c, wParam))) return LB_ERR;
+        if (IsMultiple(hwnd) || (static_cast<int>(wParam) != -1 && !ValidItem(c, wParam))) return LB_ERR;
         Select(c, static_cast<int>(wParam));
         ShowControl(hwnd);
         return static_cast<int>(wParam) == -1 ? LB_ERR : static_cast<LRESULT>(wParam);
-    case LB_GETSEL: return Valid(c, wParam) ? (c.items[wParam].selected ? 1 : 0) : LB_ERR;
+    case LB_GETSEL: return ValidItem(c, wParam) ? (c.items[wParam].selected ? 1 : 0) : LB_ERR;
     case LB_SETSEL: return SetSel(hwnd, wParam, lParam);
     case LB_GETSELCOUNT: return SelCount(hwnd);
     case LB_GETSELITEMS: return SelItems(hwnd, wParam, lParam);
     case LB_GETTEXT: return GetText(c, wParam, lParam);
-    case LB_GETTEXTLEN: return Valid(c, wParam) ? static_cast<LRESULT>(c.items[wParam].text.size()) : LB_ERR;
+    case LB_GETTEXTLEN: return ValidItem(c, wParam) ? static_cast<LRESULT>(c.items[wParam].text.size()) : LB_ERR;
     case LB_FINDSTRING: return FindPrefix(c, wParam, lParam);
     case LB_FINDSTRINGEXACT: return FindExact(c, wParam, lParam);
     case LB_SELECTSTRING: {
@@ -421,14 +403,14 @@ LRESULT Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return found;
     }
     case LB_SETITEMDATA:
-        if (!Valid(c, wParam)) return LB_ERR;
+        if (!ValidItem(c, wParam)) return LB_ERR;
         c.items[wParam].data = static_cast<ULONG_PTR>(lParam);
         return TRUE;
-    case LB_GETITEMDATA: return Valid(c, wParam) ? static_cast<LRESULT>(c.items[wParam].data) : LB_ERR;
+    case LB_GETITEMDATA: return ValidItem(c, wParam) ? static_cast<LRESULT>(c.items[wParam].data) : LB_ERR;
     case LB_SETTOPINDEX:
         // Past the end, the last page is shown, as under Wine.
         if (static_cast<int>(wParam) < 0) return LB_ERR;
-        SetTop(c, static_cast<int>(std::min<WPARAM>(wParam, static_cast<WPARAM>(Count(c)))));
+        SetTop(c, static_cast<int>(std::min<WPARAM>(wParam, static_cast<WPARAM>(ItemCount(c)))));
         ShowControl(hwnd);
         return 0;
     case LB_GETTOPINDEX: return c.top;
@@ -440,6 +422,33 @@ LRESULT Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 // Where a sorted list takes a new item: before the first that does not
 // sort before it (an equal one included, as under Wine), found by halving.
+int ItemCount(const Control& c)
+{
+    return static_cast<int>(c.items.size());
+}
+
+bool ValidItem(const Control& c, WPARAM index)
+{
+    return static_cast<int>(index) >= 0 && static_cast<int>(index) < ItemCount(c);
+}
+
+int ItemHeight(const Control& c)
+{
+    return FaceOf(c.font).cell;
+}
+
+void KeepTop(Control& c, int top, int page)
+{
+    c.top = std::max(0, std::min(top, ItemCount(c) - page));
+}
+
+void ShowListItem(Control& c, int index, int page)
+{
+    if (index < 0) return;
+    if (index < c.top) KeepTop(c, index, page);
+    if (index >= c.top + page) KeepTop(c, index - page + 1, page);
+}
+
 int SortedPlace(const ListItems& items, const std::string& text)
 {
     return static_cast<int>(items.countBefore([&](const ListItem& item) { return Compare(item.text, text) < 0; }));
