@@ -204,6 +204,15 @@ const std::vector<Fixture>& Fixtures()
         {"window_longs", "^Longs", {Close()}, {}},
         {"child_border", "^Cadre fille$", {Click(1, 20, 50), Click(1, 21, 50), Click(1, 10, 50), Close()}, {}},
         {"disabled_window", "^Inactive$", {Click(1, 50, 60), Click(1, 70, 80), Wait(1500), Click(1, 90, 100), Close()}, {}},
+        // The vertical bar lies at x 400 to 417 of a client area 208 high, its arrows 17 high.
+        {"text_scroll", "^Texte long$",
+         {Press(1, 408, 28), Release(1, 408, 200), Click(1, 408, 8), Click(1, 408, 60), Click(1, 408, 200),
+          Wheel(200, 100, -1), Wheel(200, 100, 1), Click(1, 408, 30), Close()},
+         // GetScrollInfo: a NULL SCROLLINFO is a failure (0), where Wine returns the exception's code.
+         {{"GetScrollInfo, NULL info -> -1073741819", "GetScrollInfo, NULL info -> 0"},
+          // ScrollWindowEx returns the kind of the invalidated region: a rectangle is SIMPLEREGION.
+          {"lines -> NULLREGION", "lines -> SIMPLEREGION"},
+          {"by a line up -> NULLREGION", "by a line up -> SIMPLEREGION"}}},
     };
     return fixtures;
 }

@@ -84,6 +84,15 @@ struct Control {
     int face;           // the COLOR_ index of its background, which its parent's picture shows; -1 none
 };
 
+// A window's scroll bar (SB_HORZ, SB_VERT) as SetScrollInfo keeps it; whether
+// it shows is the window's WS_HSCROLL or WS_VSCROLL, as on Windows.
+struct ScrollBar {
+    int min = 0, max = 100;  // Windows' default range of a window's bar
+    UINT page = 0;
+    int pos = 0;
+    UINT disabled = ESB_ENABLE_BOTH;  // the ESB_DISABLE_ arrows
+};
+
 struct Window {
     HWND handle;
     HWND parent;  // null for a top-level window
@@ -110,6 +119,7 @@ struct Window {
     unsigned validations;        // how many times BeginPaint or ValidateRect took from the region
     bool placed;  // shown once: what the backend reports of its place and size is news
     std::optional<Control> control;  // what the backends show of a window of a system class
+    ScrollBar bars[2];               // by SB_HORZ and SB_VERT
 };
 
 // The layer's two stock fonts, in one table that text.cpp and both
@@ -150,6 +160,17 @@ struct MessageBoxView {
 const int kFrameSide = 8;
 const int kFrameTop = 31;
 const int kMenuBarHeight = 20;
+
+// The width of a vertical scroll bar, the height of a horizontal one, and
+// the length of their arrows, as SM_CXVSCROLL and SM_CYHSCROLL give them.
+const int kScrollBarSize = 17;
+
+// The parts of a window's scroll bar (scrollbar.cpp), for the backends to
+// draw: the bar's rectangle in the client coordinates (beside the client
+// area; empty when it does not show), and its thumb's within the bar
+// (empty when the bar has none: disabled, or too short).
+RECT ScrollBarArea(const Window& window, int bar);
+RECT ScrollThumbArea(const Window& window, int bar);
 
 // The client area's size and its upper-left corner on the screen.
 SIZE ClientSize(const Window& window);
@@ -197,6 +218,8 @@ public:
     // The shell's question, progress and sound (shell/dialogue.h) as this
     // backend shows them.
     virtual ShellDialogue& shellDialogue() = 0;
+    // The window's scroll bars show again as they now are (shown, hidden, moved).
+    virtual void showScrollBars(const Window&) {}
 };
 
 // The backends, as the session makes them (session.cpp): GTK's, null

@@ -71,6 +71,11 @@ const char* const kDialogClass = "#32770";
 // without WM_CREATE or a window of the backend's; DestroyWindow ends it.
 HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DWORD style);
 
+// The client area changed size inside the same frame (a scroll bar shown or
+// hidden): the image follows, all of it is to be painted and is erased at
+// once, then WM_SIZE when its size changed.
+void ClientResized(HWND hwnd, SIZE before);
+
 // ------------------------------------------------------------ message.cpp
 
 // Queues a posted message (PostMessageA, WM_COMMAND from a menu), and the
@@ -272,6 +277,15 @@ int MillisecondsToNextTimer();
 bool TakeDueTimer(HWND filter, MSG& msg, bool remove);
 // Forgets the timers of a destroyed window.
 void KillTimersOf(HWND hwnd);
+
+// ----------------------------------------------------------- scrollbar.cpp
+
+// A left button pressed or released, or the pointer moved, at a point of
+// the top-level window's client coordinates: true when the window's scroll
+// bar takes it (the point is on a bar, or the bar is being dragged), which
+// then sends WM_VSCROLL or WM_HSCROLL as the user's part asks.
+bool ScrollBarButton(HWND top, bool down, POINT at);
+bool ScrollBarPointer(HWND top, POINT at);
 
 // ------------------------------------------------------------------ rectangles
 

@@ -83,11 +83,18 @@ int MenuBar(const Window& window)
     return window.menu != nullptr ? kMenuBarHeight : 0;
 }
 
+// What the scroll bars take beside the client area.
+SIZE ScrollBarsOf(const Window& window)
+{
+    return {(window.style & WS_VSCROLL) ? kScrollBarSize : 0, (window.style & WS_HSCROLL) ? kScrollBarSize : 0};
+}
+
 // The frame around a client area of that size.
 void SetFrameFor(Window& window, SIZE client)
 {
-    window.width = Bounded(client.cx + 2 * kFrameSide);
-    window.height = Bounded(client.cy + kFrameTop + kFrameSide + MenuBar(window));
+    SIZE bars = ScrollBarsOf(window);
+    window.width = Bounded(client.cx + 2 * kFrameSide + bars.cx);
+    window.height = Bounded(client.cy + kFrameTop + kFrameSide + MenuBar(window) + bars.cy);
 }
 
 LPARAM PointParam(int x, int y)
@@ -417,13 +424,14 @@ std::uintptr_t NewHandle()
 
 SIZE ClientSize(const Window& window)
 {
+    SIZE bars = ScrollBarsOf(window);
     if (window.parent != nullptr) {
         LONG edge = (window.style & WS_BORDER) ? 1 : 0;
-        return {std::max<LONG>(0, window.width - 2 * edge), std::max<LONG>(0, window.height - 2 * edge)};
+        return {std::max<LONG>(0, window.width - 2 * edge - bars.cx), std::max<LONG>(0, window.height - 2 * edge - bars.cy)};
     }
     if (window.placement == Placement::Minimized) return {0, 0};
-    LONG width = window.width - 2 * kFrameSide;
-    LONG height = window.height - kFrameTop - kFrameSide - MenuBar(window);
+    LONG width = window.width - 2 * kFrameSide - bars.cx;
+    LONG height = window.height - kFrameTop - kFrameSide - MenuBar(window) - bars.cy;
     return {std::max<LONG>(0, width), std::max<LONG>(0, height)};
 }
 
@@ -547,6 +555,19 @@ LRESULT Deliver(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     WNDPROC proc = window->proc;  // the window may be gone when proc returns
     Trace("WndProc").handle("hwnd", hwnd).number("uMsg", uMsg).params(uMsg, wParam, lParam);
     return proc(hwnd, uMsg, wParam, lParam);
+}
+
+void ClientResized(HWND hwnd, SIZE before)
+{
+    Window* window = EditWindow(hwnd);
+    SIZE after = ClientSize(*window);
+    ResizeImage(*window, after);
+    window->update.clear();  // all of it, within the new size
+    AddToUpdate(*window, {0, 0, after.cx, after.cy}, true);
+    EraseNow(hwnd);
+    window = EditWindow(hwnd);
+    if (window == nullptr || (after.cx == before.cx && after.cy == before.cy)) return;
+    SendSize(*window, window->placement == Placement::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
 }
 
 void UserMoved(HWND hwnd, POINT origin)

@@ -1,0 +1,400 @@
+// Scroll bars: the bars of a window with WS_VSCROLL or WS_HSCROLL, beside
+// its client area (their range, page, position and disabled arrows are the
+// window's `bars`; whether one shows is its style bit, as on Windows), what
+// SetScrollInfo and the other functions of the area do with them, and what
+// the user does on them: the layer hit-tests the points the backend reports
+// beyond the client area and sends WM_VSCROLL or WM_HSCROLL as Windows'
+// own tracking does. The program moves the position itself.
+#include "layer.h"
+#include "trace.h"
+
+#include <algorithm>
+
+namespace win32 {
+
+namespace {
+
+// The smallest thumb of a proportional bar.
+const int kMinThumb = 8;
+
+enum class Part { LineUp, LineDown, PageUp, PageDown, Thumb };
+
+// The user's press on a bar, until its release.
+struct Tracking {
+    HWND hwnd = nullptr;
+    int bar = SB_VERT;
+    Part part = Part::LineUp;
+    int grab = 0;      // a thumb's drag: the pointer's place within the thumb
+    int trackPos = 0;  // where the dragged thumb is, in the bar's units
+};
+Tracking tracking;
+
+DWORD StyleBit(int bar)
+{
+    return bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
+}
+
+bool Shows(const Window& window, int bar)
+{
+    return (window.style & StyleBit(bar)) != 0;
+}
+
+// The largest position: nMax - max(nPage - 1, 0).
+long long LastPos(const ScrollBar& bar)
+{
+    return static_cast<long long>(bar.max) - std::max<long long>(static_cast<long long>(bar.page) - 1, 0);
+}
+
+// Whether the range is more than a page: the bar has something to scroll.
+bool Needed(const ScrollBar& bar)
+{
+    return bar.min < LastPos(bar);
+}
+
+// The documented clamping: nPage within 0 to nMax - nMin + 1, nPos within
+// nMin to nMax - max(nPage - 1, 0).
+void Clamp(ScrollBar& bar)
+{
+    long long range = static_cast<long long>(bar.max) - bar.min + 1;
+    bar.page = static_cast<UINT>(std::min<long long>(bar.page, range));
+    bar.pos = static_cast<int>(std::clamp<long long>(bar.pos, bar.min, std::max<long long>(bar.min, LastPos(bar))));
+}
+
+// The bar of a window, for SB_HORZ and SB_VERT; null otherwise.
+ScrollBar* BarOf(HWND hwnd, int nBar)
+{
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr || (nBar != SB_HORZ && nBar != SB_VERT)) return nullptr;
+    return &window->bars[nBar];
+}
+
+// A bar shown or hidden: the client area changes, as WM_SIZE tells.
+void ShowBar(HWND hwnd, int bar, bool show)
+{
+    Window* window = EditWindow(hwnd);
+    if (Shows(*window, bar) == show) return;
+    SIZE before = ClientSize(*window);
+    window->style = show ? window->style | StyleBit(bar) : window->style & ~StyleBit(bar);
+    TheBackend().showScrollBars(*window);
+    ClientResized(hwnd, before);
+}
+
+void Redraw(HWND hwnd)
+{
+    if (const Window* window = FindWindow(hwnd)) TheBackend().showScrollBars(*window);
+}
+
+// SetScrollInfo without its trace: the values of the mask, clamped; a bar
+// whose range or page changed shows when it has something to scroll (not
+// for a change of the page alone, as under Wine) and is hidden otherwise,
+// or only disabled with SIF_DISABLENOSCROLL. Returns the position.
+int SetInfo(HWND hwnd, int nBar, const SCROLLINFO& info)
+{
+    ScrollBar& bar = *BarOf(hwnd, nBar);
+    if (info.fMask & SIF_RANGE) {
+        bar.min = info.nMin;
+        bar.max = std::max(info.nMin, info.nMax);
+    }
+    if (info.fMask & SIF_PAGE) bar.page = info.nPage;
+    if (info.fMask & SIF_POS) bar.pos = info.nPos;
+    Clamp(bar);
+    int pos = bar.pos;
+    if ((info.fMask & (SIF_RANGE | SIF_PAGE | SIF_DISABLENOSCROLL)) == 0) {
+        Redraw(hwnd);
+    } else if (!Needed(bar) && (info.fMask & SIF_DISABLENOSCROLL)) {
+        bar.disabled = ESB_DISABLE_BOTH;  // kept instead of hidden; a hidden one stays so
+        Redraw(hwnd);
+    } else if (!Needed(bar)) {
+        ShowBar(hwnd, nBar, false);
+    } else if ((info.fMask & ~SIF_DISABLENOSCROLL) != SIF_PAGE) {
+        bar.disabled = ESB_ENABLE_BOTH;
+        ShowBar(hwnd, nBar, true);
+        Redraw(hwnd);
+    } else {
+        Redraw(hwnd);
+    }
+    return pos;
+}
+
+bool ValidInfo(const SCROLLINFO* info)
+{
+    return info != nullptr && info->cbSize == sizeof(SCROLLINFO);
+}
+
+// --------------------------------------------------------------- geometry
+
+// The bar's length along its direction, and where a point lies along it.
+int Length(const Window& window, int bar)
+{
+    RECT area = ScrollBarArea(window, bar);
+    return bar == SB_VERT ? area.bottom - area.top : area.right - area.left;
+}
+
+int Along(int bar, POINT at, const RECT& area)
+{
+    return bar == SB_VERT ? at.y - area.top : at.x - area.left;
+}
+
+// The thumb's start and end along the bar; equal when it has none.
+std::pair<int, int> ThumbSpan(const Window& window, int bar)
+{
+    const ScrollBar& b = window.bars[bar];
+    int track = Length(window, bar) - 2 * kScrollBarSize;
+    if (track <= 0 || !Needed(b) || b.disabled == ESB_DISABLE_BOTH) return {0, 0};
+    long long range = static_cast<long long>(b.max) - b.min + 1;
+    int thumb = b.page == 0 ? kScrollBarSize
+                            : static_cast<int>(std::max<long long>(kMinThumb, track * static_cast<long long>(b.page) / range));
+    if (thumb > track) return {0, 0};
+    long long travel = track - thumb, steps = LastPos(b) - b.min;
+    int pos = tracking.hwnd == window.handle && tracking.bar == bar && tracking.part == Part::Thumb ? tracking.trackPos : b.pos;
+    int start = kScrollBarSize + static_cast<int>(travel * (pos - b.min) / steps);
+    return {start, start + thumb};
+}
+
+// The position a thumb whose start is at `start` along the bar stands for.
+int PosAt(const Window& window, int bar, int start)
+{
+    const ScrollBar& b = window.bars[bar];
+    auto [from, to] = ThumbSpan(window, bar);
+    long long travel = Length(window, bar) - 2 * kScrollBarSize - (to - from);
+    long long steps = LastPos(b) - b.min;
+    long long offset = std::clamp<long long>(start - kScrollBarSize, 0, travel);
+    return static_cast<int>(b.min + (travel > 0 ? (offset * steps + travel / 2) / travel : 0));
+}
+
+// ---------------------------------------------------------------- the user
+
+void SendScroll(HWND hwnd, int bar, WORD code, int pos)
+{
+    Deliver(hwnd, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, static_cast<WORD>(pos)), 0);
+}
+
+WORD CodeOf(Part part)
+{
+    switch (part) {
+    case Part::LineUp: return SB_LINEUP;
+    case Part::LineDown: return SB_LINEDOWN;
+    case Part::PageUp: return SB_PAGEUP;
+    case Part::PageDown: return SB_PAGEDOWN;
+    case Part::Thumb: break;
+    }
+    return SB_THUMBTRACK;
+}
+
+// The bar under a point of the window's client coordinates, and its part.
+bool HitTest(const Window& window, POINT at, int& bar, Part& part, int& along)
+{
+    for (int b : {SB_VERT, SB_HORZ}) {
+        RECT area = ScrollBarArea(window, b);
+        if (at.x < area.left || at.x >= area.right || at.y < area.top || at.y >= area.bottom) continue;
+        bar = b;
+        along = Along(b, at, area);
+        auto [from, to] = ThumbSpan(window, b);
+        int length = Length(window, b);
+        part = along < kScrollBarSize             ? Part::LineUp
+               : along >= length - kScrollBarSize ? Part::LineDown
+               : from == to                       ? Part::PageDown
+               : along < from                     ? Part::PageUp
+               : along < to                       ? Part::Thumb
+                                                  : Part::PageDown;
+        return true;
+    }
+    return false;
+}
+
+// A press: an arrow or the track scrolls once, the thumb starts its drag.
+void Press(HWND hwnd, int bar, Part part, int along)
+{
+    const Window& window = *FindWindow(hwnd);
+    auto [from, to] = ThumbSpan(window, bar);
+    bool page = part == Part::PageUp || part == Part::PageDown;
+    if (window.bars[bar].disabled == ESB_DISABLE_BOTH || (page && from == to)) return;
+    tracking = {hwnd, bar, part, along - from, window.bars[bar].pos};
+    SendScroll(hwnd, bar, CodeOf(part), part == Part::Thumb ? tracking.trackPos : 0);
+}
+
+// The dragged thumb follows the pointer: SB_THUMBTRACK when its position changes.
+void Drag(POINT at)
+{
+    const Window* window = FindWindow(tracking.hwnd);
+    if (window == nullptr || tracking.part != Part::Thumb) return;
+    int along = Along(tracking.bar, at, ScrollBarArea(*window, tracking.bar));
+    int pos = PosAt(*window, tracking.bar, along - tracking.grab);
+    if (pos == tracking.trackPos) return;
+    tracking.trackPos = pos;
+    Redraw(tracking.hwnd);
+    SendScroll(tracking.hwnd, tracking.bar, SB_THUMBTRACK, pos);
+}
+
+// The release: SB_THUMBPOSITION after a drag, then SB_ENDSCROLL.
+void Release(POINT at)
+{
+    Drag(at);
+    Tracking ended = tracking;
+    tracking = {};
+    if (ended.part == Part::Thumb) SendScroll(ended.hwnd, ended.bar, SB_THUMBPOSITION, ended.trackPos);
+    Redraw(ended.hwnd);
+    SendScroll(ended.hwnd, ended.bar, SB_ENDSCROLL, 0);
+}
+
+}  // namespace
+
+RECT ScrollBarArea(const Window& window, int bar)
+{
+    SIZE client = ClientSize(window);
+    if (!Shows(window, bar) || client.cx <= 0 || client.cy <= 0) return {0, 0, 0, 0};
+    if (bar == SB_VERT) return {client.cx, 0, client.cx + kScrollBarSize, client.cy};
+    return {0, client.cy, client.cx, client.cy + kScrollBarSize};
+}
+
+RECT ScrollThumbArea(const Window& window, int bar)
+{
+    RECT area = ScrollBarArea(window, bar);
+    auto [from, to] = ThumbSpan(window, bar);
+    if (from == to) return {0, 0, 0, 0};
+    if (bar == SB_VERT) return {area.left, area.top + from, area.right, area.top + to};
+    return {area.left + from, area.top, area.left + to, area.bottom};
+}
+
+bool ScrollBarButton(HWND top, bool down, POINT at)
+{
+    if (!down) {
+        if (tracking.hwnd == nullptr) return false;
+        Release(at);
+        return true;
+    }
+    const Window* window = FindWindow(top);
+    int bar = SB_VERT, along = 0;
+    Part part = Part::LineUp;
+    if (window == nullptr || !HitTest(*window, at, bar, part, along)) return false;
+    Press(top, bar, part, along);
+    return true;
+}
+
+bool ScrollBarPointer(HWND top, POINT at)
+{
+    if (tracking.hwnd != nullptr) {
+        Drag(at);
+        return true;
+    }
+    const Window* window = FindWindow(top);
+    int bar = SB_VERT, along = 0;
+    Part part = Part::LineUp;
+    return window != nullptr && HitTest(*window, at, bar, part, along);
+}
+
+}  // namespace win32
+
+using namespace win32;
+
+// SetScrollInfo: sets the range, page and position of the mask (clamped as
+// documented); a bar with nothing to scroll is hidden, or disabled with
+// SIF_DISABLENOSCROLL. Returns the position; 0 for a bad call.
+int WINAPI SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw)
+{
+    Trace trace("SetScrollInfo");
+    trace.handle("hwnd", hwnd).number("nBar", nBar).pointer("lpsi", lpsi).number("redraw", redraw);
+    if (BarOf(hwnd, nBar) == nullptr || !ValidInfo(lpsi)) return trace.returns(0);
+    int pos = SetInfo(hwnd, nBar, *lpsi);
+    return trace.returns(pos);
+}
+
+// GetScrollInfo: the values of the mask; nTrackPos is where the user drags
+// the thumb (the position when nobody does). FALSE for a bad call or a mask
+// that asks for nothing.
+BOOL WINAPI GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi)
+{
+    Trace trace("GetScrollInfo");
+    trace.handle("hwnd", hwnd).number("nBar", nBar).pointer("lpsi", lpsi);
+    const ScrollBar* bar = BarOf(hwnd, nBar);
+    if (bar == nullptr || !ValidInfo(lpsi) || (lpsi->fMask & SIF_ALL) == 0) return trace.returns(FALSE);
+    if (lpsi->fMask & SIF_RANGE) {
+        lpsi->nMin = bar->min;
+        lpsi->nMax = bar->max;
+    }
+    if (lpsi->fMask & SIF_PAGE) lpsi->nPage = bar->page;
+    if (lpsi->fMask & SIF_POS) lpsi->nPos = bar->pos;
+    bool dragged = tracking.hwnd == hwnd && tracking.bar == nBar && tracking.part == Part::Thumb;
+    if (lpsi->fMask & SIF_TRACKPOS) lpsi->nTrackPos = dragged ? tracking.trackPos : bar->pos;
+    return trace.returns(TRUE);
+}
+
+// SetScrollPos: sets the position (clamped); returns the previous one, 0 for a bad call.
+int WINAPI SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw)
+{
+    Trace trace("SetScrollPos");
+    trace.handle("hWnd", hWnd).number("nBar", nBar).number("nPos", nPos).number("bRedraw", bRedraw);
+    ScrollBar* bar = BarOf(hWnd, nBar);
+    if (bar == nullptr) return trace.returns(0);
+    int previous = bar->pos;
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, nPos, 0};
+    SetInfo(hWnd, nBar, info);
+    return trace.returns(previous);
+}
+
+// GetScrollPos: the position; 0 for a bad call.
+int WINAPI GetScrollPos(HWND hWnd, int nBar)
+{
+    Trace trace("GetScrollPos");
+    trace.handle("hWnd", hWnd).number("nBar", nBar);
+    const ScrollBar* bar = BarOf(hWnd, nBar);
+    return trace.returns(bar != nullptr ? bar->pos : 0);
+}
+
+// SetScrollRange: sets the range as SetScrollInfo's SIF_RANGE does (equal
+// bounds hide the bar); FALSE for a bad call or a range wider than MAXLONG.
+BOOL WINAPI SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
+{
+    Trace trace("SetScrollRange");
+    trace.handle("hWnd", hWnd).number("nBar", nBar).number("nMinPos", nMinPos).number("nMaxPos", nMaxPos).number("bRedraw", bRedraw);
+    if (BarOf(hWnd, nBar) == nullptr || static_cast<long long>(nMaxPos) - nMinPos > 0x7FFFFFFF) return trace.returns(FALSE);
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE, nMinPos, nMaxPos, 0, 0, 0};
+    SetInfo(hWnd, nBar, info);
+    return trace.returns(TRUE);
+}
+
+// GetScrollRange: the range; FALSE for a bad call.
+BOOL WINAPI GetScrollRange(HWND hWnd, int nBar, LPINT lpMinPos, LPINT lpMaxPos)
+{
+    Trace trace("GetScrollRange");
+    trace.handle("hWnd", hWnd).number("nBar", nBar);
+    const ScrollBar* bar = BarOf(hWnd, nBar);
+    if (bar == nullptr || lpMinPos == nullptr || lpMaxPos == nullptr) return trace.returns(FALSE);
+    *lpMinPos = bar->min;
+    *lpMaxPos = bar->max;
+    return trace.returns(TRUE);
+}
+
+// ShowScrollBar: shows or hides the window's bar (SB_HORZ, SB_VERT or
+// SB_BOTH), its client area changing with it; FALSE for a bad call.
+BOOL WINAPI ShowScrollBar(HWND hWnd, int wBar, BOOL bShow)
+{
+    Trace trace("ShowScrollBar");
+    trace.handle("hWnd", hWnd).number("wBar", wBar).number("bShow", bShow);
+    if (FindWindow(hWnd) == nullptr || (wBar != SB_HORZ && wBar != SB_VERT && wBar != SB_BOTH)) return trace.returns(FALSE);
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        if (wBar == bar || wBar == SB_BOTH) ShowBar(hWnd, bar, bShow != FALSE);
+    }
+    return trace.returns(TRUE);
+}
+
+// EnableScrollBar: enables or disables the arrows (ESB_) of the window's
+// bar (SB_HORZ, SB_VERT or SB_BOTH); FALSE when they already were so, or
+// for a bad call.
+BOOL WINAPI EnableScrollBar(HWND hWnd, UINT wSBflags, UINT wArrows)
+{
+    Trace trace("EnableScrollBar");
+    trace.handle("hWnd", hWnd).number("wSBflags", wSBflags).number("wArrows", wArrows);
+    if (FindWindow(hWnd) == nullptr || wSBflags > SB_BOTH || wSBflags == SB_CTL || wArrows > ESB_DISABLE_BOTH) {
+        return trace.returns(FALSE);
+    }
+    BOOL changed = FALSE;
+    for (int b : {SB_HORZ, SB_VERT}) {
+        ScrollBar& bar = *BarOf(hWnd, b);
+        if ((static_cast<int>(wSBflags) != b && wSBflags != SB_BOTH) || bar.disabled == wArrows) continue;
+        bar.disabled = wArrows;
+        changed = TRUE;
+    }
+    Redraw(hWnd);
+    return trace.returns(changed);
+}
