@@ -171,6 +171,15 @@ const int kScrollBarSize = 17;
 // (empty when the bar has none: disabled, or too short).
 RECT ScrollBarArea(const Window& window, int bar);
 RECT ScrollThumbArea(const Window& window, int bar);
+// What the shown bars add to the client area's width and height (window.cpp).
+SIZE ScrollBarsOf(const Window& window);
+// The bars as the layer draws them: rectangles of a colour in the client
+// coordinates, in drawing order, for both backends to show the same.
+struct Patch {
+    RECT area;
+    COLORREF colour;
+};
+std::vector<Patch> ScrollBarPicture(const Window& window);
 
 // The client area's size and its upper-left corner on the screen.
 SIZE ClientSize(const Window& window);

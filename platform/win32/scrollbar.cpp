@@ -256,6 +256,60 @@ RECT ScrollThumbArea(const Window& window, int bar)
     return {area.left + from, area.top, area.left + to, area.bottom};
 }
 
+namespace {
+
+// A raised box: the face with a shadow line along its inside edges.
+void AddBox(std::vector<Patch>& picture, const RECT& r)
+{
+    COLORREF shadow = SystemColor(COLOR_BTNSHADOW);
+    picture.push_back({r, shadow});
+    picture.push_back({{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, SystemColor(COLOR_BTNFACE)});
+}
+
+// An arrow's box and its triangle pointing up, down, left or right (dx, dy).
+void AddArrow(std::vector<Patch>& picture, const RECT& r, int dx, int dy, bool enabled)
+{
+    AddBox(picture, r);
+    COLORREF ink = SystemColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    LONG cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    for (int row = 0; row < 4; row++) {
+        LONG half = 3 - row;  // the base 7 wide, the tip 1
+        LONG at = (dx + dy > 0 ? row - 2 : 1 - row);
+        if (dx == 0) {
+            picture.push_back({{cx - half, cy + at, cx + half + 1, cy + at + 1}, ink});
+        } else {
+            picture.push_back({{cx + at, cy - half, cx + at + 1, cy + half + 1}, ink});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Patch> ScrollBarPicture(const Window& window)
+{
+    std::vector<Patch> picture;
+    for (int b : {SB_VERT, SB_HORZ}) {
+        RECT area = ScrollBarArea(window, b);
+        if (IsEmpty(area)) continue;
+        picture.push_back({area, SystemColor(COLOR_SCROLLBAR)});
+        const ScrollBar& bar = window.bars[b];
+        bool vertical = b == SB_VERT;
+        RECT first = vertical ? RECT{area.left, area.top, area.right, area.top + kScrollBarSize}
+                              : RECT{area.left, area.top, area.left + kScrollBarSize, area.bottom};
+        RECT last = vertical ? RECT{area.left, area.bottom - kScrollBarSize, area.right, area.bottom}
+                             : RECT{area.right - kScrollBarSize, area.top, area.right, area.bottom};
+        AddArrow(picture, first, vertical ? 0 : -1, vertical ? -1 : 0, (bar.disabled & ESB_DISABLE_LTUP) == 0);
+        AddArrow(picture, last, vertical ? 0 : 1, vertical ? 1 : 0, (bar.disabled & ESB_DISABLE_RTDN) == 0);
+        RECT thumb = ScrollThumbArea(window, b);
+        if (!IsEmpty(thumb)) AddBox(picture, thumb);
+    }
+    RECT vertical = ScrollBarArea(window, SB_VERT), horizontal = ScrollBarArea(window, SB_HORZ);
+    if (!IsEmpty(vertical) && !IsEmpty(horizontal)) {
+        picture.push_back({{vertical.left, horizontal.top, vertical.right, horizontal.bottom}, SystemColor(COLOR_BTNFACE)});
+    }
+    return picture;
+}
+
 bool ScrollBarButton(HWND top, bool down, POINT at)
 {
     if (!down) {

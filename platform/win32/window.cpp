@@ -83,12 +83,6 @@ int MenuBar(const Window& window)
     return window.menu != nullptr ? kMenuBarHeight : 0;
 }
 
-// What the scroll bars take beside the client area.
-SIZE ScrollBarsOf(const Window& window)
-{
-    return {(window.style & WS_VSCROLL) ? kScrollBarSize : 0, (window.style & WS_HSCROLL) ? kScrollBarSize : 0};
-}
-
 // The frame around a client area of that size.
 void SetFrameFor(Window& window, SIZE client)
 {
@@ -420,6 +414,11 @@ BOOL MovePoint(HWND hwnd, LPPOINT point, int sign)
 std::uintptr_t NewHandle()
 {
     return ++lastHandle;
+}
+
+SIZE ScrollBarsOf(const Window& window)
+{
+    return {(window.style & WS_VSCROLL) ? kScrollBarSize : 0, (window.style & WS_HSCROLL) ? kScrollBarSize : 0};
 }
 
 SIZE ClientSize(const Window& window)

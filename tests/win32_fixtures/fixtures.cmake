@@ -11,7 +11,7 @@ set(WIN32_HEADLESS_FIXTURES paint_regions size_states gdi_shapes text_layout key
   menu_states box_answers paint_heavy control_form note_pad number_field careless_calls careless_form move_sizes
   system_colours far_shapes control_geometry radio_tab child_windows edit_subclass
   border_frames focus_moves disabled_window window_longs child_border system_keys box_endings box_timer control_keys
-  accelerator_keys resource_script)
+  accelerator_keys resource_script text_scroll)
 set(WIN32_DESKTOP_FIXTURES ${WIN32_HEADLESS_FIXTURES})
 # Built on the layer: those of either list.
 set(WIN32_LAYER_FIXTURES ${WIN32_HEADLESS_FIXTURES} ${WIN32_DESKTOP_FIXTURES})

@@ -73,6 +73,7 @@ public:
     DWORD milliseconds() override;
     void sleep(DWORD milliseconds) override;
     ShellDialogue& shellDialogue() override { return shellDialogue_; }
+    void showScrollBars(const Window& window) override;
 
     // What the user did, reported to the layer; each wakes waitForUser.
     static void Send(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);

@@ -12,7 +12,7 @@
 //   size W H        the client area resized to W x H (at most the screen, 1280 x 1024)
 //   minimize, restore, maximize   the buttons of the title bar
 //   wait MS         MS milliseconds pass on the program's clock
-//   screenshot FILE the client area saved as a PNG file
+//   screenshot FILE the client area (with its scroll bars) saved as a PNG file
 //   menu ID         the user chooses the menu item ID (nothing for a grayed or
 //                   disabled item; an ID in no menu is posted all the same)
 //   click ID        a click in the middle of the control ID of the window
