@@ -95,6 +95,21 @@ TEST(Spy, NamesTheNotificationsOfControls)
                         run.err));
 }
 
+// A scroll bar's requests by their SB_ names, with the thumb's position (the
+// text is a test fixture: its bar at x 400 to 417, 208 pixels high).
+TEST(Spy, NamesTheRequestsOfScrollBars)
+{
+    Sandbox box;
+    RunResult run = Spy(box, "text_scroll", "ldown 408 200\nlup 408 200\nldown 408 28\nmouse 408 200 left\nlup 408 200\n");
+    EXPECT_EQ(0, run.status);
+    EXPECT_TRUE(InOrder({"WM_VSCROLL  SB_LINEDOWN (une ligne vers le bas)", "WM_VSCROLL  SB_ENDSCROLL (fin du défilement)",
+                         "WM_VSCROLL  SB_THUMBTRACK (curseur tiré) position=1",
+                         "WM_VSCROLL  SB_THUMBTRACK (curseur tiré) position=87",
+                         "WM_VSCROLL  SB_THUMBPOSITION (curseur lâché) position=87",
+                         "WM_VSCROLL  SB_ENDSCROLL (fin du défilement)"},
+                        run.err));
+}
+
 TEST(Spy, MenuCommandsAndTheirBoxes)
 {
     Sandbox box;
