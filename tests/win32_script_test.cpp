@@ -39,6 +39,12 @@ const ScriptCase kBadScripts[] = {
     {"an answer that is no button", "answer quit\n", ":1:"},
     {"a click without its control", "click\n", ":1:"},
     {"a focus on no number", "focus OK\n", ":1:"},
+    {"a scroll without its part", "scroll vert\n", ":1:"},
+    {"a scroll of no bar", "scroll diagonal line-up\n", ":1:"},
+    {"a scroll of an unknown part", "scroll vert line-sideways\n", ":1:"},
+    {"a thumb without its position", "scroll horz thumb\n", ":1:"},
+    {"a thumb at no number", "scroll vert thumb top\n", ":1:"},
+    {"a line with a position", "scroll vert line-up 3\n", ":1:"},
     // A NUL byte must not cut a line short and glue the next one on.
     {"a NUL byte in a comment", std::string("# x\0\nclose\n", 11), ":1:"},
     {"a NUL byte after an action", std::string("move 1 2\nclose\0 menu 3\n", 23), ":2:"},
@@ -101,6 +107,28 @@ TEST(Script, ALongCommentIsOneLine)
     WindowRun run = RunScript("mouse_coords", "# " + std::string(3000, 'x') + "\nrdown 1 1\nmenu x\n");
     EXPECT_EQ(2, run.result.status);
     EXPECT_NE(std::string::npos, run.result.err.find("script.txt:3:")) << run.result.err;
+}
+
+// `scroll` clicks the parts of the window's bar and drags its thumb (the
+// text is a test fixture, which journals the position it sets); a bar the
+// window does not have takes nothing.
+TEST(Script, ScrollActsOnThePartsOfTheWindowsBar)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "text_scroll",
+                              "scroll vert line-down\nscroll vert page-down\nscroll vert thumb 50\nscroll vert page-up\n"
+                              "scroll vert line-up\nscroll horz line-down\nscroll vert thumb 1000\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    std::string journal = box.read("journal.txt");
+    size_t at = journal.find("ready");
+    for (const char* line : {"WM_VSCROLL SB_LINEDOWN", "SetScrollInfo -> 1;", "WM_VSCROLL SB_PAGEDOWN", "SetScrollInfo -> 14;",
+                             "WM_VSCROLL SB_THUMBTRACK at 50", "SetScrollInfo -> 50;", "WM_VSCROLL SB_THUMBPOSITION at 50",
+                             "WM_VSCROLL SB_PAGEUP", "SetScrollInfo -> 37;", "WM_VSCROLL SB_LINEUP", "SetScrollInfo -> 36;",
+                             "WM_VSCROLL SB_THUMBTRACK at 87", "SetScrollInfo -> 87;"}) {
+        at = at == std::string::npos ? at : journal.find(line, at);
+        EXPECT_NE(std::string::npos, at) << "missing, or out of order: " << line << "\nin:\n" << journal;
+    }
+    EXPECT_EQ(std::string::npos, journal.find("HSCROLL"));
 }
 
 }  // namespace

@@ -171,6 +171,12 @@ const int kScrollBarSize = 17;
 // (empty when the bar has none: disabled, or too short).
 RECT ScrollBarArea(const Window& window, int bar);
 RECT ScrollThumbArea(const Window& window, int bar);
+// The parts of a bar a user points at (a horizontal bar's "up" is its
+// left), and the point of the client coordinates where a user does: for the
+// thumb, where its middle is when it stands for `pos`. Null for a bar that
+// does not show or a part it has not (a track too short for its thumb).
+enum class ScrollPart { LineUp, LineDown, PageUp, PageDown, Thumb };
+std::optional<POINT> ScrollBarPoint(const Window& window, int bar, ScrollPart part, int pos);
 // What the shown bars add to the client area's width and height (window.cpp).
 SIZE ScrollBarsOf(const Window& window);
 // The bars as the layer draws them: rectangles of a colour in the client

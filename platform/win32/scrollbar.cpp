@@ -17,7 +17,7 @@ namespace {
 // The smallest thumb of a proportional bar.
 const int kMinThumb = 8;
 
-enum class Part { LineUp, LineDown, PageUp, PageDown, Thumb };
+using Part = ScrollPart;
 
 // The user's press on a bar, until its release.
 struct Tracking {
@@ -308,6 +308,33 @@ std::vector<Patch> ScrollBarPicture(const Window& window)
         picture.push_back({{vertical.left, horizontal.top, vertical.right, horizontal.bottom}, SystemColor(COLOR_BTNFACE)});
     }
     return picture;
+}
+
+std::optional<POINT> ScrollBarPoint(const Window& window, int bar, ScrollPart part, int pos)
+{
+    RECT area = ScrollBarArea(window, bar);
+    if (IsEmpty(area)) return std::nullopt;
+    auto [from, to] = ThumbSpan(window, bar);
+    int length = Length(window, bar), along = 0;
+    const ScrollBar& b = window.bars[bar];
+    long long travel = length - 2 * kScrollBarSize - (to - from), steps = LastPos(b) - b.min;
+    switch (part) {
+    case Part::LineUp: along = kScrollBarSize / 2; break;
+    case Part::LineDown: along = length - kScrollBarSize / 2; break;
+    case Part::PageUp: along = (kScrollBarSize + from) / 2; break;
+    case Part::PageDown: along = (to + length - kScrollBarSize) / 2; break;
+    case Part::Thumb: {
+        long long clamped = std::clamp<long long>(pos, b.min, std::max<long long>(b.min, LastPos(b)));
+        along = kScrollBarSize + static_cast<int>(steps > 0 ? travel * (clamped - b.min) / steps : 0) + (to - from) / 2;
+        break;
+    }
+    }
+    bool page = part == Part::PageUp || part == Part::PageDown;
+    if ((page || part == Part::Thumb) && from == to) return std::nullopt;
+    if (part == Part::PageUp && from <= kScrollBarSize) return std::nullopt;            // the thumb at the top
+    if (part == Part::PageDown && to >= length - kScrollBarSize) return std::nullopt;  // or at the bottom
+    if (bar == SB_VERT) return POINT{(area.left + area.right) / 2, area.top + along};
+    return POINT{area.left + along, (area.top + area.bottom) / 2};
 }
 
 bool ScrollBarButton(HWND top, bool down, POINT at)

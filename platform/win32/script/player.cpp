@@ -18,6 +18,11 @@
 //   click ID        a click in the middle of the control ID of the window
 //   focus ID        the control ID takes the keyboard, as a click into it gives it
 //   close           the close box (WM_CLOSE)
+//   scroll vert|horz line-up|line-down|page-up|page-down
+//                   a click on that part of the window's vertical or
+//                   horizontal scroll bar (up: left for a horizontal one)
+//   scroll vert|horz thumb POS  the bar's thumb dragged to where it stands
+//                   for POS, as close as its pixels allow
 //   answer N        the next message box, or the shell's question, is closed
 //                   with button N (6 Oui, 7 Non for the question)
 //   answer escape   the next message box gets the Escape key; `key` lines
@@ -389,6 +394,7 @@ private:
         if (v == "menu" && chooses(window, static_cast<UINT>(a.x))) PostFromUser(window, WM_COMMAND, static_cast<WPARAM>(a.x), 0);
         if (v == "close") SendFromUser(window, WM_CLOSE, 0, 0);
         if (v == "click") click(window, a.x);
+        if (v == "scroll") scroll(window, a);
         if (v == "focus") focus(window, a.x);
     }
 
@@ -401,6 +407,28 @@ private:
     }
 
     // A press and a release of the left button over the middle of the control.
+    // The user's click on a part of the window's bar, or drag of its thumb.
+    void scroll(HWND window, const Action& a)
+    {
+        const Window* w = FindWindow(window);
+        int bar = a.text.rfind("vert", 0) == 0 ? SB_VERT : SB_HORZ;
+        std::string part = a.text.substr(5);
+        ScrollPart which = part == "line-up"     ? ScrollPart::LineUp
+                           : part == "line-down" ? ScrollPart::LineDown
+                           : part == "page-up"   ? ScrollPart::PageUp
+                           : part == "page-down" ? ScrollPart::PageDown
+                                                 : ScrollPart::Thumb;
+        std::optional<POINT> at = w != nullptr ? ScrollBarPoint(*w, bar, which, w->bars[bar].pos) : std::nullopt;
+        if (!at) return;
+        PointerFromUser(window, *at, held());
+        button(window, Button::Left, true, false, *at);
+        w = FindWindow(window);
+        std::optional<POINT> to = w != nullptr && which == ScrollPart::Thumb ? ScrollBarPoint(*w, bar, which, a.x) : at;
+        if (!to) return;
+        PointerFromUser(window, *to, held());
+        button(window, Button::Left, false, false, *to);
+    }
+
     void click(HWND window, int id)
     {
         const Control* c = controlOf(window, id);
