@@ -213,6 +213,12 @@ const std::vector<Fixture>& Fixtures()
           // ScrollWindowEx returns the kind of the invalidated region: a rectangle is SIMPLEREGION.
           {"lines -> NULLREGION", "lines -> SIMPLEREGION"},
           {"by a line up -> NULLREGION", "by a line up -> SIMPLEREGION"}}},
+        // The horizontal control lies at x 50 to 350, y 50 to 67, its thumb at 130 to 193 for the position 5;
+        // the vertical one at x 380 to 397, y 20 to 170.
+        {"scroll_control", "^Barres$",
+         {Click(1, 342, 58), Click(1, 250, 58), Click(1, 58, 58), Press(1, 161, 58), Release(1, 340, 58),
+          Click(1, 388, 162), Click(1, 200, 150), Strokes("Left Right Prior Next Home End"), Close()},
+         {}},
     };
     return fixtures;
 }
@@ -224,7 +230,8 @@ std::string VirtualKey(const std::string& name)
 {
     static const std::pair<const char*, const char*> named[] = {
         {"Return", "VK_RETURN"}, {"Escape", "VK_ESCAPE"}, {"BackSpace", "VK_BACK"}, {"Tab", "VK_TAB"},
-        {"Left", "VK_LEFT"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},          {"F5", "VK_F5"},
+        {"Left", "VK_LEFT"},     {"Right", "VK_RIGHT"},   {"Prior", "VK_PRIOR"},    {"Next", "VK_NEXT"},
+        {"Home", "VK_HOME"},     {"End", "VK_END"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},          {"F5", "VK_F5"},
         {"F6", "VK_F6"},         {"F7", "VK_F7"},         {"F10", "VK_F10"},        {"Delete", "VK_DELETE"},
         {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},       {"space", "VK_SPACE"},
         {"bracketleft", "VK_OEM_4"}, {"bracketright", "VK_OEM_6"}, {"backslash", "VK_OEM_5"}, {"minus", "VK_OEM_MINUS"},

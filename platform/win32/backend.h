@@ -91,6 +91,7 @@ struct ScrollBar {
     UINT page = 0;
     int pos = 0;
     UINT disabled = ESB_ENABLE_BOTH;  // the ESB_DISABLE_ arrows
+    bool made = false;                // shown or set once: GetScrollInfo reads it from then on
 };
 
 struct Window {
@@ -119,7 +120,7 @@ struct Window {
     unsigned validations;        // how many times BeginPaint or ValidateRect took from the region
     bool placed;  // shown once: what the backend reports of its place and size is news
     std::optional<Control> control;  // what the backends show of a window of a system class
-    ScrollBar bars[2];               // by SB_HORZ and SB_VERT
+    ScrollBar bars[3];               // by SB_HORZ, SB_VERT and SB_CTL (a SCROLLBAR control's own)
 };
 
 // The layer's two stock fonts, in one table that text.cpp and both
@@ -167,8 +168,9 @@ const int kScrollBarSize = 17;
 
 // The parts of a window's scroll bar (scrollbar.cpp), for the backends to
 // draw: the bar's rectangle in the client coordinates (beside the client
-// area; empty when it does not show), and its thumb's within the bar
-// (empty when the bar has none: disabled, or too short).
+// area; a SCROLLBAR control's SB_CTL bar is its client area; empty when it
+// does not show), and its thumb's within the bar (empty when the bar has
+// none: disabled, or too short).
 RECT ScrollBarArea(const Window& window, int bar);
 RECT ScrollThumbArea(const Window& window, int bar);
 // The parts of a bar a user points at (a horizontal bar's "up" is its
@@ -183,7 +185,7 @@ SIZE ScrollBarsOf(const Window& window);
 // coordinates, in drawing order, for both backends to show the same.
 struct Patch {
     RECT area;
-    COLORREF colour;
+    int colour;  // a COLOR_ index
 };
 std::vector<Patch> ScrollBarPicture(const Window& window);
 

@@ -1,10 +1,13 @@
 // Scroll bars: the bars of a window with WS_VSCROLL or WS_HSCROLL, beside
 // its client area (their range, page, position and disabled arrows are the
-// window's `bars`; whether one shows is its style bit, as on Windows), what
-// SetScrollInfo and the other functions of the area do with them, and what
-// the user does on them: the layer hit-tests the points the backend reports
-// beyond the client area and sends WM_VSCROLL or WM_HSCROLL as Windows'
-// own tracking does. The program moves the position itself.
+// window's `bars`; whether one shows is its style bit, as on Windows), and
+// the SCROLLBAR control (SB_CTL, its whole client area, which it paints
+// itself); what SetScrollInfo and the other functions of the area do with
+// them, and what the user does on them: the layer hit-tests the points the
+// backend reports beyond the client area (the control, its own mouse
+// messages) and sends WM_VSCROLL or WM_HSCROLL (to a control's parent, the
+// control in lParam) as Windows' own tracking does. The program moves the
+// position itself.
 #include "layer.h"
 #include "trace.h"
 
@@ -34,9 +37,19 @@ DWORD StyleBit(int bar)
     return bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL;
 }
 
+bool IsBarControl(const Window& window)
+{
+    return window.className == "ScrollBar";
+}
+
+bool Vertical(const Window& window, int bar)
+{
+    return bar == SB_CTL ? (window.style & SBS_VERT) != 0 : bar == SB_VERT;
+}
+
 bool Shows(const Window& window, int bar)
 {
-    return (window.style & StyleBit(bar)) != 0;
+    return bar == SB_CTL ? IsBarControl(window) : (window.style & StyleBit(bar)) != 0;
 }
 
 // The largest position: nMax - max(nPage - 1, 0).
@@ -60,18 +73,34 @@ void Clamp(ScrollBar& bar)
     bar.pos = static_cast<int>(std::clamp<long long>(bar.pos, bar.min, std::max<long long>(bar.min, LastPos(bar))));
 }
 
-// The bar of a window, for SB_HORZ and SB_VERT; null otherwise.
+// The bar of a window, for SB_HORZ and SB_VERT, and a control's own for
+// SB_CTL; null otherwise. The functions that set it make it.
 ScrollBar* BarOf(HWND hwnd, int nBar)
 {
     Window* window = EditWindow(hwnd);
-    if (window == nullptr || (nBar != SB_HORZ && nBar != SB_VERT)) return nullptr;
+    if (window == nullptr || nBar < SB_HORZ || nBar > SB_CTL || (nBar == SB_CTL && !IsBarControl(*window))) return nullptr;
     return &window->bars[nBar];
 }
 
-// A bar shown or hidden: the client area changes, as WM_SIZE tells.
+ScrollBar* MadeBar(HWND hwnd, int nBar)
+{
+    ScrollBar* bar = BarOf(hwnd, nBar);
+    if (bar != nullptr) bar->made = true;
+    return bar;
+}
+
+// A bar to read: one the window has or had (null for a window that never had it).
+const ScrollBar* KnownBar(HWND hwnd, int nBar)
+{
+    const ScrollBar* bar = BarOf(hwnd, nBar);
+    return bar != nullptr && (bar->made || Shows(*FindWindow(hwnd), nBar)) ? bar : nullptr;
+}
+
+// A window's bar shown or hidden: the client area changes, as WM_SIZE tells.
 void ShowBar(HWND hwnd, int bar, bool show)
 {
     Window* window = EditWindow(hwnd);
+    window->bars[bar].made = true;
     if (Shows(*window, bar) == show) return;
     SIZE before = ClientSize(*window);
     window->style = show ? window->style | StyleBit(bar) : window->style & ~StyleBit(bar);
@@ -79,9 +108,16 @@ void ShowBar(HWND hwnd, int bar, bool show)
     ClientResized(hwnd, before);
 }
 
+// The bar drawn again: a control paints it, the backend shows a window's.
 void Redraw(HWND hwnd)
 {
-    if (const Window* window = FindWindow(hwnd)) TheBackend().showScrollBars(*window);
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr) return;
+    if (IsBarControl(*window)) {
+        SIZE client = ClientSize(*window);
+        AddToUpdate(*window, {0, 0, client.cx, client.cy}, false);
+    }
+    TheBackend().showScrollBars(*window);
 }
 
 // SetScrollInfo without its trace: the values of the mask, clamped; a bar
@@ -105,10 +141,11 @@ int SetInfo(HWND hwnd, int nBar, const SCROLLINFO& info)
         bar.disabled = ESB_DISABLE_BOTH;  // kept instead of hidden; a hidden one stays so
         Redraw(hwnd);
     } else if (!Needed(bar)) {
-        ShowBar(hwnd, nBar, false);
+        if (nBar != SB_CTL) ShowBar(hwnd, nBar, false);  // a control stays
+        Redraw(hwnd);
     } else if ((info.fMask & ~SIF_DISABLENOSCROLL) != SIF_PAGE) {
         bar.disabled = ESB_ENABLE_BOTH;
-        ShowBar(hwnd, nBar, true);
+        if (nBar != SB_CTL) ShowBar(hwnd, nBar, true);
         Redraw(hwnd);
     } else {
         Redraw(hwnd);
@@ -127,12 +164,12 @@ bool ValidInfo(const SCROLLINFO* info)
 int Length(const Window& window, int bar)
 {
     RECT area = ScrollBarArea(window, bar);
-    return bar == SB_VERT ? area.bottom - area.top : area.right - area.left;
+    return Vertical(window, bar) ? area.bottom - area.top : area.right - area.left;
 }
 
-int Along(int bar, POINT at, const RECT& area)
+int Along(const Window& window, int bar, POINT at, const RECT& area)
 {
-    return bar == SB_VERT ? at.y - area.top : at.x - area.left;
+    return Vertical(window, bar) ? at.y - area.top : at.x - area.left;
 }
 
 // The thumb's start and end along the bar; equal when it has none.
@@ -164,9 +201,18 @@ int PosAt(const Window& window, int bar, int start)
 
 // ---------------------------------------------------------------- the user
 
+// The request, to the window of its bar, or to a control's parent naming the control.
 void SendScroll(HWND hwnd, int bar, WORD code, int pos)
 {
-    Deliver(hwnd, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, static_cast<WORD>(pos)), 0);
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr) return;
+    UINT message = Vertical(*window, bar) ? WM_VSCROLL : WM_HSCROLL;
+    WPARAM wParam = MAKEWPARAM(code, static_cast<WORD>(pos));
+    if (bar == SB_CTL) {
+        Deliver(window->parent, message, wParam, reinterpret_cast<LPARAM>(hwnd));
+    } else {
+        Deliver(hwnd, message, wParam, 0);
+    }
 }
 
 WORD CodeOf(Part part)
@@ -184,11 +230,11 @@ WORD CodeOf(Part part)
 // The bar under a point of the window's client coordinates, and its part.
 bool HitTest(const Window& window, POINT at, int& bar, Part& part, int& along)
 {
-    for (int b : {SB_VERT, SB_HORZ}) {
+    for (int b : {SB_VERT, SB_HORZ, SB_CTL}) {
         RECT area = ScrollBarArea(window, b);
         if (at.x < area.left || at.x >= area.right || at.y < area.top || at.y >= area.bottom) continue;
         bar = b;
-        along = Along(b, at, area);
+        along = Along(window, b, at, area);
         auto [from, to] = ThumbSpan(window, b);
         int length = Length(window, b);
         part = along < kScrollBarSize             ? Part::LineUp
@@ -218,7 +264,7 @@ void Drag(POINT at)
 {
     const Window* window = FindWindow(tracking.hwnd);
     if (window == nullptr || tracking.part != Part::Thumb) return;
-    int along = Along(tracking.bar, at, ScrollBarArea(*window, tracking.bar));
+    int along = Along(*window, tracking.bar, at, ScrollBarArea(*window, tracking.bar));
     int pos = PosAt(*window, tracking.bar, along - tracking.grab);
     if (pos == tracking.trackPos) return;
     tracking.trackPos = pos;
@@ -243,6 +289,7 @@ RECT ScrollBarArea(const Window& window, int bar)
 {
     SIZE client = ClientSize(window);
     if (!Shows(window, bar) || client.cx <= 0 || client.cy <= 0) return {0, 0, 0, 0};
+    if (bar == SB_CTL) return {0, 0, client.cx, client.cy};
     if (bar == SB_VERT) return {client.cx, 0, client.cx + kScrollBarSize, client.cy};
     return {0, client.cy, client.cx, client.cy + kScrollBarSize};
 }
@@ -252,7 +299,7 @@ RECT ScrollThumbArea(const Window& window, int bar)
     RECT area = ScrollBarArea(window, bar);
     auto [from, to] = ThumbSpan(window, bar);
     if (from == to) return {0, 0, 0, 0};
-    if (bar == SB_VERT) return {area.left, area.top + from, area.right, area.top + to};
+    if (Vertical(window, bar)) return {area.left, area.top + from, area.right, area.top + to};
     return {area.left + from, area.top, area.left + to, area.bottom};
 }
 
@@ -261,16 +308,15 @@ namespace {
 // A raised box: the face with a shadow line along its inside edges.
 void AddBox(std::vector<Patch>& picture, const RECT& r)
 {
-    COLORREF shadow = SystemColor(COLOR_BTNSHADOW);
-    picture.push_back({r, shadow});
-    picture.push_back({{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, SystemColor(COLOR_BTNFACE)});
+    picture.push_back({r, COLOR_BTNSHADOW});
+    picture.push_back({{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, COLOR_BTNFACE});
 }
 
 // An arrow's box and its triangle pointing up, down, left or right (dx, dy).
 void AddArrow(std::vector<Patch>& picture, const RECT& r, int dx, int dy, bool enabled)
 {
     AddBox(picture, r);
-    COLORREF ink = SystemColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    int ink = enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT;
     LONG cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
     for (int row = 0; row < 4; row++) {
         LONG half = 3 - row;  // the base 7 wide, the tip 1
@@ -283,17 +329,16 @@ void AddArrow(std::vector<Patch>& picture, const RECT& r, int dx, int dy, bool e
     }
 }
 
-}  // namespace
-
-std::vector<Patch> ScrollBarPicture(const Window& window)
+// The pictures of those bars of the window.
+std::vector<Patch> Picture(const Window& window, std::initializer_list<int> bars)
 {
     std::vector<Patch> picture;
-    for (int b : {SB_VERT, SB_HORZ}) {
+    for (int b : bars) {
         RECT area = ScrollBarArea(window, b);
         if (IsEmpty(area)) continue;
-        picture.push_back({area, SystemColor(COLOR_SCROLLBAR)});
+        picture.push_back({area, COLOR_SCROLLBAR});
         const ScrollBar& bar = window.bars[b];
-        bool vertical = b == SB_VERT;
+        bool vertical = Vertical(window, b);
         RECT first = vertical ? RECT{area.left, area.top, area.right, area.top + kScrollBarSize}
                               : RECT{area.left, area.top, area.left + kScrollBarSize, area.bottom};
         RECT last = vertical ? RECT{area.left, area.bottom - kScrollBarSize, area.right, area.bottom}
@@ -303,9 +348,47 @@ std::vector<Patch> ScrollBarPicture(const Window& window)
         RECT thumb = ScrollThumbArea(window, b);
         if (!IsEmpty(thumb)) AddBox(picture, thumb);
     }
+    return picture;
+}
+
+// The control's bar painted into its image; the update region validated.
+void PaintControl(HWND hwnd)
+{
+    Window& window = *EditWindow(hwnd);
+    for (const Patch& patch : Picture(window, {SB_CTL})) {
+        FillWithBrush(window, nullptr, patch.area, reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(patch.colour + 1)));
+    }
+    DefaultPaint(hwnd);
+}
+
+// The keys of a control with the keyboard, as Windows documents them.
+void KeyRequest(HWND hwnd, WPARAM key)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window->bars[SB_CTL].disabled == ESB_DISABLE_BOTH) return;
+    switch (key) {
+    case VK_UP: case VK_LEFT: SendScroll(hwnd, SB_CTL, SB_LINEUP, 0); break;
+    case VK_DOWN: case VK_RIGHT: SendScroll(hwnd, SB_CTL, SB_LINEDOWN, 0); break;
+    case VK_PRIOR: SendScroll(hwnd, SB_CTL, SB_PAGEUP, 0); break;
+    case VK_NEXT: SendScroll(hwnd, SB_CTL, SB_PAGEDOWN, 0); break;
+    case VK_HOME: SendScroll(hwnd, SB_CTL, SB_TOP, 0); break;
+    case VK_END: SendScroll(hwnd, SB_CTL, SB_BOTTOM, 0); break;
+    }
+}
+
+POINT PointOf(LPARAM lParam)
+{
+    return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+}  // namespace
+
+std::vector<Patch> ScrollBarPicture(const Window& window)
+{
+    std::vector<Patch> picture = Picture(window, {SB_VERT, SB_HORZ});
     RECT vertical = ScrollBarArea(window, SB_VERT), horizontal = ScrollBarArea(window, SB_HORZ);
     if (!IsEmpty(vertical) && !IsEmpty(horizontal)) {
-        picture.push_back({{vertical.left, horizontal.top, vertical.right, horizontal.bottom}, SystemColor(COLOR_BTNFACE)});
+        picture.push_back({{vertical.left, horizontal.top, vertical.right, horizontal.bottom}, COLOR_BTNFACE});
     }
     return picture;
 }
@@ -333,14 +416,14 @@ std::optional<POINT> ScrollBarPoint(const Window& window, int bar, ScrollPart pa
     if ((page || part == Part::Thumb) && from == to) return std::nullopt;
     if (part == Part::PageUp && from <= kScrollBarSize) return std::nullopt;            // the thumb at the top
     if (part == Part::PageDown && to >= length - kScrollBarSize) return std::nullopt;  // or at the bottom
-    if (bar == SB_VERT) return POINT{(area.left + area.right) / 2, area.top + along};
+    if (Vertical(window, bar)) return POINT{(area.left + area.right) / 2, area.top + along};
     return POINT{area.left + along, (area.top + area.bottom) / 2};
 }
 
 bool ScrollBarButton(HWND top, bool down, POINT at)
 {
     if (!down) {
-        if (tracking.hwnd == nullptr) return false;
+        if (tracking.hwnd != top) return false;
         Release(at);
         return true;
     }
@@ -354,7 +437,7 @@ bool ScrollBarButton(HWND top, bool down, POINT at)
 
 bool ScrollBarPointer(HWND top, POINT at)
 {
-    if (tracking.hwnd != nullptr) {
+    if (tracking.hwnd == top) {
         Drag(at);
         return true;
     }
@@ -362,6 +445,39 @@ bool ScrollBarPointer(HWND top, POINT at)
     int bar = SB_VERT, along = 0;
     Part part = Part::LineUp;
     return window != nullptr && HitTest(*window, at, bar, part, along);
+}
+
+LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr) return 0;
+    int bar = SB_CTL, along = 0;
+    Part part = Part::LineUp;
+    switch (message) {
+    case WM_CREATE:
+        window->bars[SB_CTL] = {0, 0, 0, 0, ESB_ENABLE_BOTH, true};  // a control's range is 0 to 0
+        return 0;
+    case WM_PAINT:
+        PaintControl(hwnd);
+        return 0;
+    case WM_LBUTTONDOWN:
+        if (HitTest(*window, PointOf(lParam), bar, part, along) && bar == SB_CTL) {
+            CaptureMouse(hwnd);
+            Press(hwnd, bar, part, along);
+        }
+        return 0;
+    case WM_MOUSEMOVE:
+        if (tracking.hwnd == hwnd) Drag(PointOf(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        ReleaseMouse(hwnd);
+        if (tracking.hwnd == hwnd) Release(PointOf(lParam));
+        return 0;
+    case WM_KEYDOWN:
+        KeyRequest(hwnd, wParam);
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 }  // namespace win32
@@ -376,6 +492,7 @@ int WINAPI SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw)
     Trace trace("SetScrollInfo");
     trace.handle("hwnd", hwnd).number("nBar", nBar).pointer("lpsi", lpsi).number("redraw", redraw);
     if (BarOf(hwnd, nBar) == nullptr || !ValidInfo(lpsi)) return trace.returns(0);
+    MadeBar(hwnd, nBar);
     int pos = SetInfo(hwnd, nBar, *lpsi);
     return trace.returns(pos);
 }
@@ -387,7 +504,7 @@ BOOL WINAPI GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi)
 {
     Trace trace("GetScrollInfo");
     trace.handle("hwnd", hwnd).number("nBar", nBar).pointer("lpsi", lpsi);
-    const ScrollBar* bar = BarOf(hwnd, nBar);
+    const ScrollBar* bar = KnownBar(hwnd, nBar);
     if (bar == nullptr || !ValidInfo(lpsi) || (lpsi->fMask & SIF_ALL) == 0) return trace.returns(FALSE);
     if (lpsi->fMask & SIF_RANGE) {
         lpsi->nMin = bar->min;
@@ -405,7 +522,7 @@ int WINAPI SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw)
 {
     Trace trace("SetScrollPos");
     trace.handle("hWnd", hWnd).number("nBar", nBar).number("nPos", nPos).number("bRedraw", bRedraw);
-    ScrollBar* bar = BarOf(hWnd, nBar);
+    ScrollBar* bar = MadeBar(hWnd, nBar);
     if (bar == nullptr) return trace.returns(0);
     int previous = bar->pos;
     SCROLLINFO info = {sizeof(SCROLLINFO), SIF_POS, 0, 0, 0, nPos, 0};
@@ -418,7 +535,7 @@ int WINAPI GetScrollPos(HWND hWnd, int nBar)
 {
     Trace trace("GetScrollPos");
     trace.handle("hWnd", hWnd).number("nBar", nBar);
-    const ScrollBar* bar = BarOf(hWnd, nBar);
+    const ScrollBar* bar = KnownBar(hWnd, nBar);
     return trace.returns(bar != nullptr ? bar->pos : 0);
 }
 
@@ -429,6 +546,7 @@ BOOL WINAPI SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL b
     Trace trace("SetScrollRange");
     trace.handle("hWnd", hWnd).number("nBar", nBar).number("nMinPos", nMinPos).number("nMaxPos", nMaxPos).number("bRedraw", bRedraw);
     if (BarOf(hWnd, nBar) == nullptr || static_cast<long long>(nMaxPos) - nMinPos > 0x7FFFFFFF) return trace.returns(FALSE);
+    MadeBar(hWnd, nBar);
     SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE, nMinPos, nMaxPos, 0, 0, 0};
     SetInfo(hWnd, nBar, info);
     return trace.returns(TRUE);
@@ -439,7 +557,7 @@ BOOL WINAPI GetScrollRange(HWND hWnd, int nBar, LPINT lpMinPos, LPINT lpMaxPos)
 {
     Trace trace("GetScrollRange");
     trace.handle("hWnd", hWnd).number("nBar", nBar);
-    const ScrollBar* bar = BarOf(hWnd, nBar);
+    const ScrollBar* bar = KnownBar(hWnd, nBar);
     if (bar == nullptr || lpMinPos == nullptr || lpMaxPos == nullptr) return trace.returns(FALSE);
     *lpMinPos = bar->min;
     *lpMaxPos = bar->max;
@@ -447,11 +565,17 @@ BOOL WINAPI GetScrollRange(HWND hWnd, int nBar, LPINT lpMinPos, LPINT lpMaxPos)
 }
 
 // ShowScrollBar: shows or hides the window's bar (SB_HORZ, SB_VERT or
-// SB_BOTH), its client area changing with it; FALSE for a bad call.
+// SB_BOTH), its client area changing with it, or the SCROLLBAR control
+// (SB_CTL) as ShowWindow does; FALSE for a bad call.
 BOOL WINAPI ShowScrollBar(HWND hWnd, int wBar, BOOL bShow)
 {
     Trace trace("ShowScrollBar");
     trace.handle("hWnd", hWnd).number("wBar", wBar).number("bShow", bShow);
+    if (wBar == SB_CTL && BarOf(hWnd, SB_CTL) != nullptr) {
+        LayerCall untraced;
+        ShowWindow(hWnd, bShow ? SW_SHOW : SW_HIDE);
+        return trace.returns(TRUE);
+    }
     if (FindWindow(hWnd) == nullptr || (wBar != SB_HORZ && wBar != SB_VERT && wBar != SB_BOTH)) return trace.returns(FALSE);
     for (int bar : {SB_HORZ, SB_VERT}) {
         if (wBar == bar || wBar == SB_BOTH) ShowBar(hWnd, bar, bShow != FALSE);
@@ -460,20 +584,20 @@ BOOL WINAPI ShowScrollBar(HWND hWnd, int wBar, BOOL bShow)
 }
 
 // EnableScrollBar: enables or disables the arrows (ESB_) of the window's
-// bar (SB_HORZ, SB_VERT or SB_BOTH); FALSE when they already were so, or
-// for a bad call.
+// bar (SB_HORZ, SB_VERT or SB_BOTH) or of the control's (SB_CTL); FALSE
+// when they already were so, or for a bad call.
 BOOL WINAPI EnableScrollBar(HWND hWnd, UINT wSBflags, UINT wArrows)
 {
     Trace trace("EnableScrollBar");
     trace.handle("hWnd", hWnd).number("wSBflags", wSBflags).number("wArrows", wArrows);
-    if (FindWindow(hWnd) == nullptr || wSBflags > SB_BOTH || wSBflags == SB_CTL || wArrows > ESB_DISABLE_BOTH) {
-        return trace.returns(FALSE);
-    }
+    bool known = wSBflags == SB_CTL ? BarOf(hWnd, SB_CTL) != nullptr : FindWindow(hWnd) != nullptr && wSBflags <= SB_BOTH;
+    if (!known || wArrows > ESB_DISABLE_BOTH) return trace.returns(FALSE);
     BOOL changed = FALSE;
-    for (int b : {SB_HORZ, SB_VERT}) {
-        ScrollBar& bar = *BarOf(hWnd, b);
-        if ((static_cast<int>(wSBflags) != b && wSBflags != SB_BOTH) || bar.disabled == wArrows) continue;
-        bar.disabled = wArrows;
+    for (int b : {SB_HORZ, SB_VERT, SB_CTL}) {
+        bool asked = static_cast<int>(wSBflags) == b || (wSBflags == SB_BOTH && b != SB_CTL);
+        ScrollBar* bar = asked ? MadeBar(hWnd, b) : nullptr;
+        if (bar == nullptr || bar->disabled == wArrows) continue;
+        bar->disabled = wArrows;
         changed = TRUE;
     }
     Redraw(hWnd);

@@ -1,5 +1,5 @@
-// Windows: the class table (the system classes BUTTON, EDIT, STATIC and the
-// dialog class registered at start-up beside the program's), the one table
+// Windows: the class table (the system classes BUTTON, EDIT, STATIC,
+// SCROLLBAR and the dialog class registered at start-up beside the program's), the one table
 // of windows, the message boxes included,
 // top-level or children, their geometry, text and window longs, default
 // processing, and the sequences of messages Windows sends when a window is
@@ -37,6 +37,7 @@ std::vector<WindowClass> SystemClasses()
     return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button, std::nullopt},
             {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit, std::nullopt},
             {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static, std::nullopt},
+            {0x0084, "ScrollBar", 0, ScrollBarProc, nullptr, std::nullopt, std::nullopt},
             {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt, std::nullopt}};
 }
 

@@ -4,14 +4,14 @@ set(WIN32_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_inp
   menu_states box_answers paint_heavy control_form note_pad number_field careless_calls careless_form
   child_windows control_geometry move_sizes system_colours box_timer radio_tab border_frames far_shapes edit_subclass
   focus_moves disabled_window window_longs child_border system_keys box_endings control_keys
-  accelerator_keys resource_script text_scroll)
+  accelerator_keys resource_script text_scroll scroll_control)
 # Those that pass on the layer so far, headless and on the display; the
 # others run through Wine only, their differences reported to the layer.
 set(WIN32_HEADLESS_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_input mouse_input timer_ticks
   menu_states box_answers paint_heavy control_form note_pad number_field careless_calls careless_form move_sizes
   system_colours far_shapes control_geometry radio_tab child_windows edit_subclass
   border_frames focus_moves disabled_window window_longs child_border system_keys box_endings box_timer control_keys
-  accelerator_keys resource_script text_scroll)
+  accelerator_keys resource_script text_scroll scroll_control)
 set(WIN32_DESKTOP_FIXTURES ${WIN32_HEADLESS_FIXTURES})
 # Built on the layer: those of either list.
 set(WIN32_LAYER_FIXTURES ${WIN32_HEADLESS_FIXTURES} ${WIN32_DESKTOP_FIXTURES})

@@ -167,8 +167,8 @@ gboolean OnResize(GtkWidget*, GdkEventConfigure*, gpointer data)
 void DrawScrollBars(cairo_t* cr, const Window& window)
 {
     for (const Patch& patch : ScrollBarPicture(window)) {
-        cairo_set_source_rgb(cr, GetRValue(patch.colour) / 255.0, GetGValue(patch.colour) / 255.0,
-                             GetBValue(patch.colour) / 255.0);
+        COLORREF colour = SystemColor(patch.colour);
+        cairo_set_source_rgb(cr, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
         cairo_rectangle(cr, patch.area.left, patch.area.top, patch.area.right - patch.area.left,
                         patch.area.bottom - patch.area.top);
         cairo_fill(cr);

@@ -195,9 +195,10 @@ Surface WithScrollBars(const Window& window, const Surface& image)
     }
     for (const Patch& patch : ScrollBarPicture(window)) {
         RECT r = patch.area;
+        COLORREF colour = SystemColor(patch.colour);
         for (LONG y = std::max<LONG>(r.top, 0); y < std::min<LONG>(r.bottom, shot.height); y++) {
             for (LONG x = std::max<LONG>(r.left, 0); x < std::min<LONG>(r.right, shot.width); x++) {
-                shot.row(y)[x] = (GetRValue(patch.colour) << 16) | (GetGValue(patch.colour) << 8) | GetBValue(patch.colour);
+                shot.row(y)[x] = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
             }
         }
     }
