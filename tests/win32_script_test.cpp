@@ -131,4 +131,20 @@ TEST(Script, ScrollActsOnThePartsOfTheWindowsBar)
     EXPECT_EQ(std::string::npos, journal.find("HSCROLL"));
 }
 
+// The same on a window's horizontal bar (the fixture's window has one, 0 to 50).
+TEST(Script, ScrollActsOnAHorizontalBar)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "scroll_control", "scroll horz line-down\nscroll horz thumb 30\nscroll horz page-up\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    std::string journal = box.read("journal.txt");
+    size_t at = journal.find("ready");
+    for (const char* line : {"WM_HSCROLL SB_LINERIGHT from no control", "SetScrollPos 1 -> 0, now 1",
+                             "WM_HSCROLL SB_THUMBTRACK at 30 from no control", "SetScrollPos 30 -> 1, now 30",
+                             "WM_HSCROLL SB_THUMBPOSITION at 30 from no control", "WM_HSCROLL SB_PAGELEFT from no control"}) {
+        at = at == std::string::npos ? at : journal.find(line, at);
+        EXPECT_NE(std::string::npos, at) << "missing, or out of order: " << line << "\nin:\n" << journal;
+    }
+}
+
 }  // namespace

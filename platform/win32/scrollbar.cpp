@@ -89,11 +89,15 @@ ScrollBar* MadeBar(HWND hwnd, int nBar)
     return bar;
 }
 
-// A bar to read: one the window has or had (null for a window that never had it).
+// A bar to read: a control's, or a window's once it has or had either of
+// its two bars, which Windows keeps together (null before).
 const ScrollBar* KnownBar(HWND hwnd, int nBar)
 {
     const ScrollBar* bar = BarOf(hwnd, nBar);
-    return bar != nullptr && (bar->made || Shows(*FindWindow(hwnd), nBar)) ? bar : nullptr;
+    if (bar == nullptr || nBar == SB_CTL) return bar;
+    const Window& window = *FindWindow(hwnd);
+    bool had = window.bars[SB_HORZ].made || window.bars[SB_VERT].made || (window.style & (WS_HSCROLL | WS_VSCROLL));
+    return had ? bar : nullptr;
 }
 
 // A window's bar shown or hidden: the client area changes, as WM_SIZE tells.

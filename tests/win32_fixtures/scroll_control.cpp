@@ -1,19 +1,22 @@
 // scroll_control: SCROLLBAR controls (SBS_HORZ, SBS_VERT), whose bar is
 // SB_CTL: they tell their parent (WM_HSCROLL, WM_VSCROLL with the control
 // in lParam) and the parent moves their position, from the mouse and, once
-// the horizontal one has the keyboard, from the keys.
+// the horizontal one has the keyboard, from the keys. The window has a
+// horizontal bar of its own (WS_HSCROLL), which lowers its client area.
 // Actions: clicks on the horizontal control's right arrow, its track right
 // of the thumb, its left arrow; a drag of its thumb to the right end; a
 // click on the vertical control's lower arrow; a click in the client area
 // (the program gives the horizontal control the keyboard); Left, Right,
 // Page Up, Page Down, Home, End; the close box.
-// Journal: the controls' bars read back and the documented clamping, each
+// Journal: the controls' bars read back and the documented clamping, the
+// client height as the window's bar goes and comes, each
 // WM_HSCROLL and WM_VSCROLL with whether it names the control, and the
 // position the parent sets. Normalisation: none.
 #include <windows.h>
 
 #include "journal.h"
 
+static HWND window = NULL;
 static HWND across = NULL;  // the horizontal control, at 50, 50, 300 x 17
 static HWND down = NULL;    // the vertical one, at 380, 20, 17 x 150
 
@@ -58,12 +61,14 @@ static int SetBar(HWND hwnd, UINT mask, int low, int high, UINT page, int pos)
     return SetScrollInfo(hwnd, SB_CTL, &info, TRUE);
 }
 
-// The parent moves the control's position as its request asks.
+// The parent moves the control's position (its own bar's, without one) as its request asks.
 static void OnScroll(HWND control, WPARAM wParam, bool vertical)
 {
     WORD code = LOWORD(wParam);
     bool thumb = code == SB_THUMBTRACK || code == SB_THUMBPOSITION;
     const char* name = control == across ? "the horizontal control" : control == down ? "the vertical control" : "no control";
+    int bar = control != NULL ? SB_CTL : SB_HORZ;
+    if (control == NULL) control = window;
     if (thumb) {
         Journal("%s %s at %d from %s", vertical ? "WM_VSCROLL" : "WM_HSCROLL", Code(code, vertical), HIWORD(wParam), name);
     } else {
@@ -72,7 +77,7 @@ static void OnScroll(HWND control, WPARAM wParam, bool vertical)
     SCROLLINFO info;
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
-    GetScrollInfo(control, SB_CTL, &info);
+    GetScrollInfo(control, bar, &info);
     int pos = info.nPos;
     switch (code) {
     case SB_LINEUP: pos -= 1; break;
@@ -85,8 +90,8 @@ static void OnScroll(HWND control, WPARAM wParam, bool vertical)
     case SB_BOTTOM: pos = info.nMax; break;
     default: return;
     }
-    int previous = SetScrollPos(control, SB_CTL, pos, TRUE);
-    Journal("  SetScrollPos %d -> %d, now %d", pos, previous, GetScrollPos(control, SB_CTL));
+    int previous = SetScrollPos(control, bar, pos, TRUE);
+    Journal("  SetScrollPos %d -> %d, now %d", pos, previous, GetScrollPos(control, bar));
 }
 
 static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -97,6 +102,9 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_VSCROLL:
         OnScroll(reinterpret_cast<HWND>(lParam), wParam, true);
+        return 0;
+    case WM_SIZE:
+        Journal("WM_SIZE");
         return 0;
     case WM_LBUTTONDOWN:
         Journal("WM_LBUTTONDOWN: the horizontal control takes the keyboard");
@@ -112,7 +120,8 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
 static void JournalFacts(HWND hwnd)
 {
     JournalInfo(across, SB_CTL, "a new control's bar");
-    JournalInfo(hwnd, SB_VERT, "a window without bars");
+    JournalInfo(hwnd, SB_VERT, "a window without a vertical bar");
+    JournalInfo(hwnd, SB_HORZ, "its horizontal bar");
     JournalInfo(across, SB_VERT, "the control's SB_VERT");
     RECT client;
     GetClientRect(across, &client);
@@ -129,6 +138,18 @@ static void JournalFacts(HWND hwnd)
     Journal("SetScrollPos of the vertical one, 12 -> %d", SetScrollPos(down, SB_CTL, 12, TRUE));
     Journal("  now %d", GetScrollPos(down, SB_CTL));
     Journal("SetScrollPos of the vertical one, 0 -> %d", SetScrollPos(down, SB_CTL, 0, TRUE));
+    RECT before, after;
+    GetClientRect(hwnd, &before);
+    Journal("SetScrollRange of the window's bar, 0 to 0 -> %d", SetScrollRange(hwnd, SB_HORZ, 0, 0, TRUE));
+    GetClientRect(hwnd, &after);
+    Journal("  client area %+d x %+d", static_cast<int>(after.right - before.right), static_cast<int>(after.bottom - before.bottom));
+    Journal("SetScrollRange of the window's bar, 0 to 50 -> %d", SetScrollRange(hwnd, SB_HORZ, 0, 50, TRUE));
+    GetClientRect(hwnd, &after);
+    Journal("  client area %+d x %+d", static_cast<int>(after.right - before.right), static_cast<int>(after.bottom - before.bottom));
+    Journal("ShowScrollBar of the horizontal control, FALSE -> %d", ShowScrollBar(across, SB_CTL, FALSE));
+    Journal("  visible: %s", YesNo(IsWindowVisible(across) != 0));
+    Journal("ShowScrollBar of the horizontal control, TRUE -> %d", ShowScrollBar(across, SB_CTL, TRUE));
+    Journal("  visible: %s", YesNo(IsWindowVisible(across) != 0));
     Journal("ready");
 }
 
@@ -148,8 +169,9 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     classe.lpszMenuName = NULL;
     classe.lpszClassName = "SCROLL CONTROL";
     if (RegisterClassA(&classe) == 0) return 1;
-    HWND hwnd = CreateWindowA("SCROLL CONTROL", "Barres", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 450, 250,
-                              NULL, NULL, hInstance, NULL);
+    HWND hwnd = CreateWindowA("SCROLL CONTROL", "Barres", WS_OVERLAPPEDWINDOW | WS_HSCROLL, CW_USEDEFAULT, CW_USEDEFAULT,
+                              450, 250, NULL, NULL, hInstance, NULL);
+    window = hwnd;
     across = CreateWindowA("SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_HORZ, 50, 50, 300, 17, hwnd,
                            reinterpret_cast<HMENU>(101), hInstance, NULL);
     down = CreateWindowA("SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 380, 20, 17, 150, hwnd,
