@@ -281,11 +281,12 @@ void KillTimersOf(HWND hwnd);
 
 // ----------------------------------------------------------- scrollbar.cpp
 
-// A left button pressed or released, or the pointer moved, at a point of
-// the top-level window's client coordinates: true when the window's scroll
-// bar takes it (the point is on a bar, or the bar is being dragged), which
-// then sends WM_VSCROLL or WM_HSCROLL as the user's part asks.
-bool ScrollBarButton(HWND top, bool down, POINT at);
+// A button pressed or released, or the pointer moved, at a point of the
+// top-level window's client coordinates: true when the window's scroll bar
+// takes it (the point is on a bar, or the bar is being dragged), which then
+// sends WM_VSCROLL or WM_HSCROLL as the left button's part asks (nothing for
+// the other buttons, nor while the window is disabled).
+bool ScrollBarButton(HWND top, bool left, bool down, POINT at);
 bool ScrollBarPointer(HWND top, POINT at);
 
 // ------------------------------------------------------------------ rectangles

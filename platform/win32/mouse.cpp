@@ -55,7 +55,7 @@ void ButtonFromUser(HWND window, Button button, bool down, POINT at, const Held&
 {
     const Window* top = FindWindow(window);
     if (top == nullptr) return;
-    if (button == Button::Left && ScrollBarButton(window, down, at)) return;
+    if (ScrollBarButton(window, button == Button::Left, down, at)) return;
     const ButtonMessages& messages = MessagesOf(button);
     POINT screen = OnScreen(*top, at);
     HWND under = MouseTarget(window, at);

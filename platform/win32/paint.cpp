@@ -141,7 +141,8 @@ std::vector<RECT> ScrollClient(Window& window, int dx, int dy, const RECT* scrol
     int x = static_cast<int>(std::clamp<long long>(dx, -client.right, client.right));
     int y = static_cast<int>(std::clamp<long long>(dy, -client.bottom, client.bottom));
     RECT to = Intersection(Moved(from, x, y), within);
-    MovePixels(window.image, to, x, y);
+    RECT image = {0, 0, window.image.width, window.image.height};
+    MovePixels(window.image, Intersection(Intersection(to, image), Moved(image, x, y)), x, y);
     MarkDrawn(window, to);
     std::vector<RECT> uncovered = IsEmpty(Intersection(from, within)) ? std::vector<RECT>{}
                                                                       : Subtract(Intersection(from, within), Moved(from, x, y));

@@ -424,10 +424,9 @@ std::optional<POINT> ScrollBarPoint(const Window& window, int bar, ScrollPart pa
     return POINT{area.left + along, (area.top + area.bottom) / 2};
 }
 
-bool ScrollBarButton(HWND top, bool down, POINT at)
+bool ScrollBarButton(HWND top, bool left, bool down, POINT at)
 {
-    if (!down) {
-        if (tracking.hwnd != top) return false;
+    if (left && !down && tracking.hwnd == top) {
         Release(at);
         return true;
     }
@@ -435,7 +434,8 @@ bool ScrollBarButton(HWND top, bool down, POINT at)
     int bar = SB_VERT, along = 0;
     Part part = Part::LineUp;
     if (window == nullptr || !HitTest(*window, at, bar, part, along)) return false;
-    Press(top, bar, part, along);
+    // Another button, or a disabled window's bar (a modal box open), does nothing there.
+    if (left && down && (window->style & WS_DISABLED) == 0) Press(top, bar, part, along);
     return true;
 }
 
