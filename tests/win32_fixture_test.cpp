@@ -212,7 +212,13 @@ const std::vector<Fixture>& Fixtures()
          {{"GetScrollInfo, NULL info -> -1073741819", "GetScrollInfo, NULL info -> 0"},
           // ScrollWindowEx returns the kind of the invalidated region: a rectangle is SIMPLEREGION.
           {"lines -> NULLREGION", "lines -> SIMPLEREGION"},
-          {"by a line up -> NULLREGION", "by a line up -> SIMPLEREGION"}}},
+          {"by a line up -> NULLREGION", "by a line up -> SIMPLEREGION"},
+          {"amounts -> NULLREGION", "amounts -> SIMPLEREGION"},
+          // SetScrollInfo: nPage within 0 to nMax - nMin + 1, nPos within nMin to nMax - (nPage - 1), as
+          // documented, for the widest range too, whose size Wine computes in 32 bits (0).
+          {"the largest page, pos 5 -> 5", "the largest page, pos 5 -> -2147483647"},
+          {"page 0, pos 5, trackpos 5", "page 4294967295, pos -2147483647, trackpos -2147483647"},
+          {"pos 2147483647 -> 2147483647", "pos 2147483647 -> 2147482648"}}},
         // The horizontal control lies at x 50 to 350, y 50 to 67, its thumb at 130 to 193 for the position 5;
         // the vertical one at x 380 to 397, y 20 to 170.
         {"scroll_control", "^Barres$",

@@ -253,6 +253,12 @@ static void JournalBarFacts(HWND hwnd)
     Journal("EnableScrollBar ESB_DISABLE_BOTH -> %d", EnableScrollBar(hwnd, SB_VERT, ESB_DISABLE_BOTH));
     Journal("EnableScrollBar ESB_DISABLE_BOTH again -> %d", EnableScrollBar(hwnd, SB_VERT, ESB_DISABLE_BOTH));
     Journal("EnableScrollBar ESB_ENABLE_BOTH -> %d", EnableScrollBar(hwnd, SB_VERT, ESB_ENABLE_BOTH));
+    Journal("SetScrollInfo, the widest range, the largest page, pos 5 -> %d",
+            SetBar(hwnd, SIF_ALL, -2147483647 - 1, 2147483647, 0xFFFFFFFF, 5));
+    JournalInfo(hwnd, "  read back");
+    Journal("SetScrollInfo, the widest range, page 1000, pos 2147483647 -> %d",
+            SetBar(hwnd, SIF_ALL, -2147483647 - 1, 2147483647, 1000, 2147483647));
+    Journal("SetScrollInfo, back to 0 to 99, page 13, pos 0 -> %d", SetBar(hwnd, SIF_ALL, 0, kLines - 1, kPage, 0));
 }
 
 // ScrollWindowEx and ScrollWindow on parts of the client area.
@@ -270,6 +276,11 @@ static void JournalScrollFacts(HWND hwnd)
     Journal("ScrollWindowEx by nothing -> %s, update empty: %s", RegionKind(kind), YesNo(update.right <= update.left || update.bottom <= update.top));
     kind = ScrollWindowEx(reinterpret_cast<HWND>(0x7777), 0, 10, NULL, NULL, NULL, NULL, SW_INVALIDATE);
     Journal("ScrollWindowEx, no window -> %s", RegionKind(kind));
+    kind = ScrollWindowEx(hwnd, -2147483647 - 1, 2147483647, NULL, NULL, NULL, &update, SW_INVALIDATE);
+    Journal("ScrollWindowEx by the largest amounts -> %s, update %d,%d to %d,%d", RegionKind(kind),
+            static_cast<int>(update.left), static_cast<int>(update.top), static_cast<int>(update.right),
+            static_cast<int>(update.bottom));
+    UpdateWindow(hwnd);
     Journal("ScrollWindow by a line down -> %d", ScrollWindow(hwnd, 0, kLineHeight, NULL, NULL));
     UpdateWindow(hwnd);
     InvalidateRect(hwnd, NULL, TRUE);
