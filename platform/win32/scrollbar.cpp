@@ -188,7 +188,7 @@ std::pair<int, int> ThumbSpan(const Window& window, int bar)
     if (thumb > track) return {0, 0};
     long long travel = track - thumb, steps = LastPos(b) - b.min;
     int pos = tracking.hwnd == window.handle && tracking.bar == bar && tracking.part == Part::Thumb ? tracking.trackPos : b.pos;
-    int start = kScrollBarSize + static_cast<int>(travel * (pos - b.min) / steps);
+    int start = kScrollBarSize + static_cast<int>(travel * (static_cast<long long>(pos) - b.min) / steps);
     return {start, start + thumb};
 }
 
