@@ -220,10 +220,10 @@ const std::vector<Fixture>& Fixtures()
           {"page 0, pos 5, trackpos 5", "page 4294967295, pos -2147483647, trackpos -2147483647"},
           {"pos 2147483647 -> 2147483647", "pos 2147483647 -> 2147482648"}}},
         // The horizontal control lies at x 50 to 350, y 50 to 67, its thumb at 130 to 193 for the position 5;
-        // the vertical one at x 380 to 397, y 20 to 170.
+        // the vertical one at x 380 to 397, y 20 to 170; the child's bar at x 153 to 170, y 120 to 180.
         {"scroll_control", "^Barres$",
          {Click(1, 342, 58), Click(1, 250, 58), Click(1, 58, 58), Press(1, 161, 58), Release(1, 340, 58),
-          Click(1, 388, 162), Click(1, 200, 150), Strokes("Left Right Prior Next Home End"), Close()},
+          Click(1, 388, 162), Click(1, 161, 172), Click(1, 200, 150), Strokes("Left Right Prior Next Home End"), Close()},
          {}},
     };
     return fixtures;

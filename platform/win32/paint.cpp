@@ -85,7 +85,7 @@ void ComposeFace(Surface& image, const Control& control, const RECT& client, con
 // them) copied into the top-level window's image where they lie within
 // `area` (the top's client coordinates) and within their parents, as the
 // screen shows them over their parents; a WS_BORDER child with its frame
-// around its client area.
+// around its client area, a child with scroll bars with them beside it.
 void ComposeChildren(Window& top, HWND parent, const RECT& area)
 {
     for (HWND hwnd : ChildrenOf(parent)) {
@@ -99,6 +99,11 @@ void ComposeChildren(Window& top, HWND parent, const RECT& area)
         if (child->control) {
             ComposeFace(top.image, *child->control, client, area);
             continue;
+        }
+        for (const Patch& patch : ScrollBarPicture(*child)) {
+            RECT r = patch.area;
+            FillIn(top.image, {r.left + client.left, r.top + client.top, r.right + client.left, r.bottom + client.top},
+                   area, PixelOf(SystemColor(patch.colour)));
         }
         RECT part = Intersection(Intersection(client, area), {0, 0, top.image.width, top.image.height});
         part = Intersection(part, {client.left, client.top, client.left + child->image.width, client.top + child->image.height});

@@ -100,6 +100,22 @@ const ScrollBar* KnownBar(HWND hwnd, int nBar)
     return had ? bar : nullptr;
 }
 
+// The bar drawn again: a control paints it, a child's shows in its
+// top-level window's picture, the backend shows a top-level window's.
+void Redraw(HWND hwnd)
+{
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr) return;
+    SIZE client = ClientSize(*window), bars = ScrollBarsOf(*window);
+    if (IsBarControl(*window)) {
+        AddToUpdate(*window, {0, 0, client.cx, client.cy}, false);
+    } else if (Window* top = window->parent != nullptr ? EditWindow(TopOf(hwnd)) : nullptr) {
+        RECT within = ClientInTop(*window);
+        MarkDrawn(*top, {within.left, within.top, within.right + bars.cx, within.bottom + bars.cy});
+    }
+    TheBackend().showScrollBars(*window);
+}
+
 // A window's bar shown or hidden: the client area changes, as WM_SIZE tells.
 void ShowBar(HWND hwnd, int bar, bool show)
 {
@@ -108,20 +124,8 @@ void ShowBar(HWND hwnd, int bar, bool show)
     if (Shows(*window, bar) == show) return;
     SIZE before = ClientSize(*window);
     window->style = show ? window->style | StyleBit(bar) : window->style & ~StyleBit(bar);
-    TheBackend().showScrollBars(*window);
     ClientResized(hwnd, before);
-}
-
-// The bar drawn again: a control paints it, the backend shows a window's.
-void Redraw(HWND hwnd)
-{
-    Window* window = EditWindow(hwnd);
-    if (window == nullptr) return;
-    if (IsBarControl(*window)) {
-        SIZE client = ClientSize(*window);
-        AddToUpdate(*window, {0, 0, client.cx, client.cy}, false);
-    }
-    TheBackend().showScrollBars(*window);
+    Redraw(hwnd);
 }
 
 // SetScrollInfo without its trace: the values of the mask, clamped; a bar
@@ -250,6 +254,40 @@ bool HitTest(const Window& window, POINT at, int& bar, Part& part, int& along)
         return true;
     }
     return false;
+}
+
+// The window whose own bar lies under a point of the top-level window's
+// client area: the top-level itself or a shown child (not a control: a
+// SCROLLBAR control takes its own mouse messages), the last made first as
+// it lies over the others; `at` then in its client coordinates.
+bool BarUnder(HWND top, POINT& at, HWND& hwnd, int& bar, Part& part, int& along)
+{
+    std::vector<HWND> all = AllWindows();
+    for (auto w = all.rbegin(); w != all.rend(); ++w) {
+        const Window* window = FindWindow(*w);
+        if (TopOf(*w) != top || !IsShown(*w) || window->control || IsBarControl(*window)) continue;
+        RECT within = ClientInTop(*window);
+        POINT p = {at.x - within.left, at.y - within.top};
+        if (!HitTest(*window, p, bar, part, along) || bar == SB_CTL) continue;
+        hwnd = *w;
+        at = p;
+        return true;
+    }
+    return false;
+}
+
+// A point of the top-level window's client area in the tracked window's client coordinates.
+POINT InTracked(POINT at)
+{
+    RECT within = ClientInTop(*FindWindow(tracking.hwnd));
+    return {at.x - within.left, at.y - within.top};
+}
+
+// Whether the user drags a bar of that top-level window's (not a control's).
+bool TrackingIn(HWND top)
+{
+    const Window* window = FindWindow(tracking.hwnd);
+    return window != nullptr && TopOf(tracking.hwnd) == top && !IsBarControl(*window);
 }
 
 // A press: an arrow or the track scrolls once, the thumb starts its drag.
@@ -426,29 +464,30 @@ std::optional<POINT> ScrollBarPoint(const Window& window, int bar, ScrollPart pa
 
 bool ScrollBarButton(HWND top, bool left, bool down, POINT at)
 {
-    if (left && !down && tracking.hwnd == top) {
-        Release(at);
+    if (left && !down && TrackingIn(top)) {
+        Release(InTracked(at));
         return true;
     }
-    const Window* window = FindWindow(top);
+    HWND hwnd = nullptr;
     int bar = SB_VERT, along = 0;
     Part part = Part::LineUp;
-    if (window == nullptr || !HitTest(*window, at, bar, part, along)) return false;
+    if (FindWindow(top) == nullptr || !BarUnder(top, at, hwnd, bar, part, along)) return false;
     // Another button, or a disabled window's bar (a modal box open), does nothing there.
-    if (left && down && (window->style & WS_DISABLED) == 0) Press(top, bar, part, along);
+    bool enabled = ((FindWindow(top)->style | FindWindow(hwnd)->style) & WS_DISABLED) == 0;
+    if (left && down && enabled) Press(hwnd, bar, part, along);
     return true;
 }
 
 bool ScrollBarPointer(HWND top, POINT at)
 {
-    if (tracking.hwnd == top) {
-        Drag(at);
+    if (TrackingIn(top)) {
+        Drag(InTracked(at));
         return true;
     }
-    const Window* window = FindWindow(top);
+    HWND hwnd = nullptr;
     int bar = SB_VERT, along = 0;
     Part part = Part::LineUp;
-    return window != nullptr && HitTest(*window, at, bar, part, along);
+    return FindWindow(top) != nullptr && BarUnder(top, at, hwnd, bar, part, along);
 }
 
 LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

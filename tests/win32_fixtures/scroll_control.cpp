@@ -2,10 +2,11 @@
 // SB_CTL: they tell their parent (WM_HSCROLL, WM_VSCROLL with the control
 // in lParam) and the parent moves their position, from the mouse and, once
 // the horizontal one has the keyboard, from the keys. The window has a
-// horizontal bar of its own (WS_HSCROLL), which lowers its client area.
+// horizontal bar of its own (WS_HSCROLL), which lowers its client area, and
+// a child window of its own class has a vertical one (WS_VSCROLL).
 // Actions: clicks on the horizontal control's right arrow, its track right
 // of the thumb, its left arrow; a drag of its thumb to the right end; a
-// click on the vertical control's lower arrow; a click in the client area
+// click on the vertical control's lower arrow, one on the child's; a click in the client area
 // (the program gives the horizontal control the keyboard); Left, Right,
 // Page Up, Page Down, Home, End; the close box.
 // Journal: the controls' bars read back and the documented clamping, the
@@ -19,6 +20,7 @@
 static HWND window = NULL;
 static HWND across = NULL;  // the horizontal control, at 50, 50, 300 x 17
 static HWND down = NULL;    // the vertical one, at 380, 20, 17 x 150
+static HWND pane = NULL;    // the child with a bar, at 50, 120, 120 x 60
 
 static const char* Code(WORD code, bool vertical)
 {
@@ -94,6 +96,18 @@ static void OnScroll(HWND control, WPARAM wParam, bool vertical)
     Journal("  SetScrollPos %d -> %d, now %d", pos, previous, GetScrollPos(control, bar));
 }
 
+// The child moves its own bar's position.
+static LRESULT CALLBACK PaneProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (uMsg != WM_VSCROLL) return DefWindowProcA(hwnd, uMsg, wParam, lParam);
+    Journal("the child's WM_VSCROLL %s, from its own bar: %s", Code(LOWORD(wParam), true), YesNo(lParam == 0));
+    if (LOWORD(wParam) == SB_LINEDOWN) {
+        int previous = SetScrollPos(hwnd, SB_VERT, GetScrollPos(hwnd, SB_VERT) + 1, TRUE);
+        Journal("  SetScrollPos -> %d, now %d", previous, GetScrollPos(hwnd, SB_VERT));
+    }
+    return 0;
+}
+
 static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
@@ -150,6 +164,9 @@ static void JournalFacts(HWND hwnd)
     Journal("  visible: %s", YesNo(IsWindowVisible(across) != 0));
     Journal("ShowScrollBar of the horizontal control, TRUE -> %d", ShowScrollBar(across, SB_CTL, TRUE));
     Journal("  visible: %s", YesNo(IsWindowVisible(across) != 0));
+    GetClientRect(pane, &client);
+    Journal("the child's client area: %d x %d", static_cast<int>(client.right), static_cast<int>(client.bottom));
+    JournalInfo(pane, SB_VERT, "the child's bar");
     Journal("ready");
 }
 
@@ -176,6 +193,12 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
                            reinterpret_cast<HMENU>(101), hInstance, NULL);
     down = CreateWindowA("SCROLLBAR", "", WS_CHILD | WS_VISIBLE | SBS_VERT, 380, 20, 17, 150, hwnd,
                          reinterpret_cast<HMENU>(102), hInstance, NULL);
+    classe.lpfnWndProc = PaneProc;
+    classe.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    classe.lpszClassName = "PANE";
+    if (RegisterClassA(&classe) == 0) return 1;
+    pane = CreateWindowA("PANE", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 50, 120, 120, 60, hwnd, reinterpret_cast<HMENU>(103),
+                         hInstance, NULL);
     ShowWindow(hwnd, nCmdShow);
     JournalFacts(hwnd);
     MSG msg;
