@@ -1,6 +1,6 @@
 // Windows: the class table (the system classes BUTTON, EDIT, STATIC,
-// SCROLLBAR and the dialog class registered at start-up beside the program's), the one table
-// of windows, the message boxes included,
+// SCROLLBAR and the dialog class registered at start-up beside the
+// program's), the one table of windows, the message boxes included,
 // top-level or children, their geometry, text and window longs, default
 // processing, and the sequences of messages Windows sends when a window is
 // created, shown, moved, sized, minimised, maximised, restored and
