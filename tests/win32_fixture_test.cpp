@@ -338,10 +338,12 @@ const std::vector<Fixture>& Fixtures()
           Wheel(200, 100, -1), Wheel(200, 100, 1), Click(1, 408, 30), Close()},
          // GetScrollInfo: a NULL SCROLLINFO is a failure (0), where Wine returns the exception's code.
          {{"GetScrollInfo, NULL info -> -1073741819", "GetScrollInfo, NULL info -> 0"},
-          // ScrollWindowEx returns the kind of the invalidated region: a rectangle is SIMPLEREGION.
+          // ScrollWindowEx returns the kind of the invalidated region: a rectangle is SIMPLEREGION,
+          // two strips COMPLEXREGION.
           {"lines -> NULLREGION", "lines -> SIMPLEREGION"},
           {"by a line up -> NULLREGION", "by a line up -> SIMPLEREGION"},
           {"amounts -> NULLREGION", "amounts -> SIMPLEREGION"},
+          {"into a region -> NULLREGION", "into a region -> COMPLEXREGION"},
           // SetScrollInfo: nPage within 0 to nMax - nMin + 1, nPos within nMin to nMax - (nPage - 1), as
           // documented, for the widest range too, whose size Wine computes in 32 bits (0).
           {"the largest page, pos 5 -> 5", "the largest page, pos 5 -> -2147483647"},

@@ -333,6 +333,8 @@ HBITMAP LoadBitmapImage(Trace& trace, HINSTANCE instance, LPCSTR name, int cx, i
 
 // The rectangles of a region, band by band, or false for a handle that is not one.
 bool RegionRects(HRGN region, std::vector<RECT>& rects);
+// The region made those rectangles' pixels, or false for a handle that is not one.
+bool SetRegionRects(HRGN region, const std::vector<RECT>& rects);
 // NULLREGION, SIMPLEREGION or COMPLEXREGION: the kind of the region those rectangles make.
 int RectsKind(const std::vector<RECT>& rects);
 // Two sets of rectangles combined by an RGN_ mode but RGN_COPY, as a

@@ -504,9 +504,10 @@ BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint)
 // ScrollWindowEx: moves the pixels of prcScroll (NULL: the client area) by
 // dx, dy, only where they land within prcClip (NULL: the client area);
 // SW_INVALIDATE adds the uncovered part to the update region, SW_ERASE has
-// it erased by BeginPaint. prcUpdate gets its bounds. Returns the kind of
-// that part (NULLREGION, SIMPLEREGION, COMPLEXREGION), ERROR for a bad
-// window or an hrgnUpdate, which cannot be a region here. Children do not move.
+// it erased by BeginPaint. hrgnUpdate becomes that part, prcUpdate gets its
+// bounds. Returns the kind of that part (NULLREGION, SIMPLEREGION,
+// COMPLEXREGION), ERROR for a bad window or an hrgnUpdate that is no region
+// (nothing moved then). Children do not move.
 int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT* prcClip, HRGN hrgnUpdate,
                           LPRECT prcUpdate, UINT flags)
 {
@@ -514,9 +515,10 @@ int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, cons
     trace.handle("hWnd", hWnd).number("dx", dx).number("dy", dy).rect("prcScroll", prcScroll).rect("prcClip", prcClip);
     trace.handle("hrgnUpdate", hrgnUpdate);
     Window* window = EditWindow(hWnd);
-    if (window == nullptr || hrgnUpdate != nullptr) return trace.returns(ERROR);
-    std::vector<RECT> uncovered = ScrollClient(*window, dx, dy, prcScroll, prcClip, (flags & SW_INVALIDATE) != 0,
-                                               (flags & SW_ERASE) != 0);
+    std::vector<RECT> uncovered;
+    if (window == nullptr || (hrgnUpdate != nullptr && !RegionRects(hrgnUpdate, uncovered))) return trace.returns(ERROR);
+    uncovered = ScrollClient(*window, dx, dy, prcScroll, prcClip, (flags & SW_INVALIDATE) != 0, (flags & SW_ERASE) != 0);
+    if (hrgnUpdate != nullptr) SetRegionRects(hrgnUpdate, uncovered);
     if (prcUpdate != nullptr) *prcUpdate = Bounds(uncovered);
     trace.rect("prcUpdate", prcUpdate).number("flags", flags);
     int kind = uncovered.empty() ? NULLREGION : uncovered.size() == 1 ? SIMPLEREGION : COMPLEXREGION;

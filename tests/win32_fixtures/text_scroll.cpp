@@ -10,7 +10,8 @@
 // of SetScrollInfo and SetScrollPos, the client width as the bar comes and
 // goes (the window is sized first to a client area of 400 x 208, 13 lines
 // of 16 pixels, so that nothing depends on the desktop's frame), each
-// WM_VSCROLL, the update rectangle of each ScrollWindowEx and the rcPaint of
+// WM_VSCROLL, the update rectangle of each ScrollWindowEx (and the region
+// one fills) and the rcPaint of
 // the WM_PAINT that follows in lines, and the line whose pixels show where
 // the text was moved. Normalisation: none.
 #include <windows.h>
@@ -261,6 +262,23 @@ static void JournalBarFacts(HWND hwnd)
     Journal("SetScrollInfo, back to 0 to 99, page 13, pos 0 -> %d", SetBar(hwnd, SIF_ALL, 0, kLines - 1, kPage, 0));
 }
 
+// ScrollWindowEx of `part` to the right and up, the uncovered strips (its
+// left and its bottom) set into hrgnUpdate, then painted.
+static void JournalUncoveredRegion(HWND hwnd, RECT part)
+{
+    HRGN strips = CreateRectRgn(0, 0, 0, 0);
+    int kind = ScrollWindowEx(hwnd, 10, -kLineHeight, &part, &part, strips, NULL, SW_INVALIDATE);
+    RECT box;
+    int boxKind = GetRgnBox(strips, &box);
+    Journal("ScrollWindowEx of 100 x 100 by 10 right and a line up into a region -> %s; its box %s %d,%d to %d,%d; "
+            "holds 5,50 %s, 50,50 %s, 50,90 %s",
+            RegionKind(kind), RegionKind(boxKind), static_cast<int>(box.left), static_cast<int>(box.top),
+            static_cast<int>(box.right), static_cast<int>(box.bottom), YesNo(PtInRegion(strips, 5, 50)),
+            YesNo(PtInRegion(strips, 50, 50)), YesNo(PtInRegion(strips, 50, 90)));
+    DeleteObject(strips);
+    UpdateWindow(hwnd);
+}
+
 // ScrollWindowEx and ScrollWindow on parts of the client area.
 static void JournalScrollFacts(HWND hwnd)
 {
@@ -274,6 +292,7 @@ static void JournalScrollFacts(HWND hwnd)
     UpdateWindow(hwnd);
     kind = ScrollWindowEx(hwnd, 0, 0, NULL, NULL, NULL, &update, SW_INVALIDATE);
     Journal("ScrollWindowEx by nothing -> %s, update empty: %s", RegionKind(kind), YesNo(update.right <= update.left || update.bottom <= update.top));
+    JournalUncoveredRegion(hwnd, part);
     kind = ScrollWindowEx(reinterpret_cast<HWND>(0x7777), 0, 10, NULL, NULL, NULL, NULL, SW_INVALIDATE);
     Journal("ScrollWindowEx, no window -> %s", RegionKind(kind));
     kind = ScrollWindowEx(hwnd, -2147483647 - 1, 2147483647, NULL, NULL, NULL, &update, SW_INVALIDATE);
