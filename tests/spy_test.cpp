@@ -108,6 +108,29 @@ TEST(Spy, NamesTheCursorsMessages)
                         run.err));
 }
 
+// A scroll bar's requests by their SB_ names, with the thumb's position (the
+// text is a test fixture: its bar at x 400 to 417, 208 pixels high), and a
+// control's with its handle.
+TEST(Spy, NamesTheRequestsOfScrollBars)
+{
+    Sandbox box;
+    RunResult run = Spy(box, "text_scroll", "ldown 408 200\nlup 408 200\nldown 408 28\nmouse 408 200 left\nlup 408 200\n");
+    EXPECT_EQ(0, run.status);
+    EXPECT_TRUE(InOrder({"WM_VSCROLL  SB_LINEDOWN (une ligne vers le bas)", "WM_VSCROLL  SB_ENDSCROLL (fin du défilement)",
+                         "WM_VSCROLL  SB_THUMBTRACK (curseur tiré) position=1",
+                         "WM_VSCROLL  SB_THUMBTRACK (curseur tiré) position=87",
+                         "WM_VSCROLL  SB_THUMBPOSITION (curseur lâché) position=87",
+                         "WM_VSCROLL  SB_ENDSCROLL (fin du défilement)"},
+                        run.err));
+    // A SCROLLBAR control's, horizontal, with its handle (a fixture too: the control at 50, 50, 300 x 17).
+    Sandbox other;
+    run = Spy(other, "scroll_control", "ldown 342 58\nlup 342 58\n");
+    EXPECT_EQ(0, run.status);
+    EXPECT_TRUE(InOrder({"WM_HSCROLL  SB_LINERIGHT (une colonne vers la droite)  contrôle hWnd=5",
+                         "WM_HSCROLL  SB_ENDSCROLL (fin du défilement)  contrôle hWnd=5"},
+                        run.err));
+}
+
 TEST(Spy, MenuCommandsAndTheirBoxes)
 {
     Sandbox box;

@@ -130,4 +130,26 @@ TEST(ScriptControls, TheParentsColoursPaintTheControls)
     for (const Case& c : cases) EXPECT_EQ(c.colours, Colours(shot, c.area)) << c.what;
 }
 
+// Headless, the screenshot shows a window's scroll bar beside its client
+// area, its thumb where the position puts it, and a SCROLLBAR control
+// drawn into its parent's picture (both windows are test fixtures).
+TEST(ScriptControls, TheScreenshotShowsTheScrollBars)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "text_scroll", "screenshot avant.png\nscroll vert page-down\nscreenshot apres.png\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    // The client area is 400 x 208, the bar at x 400 to 417, its arrows 17 high.
+    EXPECT_EQ("417 208", Shell("identify -format '%w %h' " + box.path("avant.png")));
+    EXPECT_NE("#FFFFFF ", Colours(box.path("avant.png"), "17x208+400+0")) << "no bar drawn";
+    EXPECT_EQ("0", Differing(box.path("avant.png"), box.path("apres.png"), "17x17+400+0"));
+    EXPECT_NE("0", Differing(box.path("avant.png"), box.path("apres.png"), "17x174+400+17")) << "the thumb stayed";
+
+    Sandbox other;
+    run = RunScript(other, "scroll_control", "screenshot barres.png\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    // The horizontal control at 50, 50 (300 x 17): its track, arrows and thumb, over the parent's face.
+    std::string colours = Colours(other.path("barres.png"), "300x17+50+50");
+    EXPECT_LE(3, std::count(colours.begin(), colours.end(), '#')) << colours;
+}
+
 }  // namespace

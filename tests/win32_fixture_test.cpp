@@ -334,6 +334,29 @@ const std::vector<Fixture>& Fixtures()
         {"coloured_controls", "^Couleurs$", {Click(1, 380, 200), Close()}, {}},
         {"dialog_fonts", "", {}, {}},
         {"dialog_colours", "^Couleurs du dialogue$", {Click(1, 20, 180), Close()}, {}},
+        // The vertical bar lies at x 400 to 417 of a client area 208 high, its arrows 17 high.
+        {"text_scroll", "^Texte long$",
+         {Press(1, 408, 28), Release(1, 408, 200), Click(1, 408, 8), Click(1, 408, 60), Click(1, 408, 200),
+          Wheel(200, 100, -1), Wheel(200, 100, 1), Click(1, 408, 30), Close()},
+         // GetScrollInfo: a NULL SCROLLINFO is a failure (0), where Wine returns the exception's code.
+         {{"GetScrollInfo, NULL info -> -1073741819", "GetScrollInfo, NULL info -> 0"},
+          // ScrollWindowEx returns the kind of the invalidated region: a rectangle is SIMPLEREGION,
+          // two strips COMPLEXREGION.
+          {"lines -> NULLREGION", "lines -> SIMPLEREGION"},
+          {"by a line up -> NULLREGION", "by a line up -> SIMPLEREGION"},
+          {"amounts -> NULLREGION", "amounts -> SIMPLEREGION"},
+          {"into a region -> NULLREGION", "into a region -> COMPLEXREGION"},
+          // SetScrollInfo: nPage within 0 to nMax - nMin + 1, nPos within nMin to nMax - (nPage - 1), as
+          // documented, for the widest range too, whose size Wine computes in 32 bits (0).
+          {"the largest page, pos 5 -> 5", "the largest page, pos 5 -> -2147483647"},
+          {"page 0, pos 5, trackpos 5", "page 4294967295, pos -2147483647, trackpos -2147483647"},
+          {"pos 2147483647 -> 2147483647", "pos 2147483647 -> 2147482648"}}},
+        // The horizontal control lies at x 50 to 350, y 50 to 67, its thumb at 130 to 193 for the position 5;
+        // the vertical one at x 380 to 397, y 20 to 170; the child's bar at x 153 to 170, y 120 to 180.
+        {"scroll_control", "^Barres$",
+         {Click(1, 342, 58), Click(1, 250, 58), Click(1, 58, 58), Press(1, 161, 58), Release(1, 340, 58),
+          Click(1, 388, 162), Click(1, 161, 172), Click(1, 200, 150), Strokes("Left Right Prior Next Home End"), Close()},
+         {}},
     };
     return fixtures;
 }
@@ -345,7 +368,8 @@ std::string VirtualKey(const std::string& name)
 {
     static const std::pair<const char*, const char*> named[] = {
         {"Return", "VK_RETURN"}, {"Escape", "VK_ESCAPE"}, {"BackSpace", "VK_BACK"}, {"Tab", "VK_TAB"},
-        {"Left", "VK_LEFT"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},          {"F5", "VK_F5"},
+        {"Left", "VK_LEFT"},     {"Right", "VK_RIGHT"},   {"Prior", "VK_PRIOR"},    {"Next", "VK_NEXT"},
+        {"Home", "VK_HOME"},     {"End", "VK_END"},     {"F1", "VK_F1"},         {"F2", "VK_F2"},          {"F4", "VK_F4"},          {"F5", "VK_F5"},
         {"F6", "VK_F6"},         {"F7", "VK_F7"},         {"F10", "VK_F10"},        {"Delete", "VK_DELETE"},
         {"shift", "VK_SHIFT"},   {"ctrl", "VK_CONTROL"},  {"alt", "VK_MENU"},       {"space", "VK_SPACE"},
         {"Menu", "VK_APPS"},     {"bracketleft", "VK_OEM_4"}, {"bracketright", "VK_OEM_6"}, {"backslash", "VK_OEM_5"}, {"minus", "VK_OEM_MINUS"},

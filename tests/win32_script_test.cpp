@@ -46,6 +46,12 @@ const ScriptCase kBadScripts[] = {
     {"a pick without its item", "pick 201\n", ":1:"},
     {"a pick of no list number", "pick Lyon 201\n", ":1:"},
     {"a pick of a negative list", "close\npick -3 Lyon\n", ":2:"},
+    {"a scroll without its part", "scroll vert\n", ":1:"},
+    {"a scroll of no bar", "scroll diagonal line-up\n", ":1:"},
+    {"a scroll of an unknown part", "scroll vert line-sideways\n", ":1:"},
+    {"a thumb without its position", "scroll horz thumb\n", ":1:"},
+    {"a thumb at no number", "scroll vert thumb top\n", ":1:"},
+    {"a line with a position", "scroll vert line-up 3\n", ":1:"},
     // A NUL byte must not cut a line short and glue the next one on.
     {"a NUL byte in a comment", std::string("# x\0\nclose\n", 11), ":1:"},
     {"a NUL byte after an action", std::string("move 1 2\nclose\0 menu 3\n", 23), ":2:"},
@@ -124,6 +130,44 @@ TEST(Script, ALongCommentIsOneLine)
     WindowRun run = RunScript("mouse_coords", "# " + std::string(3000, 'x') + "\nrdown 1 1\nmenu x\n");
     EXPECT_EQ(2, run.result.status);
     EXPECT_NE(std::string::npos, run.result.err.find("script.txt:3:")) << run.result.err;
+}
+
+// `scroll` clicks the parts of the window's bar and drags its thumb (the
+// text is a test fixture, which journals the position it sets); a bar the
+// window does not have takes nothing.
+TEST(Script, ScrollActsOnThePartsOfTheWindowsBar)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "text_scroll",
+                              "scroll vert line-down\nscroll vert page-down\nscroll vert thumb 50\nscroll vert page-up\n"
+                              "scroll vert line-up\nscroll horz line-down\nscroll vert thumb 1000\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    std::string journal = box.read("journal.txt");
+    size_t at = journal.find("ready");
+    for (const char* line : {"WM_VSCROLL SB_LINEDOWN", "SetScrollInfo -> 1;", "WM_VSCROLL SB_PAGEDOWN", "SetScrollInfo -> 14;",
+                             "WM_VSCROLL SB_THUMBTRACK at 50", "SetScrollInfo -> 50;", "WM_VSCROLL SB_THUMBPOSITION at 50",
+                             "WM_VSCROLL SB_PAGEUP", "SetScrollInfo -> 37;", "WM_VSCROLL SB_LINEUP", "SetScrollInfo -> 36;",
+                             "WM_VSCROLL SB_THUMBTRACK at 87", "SetScrollInfo -> 87;"}) {
+        at = at == std::string::npos ? at : journal.find(line, at);
+        EXPECT_NE(std::string::npos, at) << "missing, or out of order: " << line << "\nin:\n" << journal;
+    }
+    EXPECT_EQ(std::string::npos, journal.find("HSCROLL"));
+}
+
+// The same on a window's horizontal bar (the fixture's window has one, 0 to 50).
+TEST(Script, ScrollActsOnAHorizontalBar)
+{
+    Sandbox box;
+    WindowRun run = RunScript(box, "scroll_control", "scroll horz line-down\nscroll horz thumb 30\nscroll horz page-up\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    std::string journal = box.read("journal.txt");
+    size_t at = journal.find("ready");
+    for (const char* line : {"WM_HSCROLL SB_LINERIGHT from no control", "SetScrollPos 1 -> 0, now 1",
+                             "WM_HSCROLL SB_THUMBTRACK at 30 from no control", "SetScrollPos 30 -> 1, now 30",
+                             "WM_HSCROLL SB_THUMBPOSITION at 30 from no control", "WM_HSCROLL SB_PAGELEFT from no control"}) {
+        at = at == std::string::npos ? at : journal.find(line, at);
+        EXPECT_NE(std::string::npos, at) << "missing, or out of order: " << line << "\nin:\n" << journal;
+    }
 }
 
 }  // namespace

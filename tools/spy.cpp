@@ -35,7 +35,7 @@ namespace {
 
 // ------------------------------------------------------------------- names
 
-enum class Reading { Plain, Point, Mouse, Size, Command, Char, Key, Cursor };
+enum class Reading { Plain, Point, Mouse, Size, Command, Char, Key, Cursor, Scroll };
 
 struct MessageName {
     unsigned value;
@@ -81,6 +81,33 @@ const Name kNotifications[] = {
 const Name kHitTests[] = {
 #include <win32_names.inc>
 };
+
+struct ScrollName {
+    unsigned long value;
+    const char* vertical;
+    const char* horizontal;
+    const char* verticalWords;
+    const char* horizontalWords;
+};
+#define WIN32_SCROLL(vertical, horizontal, vwords, hwords) {vertical, #vertical, #horizontal, vwords, hwords},
+const ScrollName kScrolls[] = {
+#include <win32_names.inc>
+};
+
+// `SB_LINEDOWN (une ligne vers le bas)`, with the position of a thumb's
+// request, and the control of a SCROLLBAR control's.
+std::string ScrollRequest(bool vertical, unsigned long long wParam, long long lParam)
+{
+    unsigned long code = wParam & 0xFFFF;
+    std::string shown = "code " + std::to_string(code);
+    for (const ScrollName& s : kScrolls) {
+        if (s.value != code) continue;
+        shown = std::string(vertical ? s.vertical : s.horizontal) + " (" + (vertical ? s.verticalWords : s.horizontalWords) + ")";
+    }
+    if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) shown += " position=" + std::to_string((wParam >> 16) & 0xFFFF);
+    if (lParam != 0) shown += "  contrôle hWnd=" + std::to_string(lParam);
+    return shown;
+}
 
 const MessageName* FindMessage(unsigned long value)
 {
@@ -300,6 +327,7 @@ std::string MessageLine(unsigned long message, unsigned long long wParam, long l
     case Reading::Key: return head + Key(wParam);
     case Reading::Cursor:
         return head + "zone=" + NameOf(kHitTests, lp & 0xFFFF) + " souris=" + MessageText((lp >> 16) & 0xFFFF);
+    case Reading::Scroll: return head + ScrollRequest(message == WM_VSCROLL, wParam, lParam);
     case Reading::Plain: break;
     }
     if (wParam == 0 && lParam == 0) return MessageText(message);

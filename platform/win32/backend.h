@@ -110,6 +110,15 @@ struct Control {
     COLORREF listText;
 };
 
+// A window's scroll bar (SB_HORZ, SB_VERT) as SetScrollInfo keeps it; whether
+// it shows is the window's WS_HSCROLL or WS_VSCROLL, as on Windows.
+struct ScrollBar {
+    int min = 0, max = 100;  // Windows' default range of a window's bar
+    UINT page = 0;
+    int pos = 0;
+    UINT disabled = ESB_ENABLE_BOTH;  // the ESB_DISABLE_ arrows
+    bool made = false;                // shown or set once: GetScrollInfo reads it from then on
+};
 
 struct Window {
     HWND handle;
@@ -137,6 +146,7 @@ struct Window {
     unsigned validations;        // how many times BeginPaint or ValidateRect took from the region
     bool placed;  // shown once: what the backend reports of its place and size is news
     std::optional<Control> control;  // what the backends show of a window of a system class
+    ScrollBar bars[3];               // by SB_HORZ, SB_VERT and SB_CTL (a SCROLLBAR control's own)
 };
 
 // A font as the layer draws it, in one table that text.cpp and both
@@ -228,6 +238,34 @@ const int kMenuBarHeight = 20;
 // (half of SM_CXDOUBLECLK's rectangle).
 const int kDoubleClickReach = 2;
 
+// The width of a vertical scroll bar, the height of a horizontal one, and
+// the length of their arrows, as SM_CXVSCROLL and SM_CYHSCROLL give them.
+const int kScrollBarSize = 17;
+
+// The parts of a window's scroll bar (scrollbar.cpp), for the backends to
+// draw: the bar's rectangle in the client coordinates (beside the client
+// area; a SCROLLBAR control's SB_CTL bar is its client area; empty when it
+// does not show), and its thumb's within the bar (empty when the bar has
+// none: disabled, or too short).
+RECT ScrollBarArea(const Window& window, int bar);
+RECT ScrollThumbArea(const Window& window, int bar);
+// The parts of a bar a user points at (a horizontal bar's "up" is its
+// left), and the point of the client coordinates where a user does: for the
+// thumb, where its middle is when it stands for `pos`. Null for a bar that
+// does not show or a part it has not (a track too short for its thumb).
+enum class ScrollPart { LineUp, LineDown, PageUp, PageDown, Thumb };
+std::optional<POINT> ScrollBarPoint(const Window& window, int bar, ScrollPart part, int pos);
+// What the shown bars add to the client area's width and height (window.cpp); none for a
+// control, whose own picture holds its bar.
+SIZE ScrollBarsOf(const Window& window);
+// The bars as the layer draws them: rectangles of a colour in the client
+// coordinates, in drawing order, for both backends to show the same.
+struct Patch {
+    RECT area;
+    int colour;  // a COLOR_ index
+};
+std::vector<Patch> ScrollBarPicture(const Window& window);
+
 // The client area's size and its upper-left corner on the screen.
 SIZE ClientSize(const Window& window);
 POINT ClientOrigin(const Window& window);
@@ -294,6 +332,8 @@ public:
     virtual void showCursor(const CursorView* /*cursor*/) {}
     // The screen's work area (without the desktop's panels), where DS_CENTER centres a dialog box.
     virtual RECT workArea() = 0;
+    // The window's scroll bars show again as they now are (shown, hidden, moved).
+    virtual void showScrollBars(const Window&) {}
 };
 
 // The backends, as the session makes them (session.cpp): GTK's, null

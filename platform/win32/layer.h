@@ -125,6 +125,11 @@ const int kMinTrackHeight = 39;
 // GetSystemMetrics without its trace: 0 for an index the layer does not know.
 int SystemMetric(int index);
 
+// The client area changed size inside the same frame (a scroll bar shown or
+// hidden): the image follows, all of it is to be painted and is erased at
+// once, then WM_SIZE when its size changed.
+void ClientResized(HWND hwnd, SIZE before);
+
 // ------------------------------------------------------------ message.cpp
 
 // Queues a posted message (PostMessageA, WM_COMMAND from a menu), and the
@@ -336,6 +341,8 @@ HBITMAP LoadBitmapImage(Trace& trace, HINSTANCE instance, LPCSTR name, int cx, i
 
 // The rectangles of a region, band by band, or false for a handle that is not one.
 bool RegionRects(HRGN region, std::vector<RECT>& rects);
+// The region made those rectangles' pixels, or false for a handle that is not one.
+bool SetRegionRects(HRGN region, const std::vector<RECT>& rects);
 // NULLREGION, SIMPLEREGION or COMPLEXREGION: the kind of the region those rectangles make.
 int RectsKind(const std::vector<RECT>& rects);
 // Two sets of rectangles combined by an RGN_ mode but RGN_COPY, as a
@@ -404,6 +411,7 @@ int FindItem(const ListItems& items, int start, const std::string& text, bool ex
 // The dialog class's procedure (dialog.cpp), DefDlgProc's part: the dialog
 // procedure first, then the dialog manager's default processing.
 LRESULT CALLBACK DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);  // scrollbar.cpp
 // A push button (BS_PUSHBUTTON or BS_DEFPUSHBUTTON), and the default one.
 bool IsPushButton(HWND hwnd);
 bool IsDefaultButton(HWND hwnd);
@@ -525,6 +533,16 @@ LOGFONTA FontRecord(int font);
 // The number of the font a LOGFONTA asks for (CreateFontIndirectA's,
 // untraced), made at its first asking.
 int FontFor(const LOGFONTA& asked);
+
+// ----------------------------------------------------------- scrollbar.cpp
+
+// A button pressed or released, or the pointer moved, at a point of the
+// top-level window's client coordinates: true when the window's scroll bar
+// takes it (the point is on a bar, or the bar is being dragged), which then
+// sends WM_VSCROLL or WM_HSCROLL as the left button's part asks (nothing for
+// the other buttons, nor while the window is disabled).
+bool ScrollBarButton(HWND top, bool left, bool down, POINT at);
+bool ScrollBarPointer(HWND top, POINT at);
 
 // ------------------------------------------------------------------ rectangles
 

@@ -99,6 +99,7 @@ void ButtonFromUser(HWND window, Button button, bool down, POINT at, const Held&
 {
     const Window* top = FindWindow(window);
     if (top == nullptr) return;
+    if (ScrollBarButton(window, button == Button::Left, down, at)) return;
     const ButtonMessages& messages = MessagesOf(button);
     POINT screen = OnScreen(*top, at);
     HWND under = MouseTarget(window, at);
@@ -111,7 +112,7 @@ void ButtonFromUser(HWND window, Button button, bool down, POINT at, const Held&
 void PointerFromUser(HWND window, POINT at, const Held& held)
 {
     const Window* top = FindWindow(window);
-    if (top == nullptr) return;
+    if (top == nullptr || ScrollBarPointer(window, at)) return;
     POINT screen = OnScreen(*top, at);
     HWND under = MouseTarget(window, at);
     Mouse(under, WM_MOUSEMOVE, KeysOf(held), MAKELPARAM(at.x, at.y), screen);

@@ -136,7 +136,7 @@ void InvalidateWithChildren(Window& window, const RECT& area, bool erase)
 // them) copied into the top-level window's image where they lie within
 // `area` (the top's client coordinates) and within their parents, as the
 // screen shows them over their parents, each with its frame around its
-// client area.
+// client area, a child with scroll bars with them beside it.
 void ComposeChildren(Window& top, HWND parent, const RECT& area)
 {
     for (HWND hwnd : ChildrenOf(parent)) {
@@ -148,6 +148,11 @@ void ComposeChildren(Window& top, HWND parent, const RECT& area)
             ComposeFace(top.image, *child->control, client, area);
             continue;
         }
+        for (const Patch& patch : ScrollBarPicture(*child)) {
+            RECT r = patch.area;
+            FillIn(top.image, {r.left + client.left, r.top + client.top, r.right + client.left, r.bottom + client.top},
+                   area, PixelOf(SystemColor(patch.colour)));
+        }
         RECT part = Intersection(Intersection(client, area), {0, 0, top.image.width, top.image.height});
         part = Intersection(part, {client.left, client.top, client.left + child->image.width, client.top + child->image.height});
         for (LONG y = part.top; y < part.bottom && !IsEmpty(part); y++) {
@@ -155,6 +160,49 @@ void ComposeChildren(Window& top, HWND parent, const RECT& area)
         }
         if (!IsEmpty(part)) ComposeChildren(top, hwnd, part);
     }
+}
+
+RECT Moved(const RECT& r, int dx, int dy)
+{
+    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+// Copies the pixels that land in `to` from `dx`, `dy` away (to - d).
+void MovePixels(Surface& image, const RECT& to, int dx, int dy)
+{
+    if (image.pixels.empty() || IsEmpty(to)) return;  // all the background: nothing moves
+    std::vector<std::uint32_t> source = image.pixels;
+    size_t width = static_cast<size_t>(to.right - to.left);
+    for (LONG y = to.top; y < to.bottom; y++) {
+        const std::uint32_t* from = &source[static_cast<size_t>(y - dy) * static_cast<size_t>(image.width) +
+                                            static_cast<size_t>(to.left - dx)];
+        std::memcpy(image.row(y) + to.left, from, width * sizeof(std::uint32_t));
+    }
+}
+
+// ScrollWindowEx without its trace: the pixels of `scroll` (NULL: the
+// client area) move by dx, dy where they land within `clip` (NULL: the
+// client area); the part of the scrolled rectangle they uncovered is
+// returned, and added to the update region when `invalidate`.
+std::vector<RECT> ScrollClient(Window& window, int dx, int dy, const RECT* scroll, const RECT* clip, bool invalidate,
+                               bool erase)
+{
+    RECT client = ClientRect(window);
+    RECT from = scroll != nullptr ? Intersection(*scroll, client) : client;
+    RECT within = clip != nullptr ? Intersection(*clip, client) : client;
+    // Amounts past the client area move everything out of it.
+    int x = static_cast<int>(std::clamp<long long>(dx, -client.right, client.right));
+    int y = static_cast<int>(std::clamp<long long>(dy, -client.bottom, client.bottom));
+    RECT to = Intersection(Moved(from, x, y), within);
+    RECT image = {0, 0, window.image.width, window.image.height};
+    MovePixels(window.image, Intersection(Intersection(to, image), Moved(image, x, y)), x, y);
+    MarkDrawn(window, to);
+    std::vector<RECT> uncovered = IsEmpty(Intersection(from, within)) ? std::vector<RECT>{}
+                                                                      : Subtract(Intersection(from, within), Moved(from, x, y));
+    if (invalidate) {
+        for (const RECT& part : uncovered) AddToUpdate(window, part, erase);
+    }
+    return uncovered;
 }
 
 }  // namespace
@@ -464,4 +512,40 @@ BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint)
     if (lpPaint == nullptr || !IsDcOf(hWnd, lpPaint->hdc)) return FALSE;
     CloseDc(lpPaint->hdc);
     return TRUE;
+}
+
+// ScrollWindowEx: moves the pixels of prcScroll (NULL: the client area) by
+// dx, dy, only where they land within prcClip (NULL: the client area);
+// SW_INVALIDATE adds the uncovered part to the update region, SW_ERASE has
+// it erased by BeginPaint. hrgnUpdate becomes that part, prcUpdate gets its
+// bounds. Returns the kind of that part (NULLREGION, SIMPLEREGION,
+// COMPLEXREGION), ERROR for a bad window or an hrgnUpdate that is no region
+// (nothing moved then). Children do not move.
+int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT* prcClip, HRGN hrgnUpdate,
+                          LPRECT prcUpdate, UINT flags)
+{
+    Trace trace("ScrollWindowEx");
+    trace.handle("hWnd", hWnd).number("dx", dx).number("dy", dy).rect("prcScroll", prcScroll).rect("prcClip", prcClip);
+    trace.handle("hrgnUpdate", hrgnUpdate);
+    Window* window = EditWindow(hWnd);
+    std::vector<RECT> uncovered;
+    if (window == nullptr || (hrgnUpdate != nullptr && !RegionRects(hrgnUpdate, uncovered))) return trace.returns(ERROR);
+    uncovered = ScrollClient(*window, dx, dy, prcScroll, prcClip, (flags & SW_INVALIDATE) != 0, (flags & SW_ERASE) != 0);
+    if (hrgnUpdate != nullptr) SetRegionRects(hrgnUpdate, uncovered);
+    if (prcUpdate != nullptr) *prcUpdate = Bounds(uncovered);
+    trace.rect("prcUpdate", prcUpdate).number("flags", flags);
+    int kind = uncovered.empty() ? NULLREGION : uncovered.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+    return trace.returns(kind);
+}
+
+// ScrollWindow: as ScrollWindowEx with SW_INVALIDATE and SW_ERASE, the
+// uncovered part added to the update region; FALSE for a bad window.
+BOOL WINAPI ScrollWindow(HWND hWnd, int XAmount, int YAmount, const RECT* lpRect, const RECT* lpClipRect)
+{
+    Trace trace("ScrollWindow");
+    trace.handle("hWnd", hWnd).number("XAmount", XAmount).number("YAmount", YAmount).rect("lpRect", lpRect).rect("lpClipRect", lpClipRect);
+    Window* window = EditWindow(hWnd);
+    if (window == nullptr) return trace.returns(FALSE);
+    ScrollClient(*window, XAmount, YAmount, lpRect, lpClipRect, true, true);
+    return trace.returns(TRUE);
 }

@@ -214,6 +214,14 @@ Bands BandsOf(const std::vector<RECT>& rects)
 
 }  // namespace
 
+bool SetRegionRects(HRGN region, const std::vector<RECT>& rects)
+{
+    Bands* bands = FindRegion(region);
+    if (bands == nullptr) return false;
+    *bands = BandsOf(rects);
+    return true;
+}
+
 int RectsKind(const std::vector<RECT>& rects)
 {
     return KindOf(BandsOf(rects));

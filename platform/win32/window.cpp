@@ -1,6 +1,6 @@
-// Windows: the class table (the system classes BUTTON, EDIT, STATIC and the
-// dialog class registered at start-up beside the program's), the one table
-// of windows, the message boxes included,
+// Windows: the class table (the system classes BUTTON, EDIT, STATIC,
+// SCROLLBAR and the dialog class registered at start-up beside the
+// program's), the one table of windows, the message boxes included,
 // top-level or children, their geometry, text and window longs, default
 // processing, and the sequences of messages Windows sends when a window is
 // created, shown, moved, sized, minimised, maximised, restored and
@@ -40,6 +40,7 @@ std::vector<WindowClass> SystemClasses()
             {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit, std::nullopt, nullptr, IDC_IBEAM},
             {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static, std::nullopt, nullptr, IDC_ARROW},
             {0x0083, "ListBox", CS_DBLCLKS, ListBoxProc, nullptr, ControlKind::ListBox, std::nullopt, nullptr, IDC_ARROW},
+            {0x0084, "ScrollBar", 0, ScrollBarProc, nullptr, std::nullopt, std::nullopt, nullptr, IDC_ARROW},
             {0x0085, "ComboBox", CS_DBLCLKS, ComboBoxProc, nullptr, ControlKind::ComboBox, std::nullopt, nullptr, IDC_ARROW},
             {0x8002, kDialogClass, 0, DialogClassProc, reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1), std::nullopt,
              std::nullopt, nullptr, IDC_ARROW},
@@ -92,8 +93,9 @@ int MenuBar(const Window& window)
 // The frame around a client area of that size.
 void SetFrameFor(Window& window, SIZE client)
 {
-    window.width = Bounded(client.cx + 2 * kFrameSide);
-    window.height = Bounded(client.cy + kFrameTop + kFrameSide + MenuBar(window));
+    SIZE bars = ScrollBarsOf(window);
+    window.width = Bounded(client.cx + 2 * kFrameSide + bars.cx);
+    window.height = Bounded(client.cy + kFrameTop + kFrameSide + MenuBar(window) + bars.cy);
 }
 
 // The client sizes the user may give a top-level window, as its procedure
@@ -619,15 +621,22 @@ std::uintptr_t NewHandle()
     return ++lastHandle;
 }
 
+SIZE ScrollBarsOf(const Window& window)
+{
+    if (window.control) return {0, 0};  // a list box or an edit draws its bar within its own picture
+    return {(window.style & WS_VSCROLL) ? kScrollBarSize : 0, (window.style & WS_HSCROLL) ? kScrollBarSize : 0};
+}
+
 SIZE ClientSize(const Window& window)
 {
+    SIZE bars = ScrollBarsOf(window);
     if (window.parent != nullptr) {
         LONG edge = FrameEdge(window);
-        return {std::max<LONG>(0, window.width - 2 * edge), std::max<LONG>(0, window.height - 2 * edge)};
+        return {std::max<LONG>(0, window.width - 2 * edge - bars.cx), std::max<LONG>(0, window.height - 2 * edge - bars.cy)};
     }
     if (window.placement == Placement::Minimized) return {0, 0};
-    LONG width = window.width - 2 * kFrameSide;
-    LONG height = window.height - kFrameTop - kFrameSide - MenuBar(window);
+    LONG width = window.width - 2 * kFrameSide - bars.cx;
+    LONG height = window.height - kFrameTop - kFrameSide - MenuBar(window) - bars.cy;
     return {std::max<LONG>(0, width), std::max<LONG>(0, height)};
 }
 
@@ -824,6 +833,19 @@ LRESULT Deliver(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     WNDPROC proc = window->proc;  // the window may be gone when proc returns
     Trace("WndProc").handle("hwnd", hwnd).number("uMsg", uMsg).params(uMsg, wParam, lParam);
     return proc(hwnd, uMsg, wParam, lParam);
+}
+
+void ClientResized(HWND hwnd, SIZE before)
+{
+    Window* window = EditWindow(hwnd);
+    SIZE after = ClientSize(*window);
+    ResizeImage(*window, after);
+    window->update.clear();  // all of it, within the new size
+    AddToUpdate(*window, {0, 0, after.cx, after.cy}, true);
+    EraseNow(hwnd);
+    window = EditWindow(hwnd);
+    if (window == nullptr || (after.cx == before.cx && after.cy == before.cy)) return;
+    SendSize(*window, window->placement == Placement::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
 }
 
 void UserMoved(HWND hwnd, POINT origin)

@@ -82,6 +82,7 @@ public:
     void limitSize(const Window& window, SIZE smallest, SIZE largest) override;
     void showCursor(const CursorView* cursor) override;
     RECT workArea() override;
+    void showScrollBars(const Window& window) override;
 
     // What the user did, reported to the layer; each wakes waitForUser.
     static void Send(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);

@@ -47,7 +47,11 @@ void ReportSize(gpointer data, bool askOrigin = true)
         GtkBackend::Send(data, WM_SIZE, SIZE_MINIMIZED, 0);
         return;
     }
-    SIZE client = {gtk_widget_get_allocated_width(n->client), gtk_widget_get_allocated_height(n->client)};
+    // The drawing area holds the client area and the scroll bars beside it.
+    const Window* shown = FindWindow(AsWindow(data));
+    SIZE bars = shown != nullptr ? ScrollBarsOf(*shown) : SIZE{0, 0};
+    SIZE client = {std::max(0, gtk_widget_get_allocated_width(n->client) - static_cast<int>(bars.cx)),
+                   std::max(0, gtk_widget_get_allocated_height(n->client) - static_cast<int>(bars.cy))};
     POINT origin = {n->originX, n->originY};
     if (askOrigin) StopMoveTimer(*n);  // told here
     GdkWindow* window = askOrigin ? gtk_widget_get_window(n->client) : nullptr;
@@ -159,12 +163,25 @@ gboolean OnResize(GtkWidget*, GdkEventConfigure*, gpointer data)
     return TRUE;
 }
 
+// The window's scroll bars beside the client area, as the layer draws them.
+void DrawScrollBars(cairo_t* cr, const Window& window)
+{
+    for (const Patch& patch : ScrollBarPicture(window)) {
+        COLORREF colour = SystemColor(patch.colour);
+        cairo_set_source_rgb(cr, GetRValue(colour) / 255.0, GetGValue(colour) / 255.0, GetBValue(colour) / 255.0);
+        cairo_rectangle(cr, patch.area.left, patch.area.top, patch.area.right - patch.area.left,
+                        patch.area.bottom - patch.area.top);
+        cairo_fill(cr);
+    }
+}
+
 gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
 {
     const Window* window = FindWindow(AsWindow(data));
     cairo_set_source_rgb(cr, kBackground, kBackground, kBackground);
     cairo_paint(cr);
     if (window == nullptr) return TRUE;
+    DrawScrollBars(cr, *window);
     const Surface& image = window->image;
     if (image.pixels.empty()) {
         std::uint32_t fill = image.fill;
@@ -214,7 +231,8 @@ void OnRealize(GtkWidget* top, gpointer data)
 // The size the GtkWindow gets: the client area and the menu bar.
 void SizeFrame(const Window& window, const Native& n)
 {
-    SIZE client = ClientSize(window);
+    SIZE client = ClientSize(window), bars = ScrollBarsOf(window);
+    client = {client.cx + bars.cx, client.cy + bars.cy};
     int bar = n.menuBar != nullptr ? gtk_widget_get_allocated_height(n.menuBar) : 0;
     gtk_window_resize(GTK_WINDOW(n.top), std::max<LONG>(1, client.cx), std::max<LONG>(1, client.cy + bar));
 }
@@ -253,8 +271,9 @@ void GtkBackend::createWindow(const Window& window)
     Native& n = natives_[window.handle];
     n.top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(n.top), Utf8FromAnsi(window.title).c_str());
-    SIZE client = ClientSize(window);
-    gtk_window_set_default_size(GTK_WINDOW(n.top), std::max<LONG>(1, client.cx), std::max<LONG>(1, client.cy));
+    SIZE client = ClientSize(window), bars = ScrollBarsOf(window);
+    gtk_window_set_default_size(GTK_WINDOW(n.top), std::max<LONG>(1, client.cx + bars.cx),
+                                std::max<LONG>(1, client.cy + bars.cy));
     if (window.x != 0 || window.y != 0) gtk_window_move(GTK_WINDOW(n.top), window.x, window.y);
     // An owned window (a dialog box) stays above its owner, as on Windows,
     // and without WS_THICKFRAME the user cannot size it.
@@ -376,6 +395,12 @@ void GtkBackend::destroyWindow(const Window& window)
 void GtkBackend::setIcon(const Window& window, GdkPixbuf* icon)
 {
     gtk_window_set_icon(GTK_WINDOW(natives_[window.handle].top), icon);
+}
+
+void GtkBackend::showScrollBars(const Window& window)
+{
+    auto found = natives_.find(window.handle);
+    if (found != natives_.end()) gtk_widget_queue_draw(found->second.client);
 }
 
 void GtkBackend::present(const Window& window, const RECT& area)

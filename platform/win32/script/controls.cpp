@@ -301,11 +301,38 @@ void DrawControl(cairo_t* cr, const Control& c)
 
 }  // namespace
 
+namespace {
+
+// The image with the window's scroll bars beside it, as the layer draws them.
+Surface WithScrollBars(const Window& window, const Surface& image)
+{
+    SIZE bars = ScrollBarsOf(window);
+    if ((bars.cx == 0 && bars.cy == 0) || image.width <= 0 || image.height <= 0) return image;
+    Surface shot;
+    shot.width = image.width + bars.cx;
+    shot.height = image.height + bars.cy;
+    for (int y = 0; y < image.height; y++) {
+        for (int x = 0; x < image.width; x++) shot.row(y)[x] = image.at(x, y);
+    }
+    for (const Patch& patch : ScrollBarPicture(window)) {
+        RECT r = patch.area;
+        COLORREF colour = SystemColor(patch.colour);
+        for (LONG y = std::max<LONG>(r.top, 0); y < std::min<LONG>(r.bottom, shot.height); y++) {
+            for (LONG x = std::max<LONG>(r.left, 0); x < std::min<LONG>(r.right, shot.width); x++) {
+                shot.row(y)[x] = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+            }
+        }
+    }
+    return shot;
+}
+
+}  // namespace
+
 Surface WithControls(const Window& window)
 {
     Surface image = window.image;
     std::vector<const Control*> controls = ControlsOf(window.handle);
-    if (controls.empty() || image.width <= 0 || image.height <= 0) return image;
+    if (controls.empty() || image.width <= 0 || image.height <= 0) return WithScrollBars(window, image);
     image.row(0);  // every pixel its own from now on
     cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
                                                                    CAIRO_FORMAT_RGB24, image.width, image.height,
@@ -323,7 +350,7 @@ Surface WithControls(const Window& window)
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
-    return image;
+    return WithScrollBars(window, image);
 }
 
 }  // namespace win32

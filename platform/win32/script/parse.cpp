@@ -142,6 +142,16 @@ std::string Parse(const std::string& line, Action& action)
         }
         return "";
     }
+    if (verb == "scroll") {
+        const char* expected = "expected: scroll vert|horz line-up|line-down|page-up|page-down|thumb POS";
+        bool thumb = w.size() == 4 && w[2] == "thumb";
+        if ((w.size() != 3 && !thumb) || (w[1] != "vert" && w[1] != "horz")) return expected;
+        if (thumb && !ParseInt(w[3], action.x, -2147483647 - 1L, 2147483647L)) return expected;
+        bool part = w[2] == "line-up" || w[2] == "line-down" || w[2] == "page-up" || w[2] == "page-down";
+        if (!part && !thumb) return expected;
+        action.text = w[1] + " " + w[2];
+        return "";
+    }
     for (const char* alone : {"close", "minimize", "restore", "maximize", "leave"}) {
         if (verb == alone) return w.size() == 1 ? "" : "expected: " + verb;
     }

@@ -13,7 +13,7 @@
 //   size W H        the client area resized to W x H (at most the screen, 1280 x 1024)
 //   minimize, restore, maximize   the buttons of the title bar
 //   wait MS         MS milliseconds pass on the program's clock
-//   screenshot FILE the client area saved as a PNG file
+//   screenshot FILE the client area (with its scroll bars) saved as a PNG file
 // Each acts on the active window: the one that has the keyboard (an open
 // dialog box, say), else the last enabled one.
 //   menu ID [POS]   the user opens the drop-down of the bar at position POS
@@ -28,6 +28,11 @@
 //   pick ID TEXT    a click on the item TEXT (UTF-8) of the list box ID, where
 //                   it is shown (nothing when no item shown has that text)
 //   close           the close box (WM_CLOSE)
+//   scroll vert|horz line-up|line-down|page-up|page-down
+//                   a click on that part of the window's vertical or
+//                   horizontal scroll bar (up: left for a horizontal one)
+//   scroll vert|horz thumb POS  the bar's thumb dragged to where it stands
+//                   for POS, as close as its pixels allow
 //   answer N        the next message box, or the shell's question, is closed
 //                   with button N (6 Oui, 7 Non for the question)
 //   answer escape   the next message box gets the Escape key; `key` lines
@@ -506,6 +511,7 @@ private:
         if (v == "menu") MenuCommandFromUser(window, static_cast<UINT>(a.x), a.y);
         if (v == "close") SendFromUser(window, WM_CLOSE, 0, 0);
         if (v == "click") click(window, a.x);
+        if (v == "scroll") scroll(window, a);
         if (v == "focus") focus(window, a.x);
         if (v == "pick") pick(window, a.x, AnsiFromUtf8(a.text));
     }
@@ -519,6 +525,28 @@ private:
     }
 
     // A press and a release of the left button over the middle of the control.
+    // The user's click on a part of the window's bar, or drag of its thumb.
+    void scroll(HWND window, const Action& a)
+    {
+        const Window* w = FindWindow(window);
+        int bar = a.text.rfind("vert", 0) == 0 ? SB_VERT : SB_HORZ;
+        std::string part = a.text.substr(5);
+        ScrollPart which = part == "line-up"     ? ScrollPart::LineUp
+                           : part == "line-down" ? ScrollPart::LineDown
+                           : part == "page-up"   ? ScrollPart::PageUp
+                           : part == "page-down" ? ScrollPart::PageDown
+                                                 : ScrollPart::Thumb;
+        std::optional<POINT> at = w != nullptr ? ScrollBarPoint(*w, bar, which, w->bars[bar].pos) : std::nullopt;
+        if (!at) return;
+        PointerFromUser(window, *at, held());
+        button(window, Button::Left, true, false, *at);
+        w = FindWindow(window);
+        std::optional<POINT> to = w != nullptr && which == ScrollPart::Thumb ? ScrollBarPoint(*w, bar, which, a.x) : at;
+        if (!to) return;
+        PointerFromUser(window, *to, held());
+        button(window, Button::Left, false, false, *to);
+    }
+
     void click(HWND window, int id)
     {
         const Control* c = controlOf(window, id);

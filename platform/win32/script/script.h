@@ -28,7 +28,7 @@ bool ReadLine(std::FILE* file, std::string& line);
 struct Window;
 struct Surface;
 // The client area's image with the window's controls drawn over it, in a
-// plain style of their own (controls.cpp).
+// plain style of their own, and its scroll bars beside it (controls.cpp).
 Surface WithControls(const Window& window);
 
 }  // namespace win32
