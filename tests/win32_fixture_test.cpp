@@ -299,6 +299,11 @@ const std::vector<Fixture>& Fixtures()
         // been loaded"); Wine makes a new one at each call.
         {"resource_tables", "^Tables$", {Strokes("ctrl+n a ctrl+q F2"), Close()},
          {{"LoadAcceleratorsA(\"#300\") -> the same no", "LoadAcceleratorsA(\"#300\") -> the same yes"}}},
+        // The narrow edit from x 80 to 140, the caret edit's text from x 80 on, both from y 10 and 50, 22 high.
+        {"control_gaps", "^Lacunes$",
+         {Strokes("alt+x alt+shift+x alt+1"), Click(1, 110, 21), Type("mmmmmmmmmmmmmmmm"), Click(1, 96, 61),
+          Click(1, 260, 61), Close()},
+         {}},
     };
     return fixtures;
 }

@@ -361,6 +361,9 @@ void KillTimersOf(HWND hwnd);
 int StockFontIndex(int stock);
 // GetObjectA's LOGFONTA of a font.
 LOGFONTA FontRecord(int font);
+// The width of a Windows-1252 text, or of one character, in the font, as TextOutA draws it (untraced).
+int TextWidth(int font, const std::string& ansi);
+int CharWidth(int font, char ansi);
 
 // ------------------------------------------------------------------ rectangles
 
