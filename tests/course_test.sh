@@ -383,11 +383,6 @@ mes-programmes/zero.cpp est ignoré : ce n'est pas un fichier" report
 # script: the about box opened from the menu and closed by Return (its OK), then
 # Ctrl+Q, the accelerator, ends it.
 test_ressources() {
-  if ! grep -q "DialogBoxParamA" platform/win32/include/windows.h; then
-    echo "course_test.sh: Skipped"
-    echo "la couche Win32 n'a pas encore DialogBoxParamA : le modèle --ressources ne s'y compile pas"
-    exit 77
-  fi
   course new boite --ressources
   expect_status 0 "new boite --ressources"
   printf 'menu 202\nkey VK_RETURN\nkey VK_CONTROL down\nkey Q\nkey VK_CONTROL up\nwait 100\n' >"$scratch/script.txt"

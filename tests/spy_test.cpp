@@ -95,6 +95,19 @@ TEST(Spy, NamesTheNotificationsOfControls)
                         run.err));
 }
 
+// The cursor's messages: WM_NCHITTEST at the screen's point (the fixture's
+// client area starts at 308, 231 headless), WM_SETCURSOR with its hit-test
+// code and mouse message by name, and the leave TrackMouseEvent asked for.
+TEST(Spy, NamesTheCursorsMessages)
+{
+    Sandbox box;
+    RunResult run = Spy(box, "cursor_zones", "mouse 100 100\nleave\n");
+    EXPECT_EQ(0, run.status);
+    EXPECT_TRUE(InOrder({"WM_NCHITTEST  x=408 y=331", "WM_SETCURSOR  zone=HTCLIENT souris=WM_MOUSEMOVE",
+                         "WM_MOUSEMOVE  x=100 y=100  boutons: aucun", "WM_MOUSELEAVE"},
+                        run.err));
+}
+
 TEST(Spy, MenuCommandsAndTheirBoxes)
 {
     Sandbox box;
@@ -112,7 +125,9 @@ TEST(Spy, HidesAMessageWithTheCallsThatAnswerIt)
     Sandbox box;
     RunResult run = Spy(box, "mouse_coords", "mouse 1 2\nmove 3 4\nmouse 5 6\n", {"--sans", "WM_MOUSEMOVE"});
     EXPECT_EQ(0, run.status);
-    EXPECT_EQ(0, Count(run.err, "WM_MOUSEMOVE")) << run.err;
+    // No line of the message itself (WM_SETCURSOR still names the move it comes before).
+    EXPECT_EQ(0, Count(run.err, "\nWM_MOUSEMOVE")) << run.err;
+    EXPECT_EQ(2, Count(run.err, "souris=WM_MOUSEMOVE")) << run.err;
     EXPECT_EQ(0, Count(run.err, "(souris)")) << run.err;
     EXPECT_TRUE(InOrder({"WM_MOVE  x=3 y=4", "    TextOutA (0, 0) « 3, 4 (fenêtre)      * »", "WM_CLOSE"}, run.err));
 }

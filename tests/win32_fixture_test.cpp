@@ -32,7 +32,8 @@ using namespace std::chrono_literals;
 
 enum class Act {
     Keys, Type, Click, DoubleClick, Press, Release, Hold, Let, Wheel, Size, Minimize, Restore, Maximize,
-    Unmaximize, Box, Pressed, Chooser, Menu, GrayedMenu, Close, Wait, Popup, GrayedPopup, Pick
+    Unmaximize, Box, Pressed, Chooser, Menu, GrayedMenu, Close, Wait, Popup, GrayedPopup, Pick, Move, Leave, BoxType,
+    BoxClose
 };
 
 struct Step {
@@ -69,6 +70,9 @@ Step Chooser(const std::string& caption, const std::string& name, const std::str
 {
     return {Act::Chooser, name + "\n" + keys, 0, 0, 0, caption};
 }
+// Text typed into the dialog box of that caption, and its close box.
+Step BoxType(const std::string& caption, const std::string& utf8) { return {Act::BoxType, utf8, 0, 0, 0, caption}; }
+Step BoxClose(const std::string& caption) { return {Act::BoxClose, "", 0, 0, 0, caption}; }
 // A menu command chosen from the keyboard; a grayed one chooses nothing, and
 // two Escapes then leave the menu.
 // Headless, the drop-down of the bar at `position` opens (-1: the one that
@@ -81,6 +85,11 @@ Step GrayedMenu(const std::string& keys, int command) { return {Act::GrayedMenu,
 Step Popup(const std::string& keys, int command = 0) { return {Act::Popup, keys, 0, 0, command}; }
 Step GrayedPopup(const std::string& keys, int command) { return {Act::GrayedPopup, keys, 0, 0, command}; }
 Step Close() { return {Act::Close}; }
+// The pointer moved to a point of the client area, or past its edge
+// (negative coordinates too), the buttons held as they are.
+Step Move(int x, int y) { return {Act::Move, "", x, y}; }
+// The pointer leaves the window past its upper-left corner (a window away from the screen's).
+Step Leave() { return {Act::Leave, "", -40, -40}; }
 // Time passes on the program's clock (headless) or the display's, the user doing nothing.
 Step Wait(int milliseconds) { return {Act::Wait, "", 0, 0, milliseconds}; }
 // The item of that text chosen in the list box `id` (the script's pick),
@@ -217,6 +226,13 @@ const std::vector<Fixture>& Fixtures()
          {}},
         {"edit_subclass", "^Sans chiffres$", {Type("a1b2"), Close()}, {}},
         {"resource_script", "^Ressources$", {Menu("alt+f o", 101), Close()}, {}},
+        {"rect_functions", "", {}, {}},
+        {"more_shapes", "", {},
+         // PolyBezier: the current position is neither used nor updated.
+         {{"  the current position stays: (300,150)", "  the current position stays: (250,140)"}}},
+        {"regions", "", {},
+         // A region that is a single rectangle is a SIMPLEREGION; Wine keeps a small ellipse's rows apart.
+         {{"CreateEllipticRgn(0,0,3,3): COMPLEXREGION {0,0,2,2}:", "CreateEllipticRgn(0,0,3,3): SIMPLEREGION {0,0,2,2}:"}}},
         {"focus_moves", "^Focus$",
          {Click(1, 100, 62), Click(3, 300, 150), Click(1, 100, 22), Click(2, 300, 150), Close()}, {}},
         {"window_longs", "^Longs", {Close()}, {}},
@@ -299,6 +315,22 @@ const std::vector<Fixture>& Fixtures()
         // been loaded"); Wine makes a new one at each call.
         {"resource_tables", "^Tables$", {Strokes("ctrl+n a ctrl+q F2"), Close()},
          {{"LoadAcceleratorsA(\"#300\") -> the same no", "LoadAcceleratorsA(\"#300\") -> the same yes"}}},
+        {"rubber_band", "^Elastique$",
+         {Press(1, 100, 80), Move(-20, -30), Release(1, -20, -30), Press(3, 200, 100), Move(-20, -30),
+          Release(3, -20, -30), Click(1, 50, 50), Close()},
+         {}},
+        {"min_size", "^Taille minimale$", {Size(-300, -150), Size(350, 200), Close()}, {}},
+        {"cursor_zones", "^Zones du curseur$",
+         {Move(100, 100), Move(300, 100), Click(1, 100, 100), Leave(), Move(300, 100), Move(420, 100),
+          Click(1, 420, 100), Click(1, 300, 100), Close()},
+         {}},
+        {"about_dialog", "^Mon programme$",
+         {Menu("alt+a p", 101), BoxType("^\xC3\x80 propos$", "Marie"), Box("^\xC3\x80 propos$", "Return"),
+          Menu("alt+a p", 101), Box("^\xC3\x80 propos$", "Tab space Escape"), Menu("alt+a p", 101),
+          BoxClose("^\xC3\x80 propos$"), Close()},
+         {}},
+        {"tool_window", "^Palette$", {Box("^Outils$", "Tab space Tab Tab Return shift+Tab Return"), Close()}, {}},
+        {"broken_templates", "", {}, {}},
         // The narrow edit from x 80 to 140, the caret edit's text from x 80 on, both from y 10 and 50, 22 high.
         {"control_gaps", "^Lacunes$",
          {Strokes("alt+x alt+shift+x alt+1"), Click(1, 110, 21), Type("mmmmmmmmmmmmmmmm"), Click(1, 96, 61),
@@ -396,6 +428,8 @@ std::string Script(const std::vector<Step>& steps)
         case Act::Restore: case Act::Unmaximize: script += "restore\n"; break;
         case Act::Maximize: script += "maximize\n"; break;
         case Act::Box: case Act::Pressed: script += KeyLines(s.keys); break;
+        case Act::BoxType: script += "type " + s.keys + "\n"; break;
+        case Act::BoxClose: script += "close\n"; break;
         case Act::Chooser: {
             size_t end = s.keys.find('\n');
             if (end > 0) script += "type " + s.keys.substr(0, end) + "\n";
@@ -410,6 +444,8 @@ std::string Script(const std::vector<Step>& steps)
         case Act::Popup: script += s.value != 0 ? "menu " + std::to_string(s.value) + "\n" : KeyLines(s.keys); break;
         case Act::GrayedPopup: script += "menu " + std::to_string(s.value) + "\nkey VK_ESCAPE\n"; break;
         case Act::Pick: script += "pick " + std::to_string(s.value) + " " + s.keys + "\n"; break;
+        case Act::Move: script += "mouse " + at + "\n"; break;
+        case Act::Leave: script += "leave\n"; break;
         }
     }
     return script;
@@ -462,7 +498,8 @@ void DoubleClickTitle(const std::string& window)
 
 void Perform(const Running& program, const std::string& window, const Step& s)
 {
-    const std::string move = "xdotool mousemove --window " + window + " " + Point(s.x, s.y);
+    // "--" ends xdotool's options: the point may be negative.
+    const std::string move = "xdotool mousemove --window " + window + " -- " + Point(s.x, s.y);
     switch (s.act) {
     case Act::Keys: case Act::Menu: Keys(window, s.keys); break;
     case Act::GrayedMenu: Keys(window, s.keys + " Escape Escape"); break;
@@ -475,6 +512,7 @@ void Perform(const Running& program, const std::string& window, const Step& s)
         break;
     case Act::Close: Keys(window, "alt+F4"); break;
     case Act::Wait: std::this_thread::sleep_for(std::chrono::milliseconds(s.value)); break;
+    case Act::Move: case Act::Leave: Shell(move); break;
     case Act::Type:
         Keys(window, "");
         Shell("xdotool type --delay 100 '" + s.keys + "'");
@@ -507,6 +545,13 @@ void Perform(const Running& program, const std::string& window, const Step& s)
         Keys(dialog, "");
         if (end > 0) Shell("xdotool type --delay 100 '" + s.keys.substr(0, end) + "'");
         Keys(dialog, s.keys.substr(end + 1));
+        break;
+    }
+    case Act::BoxType: case Act::BoxClose: {
+        const std::string box = program.window(s.caption);
+        ASSERT_NE("", box) << "no box " << s.caption;
+        Keys(box, s.act == Act::BoxClose ? "alt+F4" : "");
+        if (s.act == Act::BoxType) Shell("xdotool type --delay 100 '" + s.keys + "'");
         break;
     }
     case Act::Box: {

@@ -39,6 +39,7 @@ const ScriptCase kBadScripts[] = {
     {"a negative wait", "wait -5\n", ":1:"},
     {"a screenshot of two files", "screenshot a.png b.png\n", ":1:"},
     {"maximize with an argument", "minimize\nmaximize now\n", ":2:"},
+    {"leave with an argument", "leave 1 2\n", ":1:"},
     {"an answer that is no button", "answer quit\n", ":1:"},
     {"a click without its control", "click\n", ":1:"},
     {"a focus on no number", "focus OK\n", ":1:"},

@@ -46,6 +46,29 @@ TEST(Trace, AnEarlyReturnRecordsItsResult)
     }
 }
 
+// The dialog manager makes a box's window and controls, moves the focus and
+// disables the owner for itself: the trace shows the program's calls only,
+// DialogBoxParamA with its result and EndDialog, and the box's messages.
+TEST(Trace, ADialogBoxShowsTheProgramsCallsOnly)
+{
+    WindowRun run = RunScript("about_dialog", "menu 101\ntype Zo\nkey VK_RETURN\nclose\n");
+    EXPECT_EQ(0, run.result.status) << run.result.err;
+    Lines made = Calls(run.trace, {"CreateWindowExA", "EnableWindow", "SetFocus", "ShowWindow", "DestroyWindow"});
+    ASSERT_EQ(2u, made.size()) << Join(made);  // the main window, made and shown by the program
+    EXPECT_TRUE(StartsWith(made[0], "CreateWindowExA ")) << made[0];
+    EXPECT_TRUE(StartsWith(made[1], "ShowWindow ")) << made[1];
+    Lines boxes = Calls(run.trace, {"DialogBoxParamA", "EndDialog"});
+    ASSERT_EQ(3u, boxes.size()) << Join(boxes);  // the missing template's, then the box's
+    EXPECT_TRUE(StartsWith(boxes[0], "DialogBoxParamA ") && boxes[0].find(" -> -1") != std::string::npos) << boxes[0];
+    EXPECT_TRUE(StartsWith(boxes[1], "EndDialog ") && boxes[1].find("nResult=1 -> 1") != std::string::npos) << boxes[1];
+    EXPECT_TRUE(StartsWith(boxes[2], "DialogBoxParamA ") && boxes[2].find("dwInitParam=1234 -> 1") != std::string::npos)
+        << boxes[2];
+    bool initDialog = std::any_of(run.trace.begin(), run.trace.end(), [](const std::string& line) {
+        return StartsWith(line, "WndProc ") && line.find("uMsg=272 ") != std::string::npos && line.find("lParam=1234") != std::string::npos;
+    });
+    EXPECT_TRUE(initDialog) << "no WM_INITDIALOG with its lParam";
+}
+
 // A folder where nothing can be written: a read-only bind mount of itself,
 // in a mount namespace of this test process alone, or without root a folder
 // without write permission.

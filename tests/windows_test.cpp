@@ -248,12 +248,15 @@ TEST(MouseCoords, OtherMessagesGoToDefaultProcessing)
 {
     WindowRun run = RunScript("mouse_coords", "ldown 1 1\nlup 1 1\nldouble 1 1\nrup 1 1\nclose\n");
     EXPECT_EQ(0, run.result.status) << run.result.err;
-    // WM_CREATE; on the first show WM_SETFOCUS, WM_ERASEBKGND and WM_SIZE
-    // (WM_MOVE is handled); the first WM_PAINT; the button messages, the
+    // WM_GETMINMAXINFO, then WM_CREATE; on the first show WM_SETFOCUS,
+    // WM_ERASEBKGND and WM_SIZE (WM_MOVE is handled); the first WM_PAINT;
+    // the button messages, each after WM_NCHITTEST and WM_SETCURSOR, the
     // right one's release followed by the WM_CONTEXTMENU its default
     // processing sends; WM_CLOSE, then WM_KILLFOCUS as the window goes and
     // WM_NCDESTROY, its last.
-    EXPECT_LINES((Lines{"1", "7", "20", "5", "15", "513", "514", "515", "517", "123", "16", "8", "130"}), Defaulted(run.trace));
+    EXPECT_LINES((Lines{"36", "1", "7", "20", "5", "15", "132", "32", "513", "132", "32", "514", "132", "32", "515", "132",
+                        "32", "517", "123", "16", "8", "130"}),
+                 Defaulted(run.trace));
 }
 
 // The class background, COLOR_SCROLLBAR in Windows 10's scheme.
@@ -286,7 +289,11 @@ TEST(MouseCoordsPaint, ANarrowerWindowIsNotPaintedAgain)
     Lines messages = Messages(run.trace);
     auto sized = std::find(messages.begin(), messages.end(), "uMsg=5 wParam=0 lParam=" + std::to_string(200 | 100 << 16));
     ASSERT_NE(messages.end(), sized) << Join(messages);
-    EXPECT_EQ("uMsg=512 wParam=0 lParam=65537", *(sized + 1)) << "no WM_ERASEBKGND nor WM_PAINT for a smaller window";
+    // WM_NCHITTEST (the screen's point of 1, 1) and WM_SETCURSOR come before the move.
+    ASSERT_LT(3, messages.end() - sized) << Join(messages);
+    EXPECT_EQ("uMsg=132 wParam=0 lParam=" + std::to_string(9 | 32 << 16), *(sized + 1));
+    EXPECT_EQ(0u, (sized + 2)->find("uMsg=32 ")) << *(sized + 2);
+    EXPECT_EQ("uMsg=512 wParam=0 lParam=65537", *(sized + 3)) << "no WM_ERASEBKGND nor WM_PAINT for a smaller window";
 }
 
 TEST(MouseCoordsPaint, MinimisedAndRestoredTheWindowIsErasedAndToldItsPlaceAgain)

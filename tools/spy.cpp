@@ -35,7 +35,7 @@ namespace {
 
 // ------------------------------------------------------------------- names
 
-enum class Reading { Plain, Point, Mouse, Size, Command, Char, Key };
+enum class Reading { Plain, Point, Mouse, Size, Command, Char, Key, Cursor };
 
 struct MessageName {
     unsigned value;
@@ -75,6 +75,10 @@ const Name kBoxStyles[] = {
 };
 #define WIN32_NOTIFICATION(name) {name, #name},
 const Name kNotifications[] = {
+#include <win32_names.inc>
+};
+#define WIN32_HITTEST(name) {static_cast<unsigned long>(name) & 0xFFFF, #name},
+const Name kHitTests[] = {
 #include <win32_names.inc>
 };
 
@@ -294,6 +298,8 @@ std::string MessageLine(unsigned long message, unsigned long long wParam, long l
     }
     case Reading::Char: return head + Character(wParam);
     case Reading::Key: return head + Key(wParam);
+    case Reading::Cursor:
+        return head + "zone=" + NameOf(kHitTests, lp & 0xFFFF) + " souris=" + MessageText((lp >> 16) & 0xFFFF);
     case Reading::Plain: break;
     }
     if (wParam == 0 && lParam == 0) return MessageText(message);

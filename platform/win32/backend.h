@@ -63,6 +63,14 @@ struct Surface {
 
 enum class Placement { Normal, Minimized, Maximized };
 
+// A cursor as the backends show it: a standard one by the name of the
+// desktop's cursor of the same use, or a picture with its hot spot.
+struct CursorView {
+    const char* name;  // null for a picture
+    GdkPixbuf* image;
+    POINT hotspot;
+};
+
 // A predefined control: what the backends show of a window of the system
 // classes BUTTON, EDIT, STATIC, LISTBOX and COMBOBOX (a GTK widget, or the headless
 // picture). The layer keeps it in step with the window; backends only read it.
@@ -222,6 +230,9 @@ struct PopupMenuView {
 const int kFrameSide = 8;
 const int kFrameTop = 31;
 const int kMenuBarHeight = 20;
+// The largest distance between the two clicks of a double click, each way
+// (half of SM_CXDOUBLECLK's rectangle).
+const int kDoubleClickReach = 2;
 
 // The client area's size and its upper-left corner on the screen.
 SIZE ClientSize(const Window& window);
@@ -280,8 +291,15 @@ public:
     // takes it away.
     virtual void showPopupMenu(const PopupMenuView& /*popup*/) {}
     virtual void closePopupMenu(HWND /*popup*/) {}
-    // The size of the (primary) screen in pixels, as GetDeviceCaps's HORZRES and VERTRES.
+    // The screen's size in pixels (GetSystemMetrics' SM_CXSCREEN and
+    // SM_CYSCREEN, GetDeviceCaps' HORZRES and VERTRES).
     virtual SIZE screenSize() = 0;
+    // The client sizes the user may give the window (WM_GETMINMAXINFO's tracking sizes).
+    virtual void limitSize(const Window&, SIZE /*smallest*/, SIZE /*largest*/) {}
+    // The pointer shows that cursor over the windows (null: none).
+    virtual void showCursor(const CursorView* /*cursor*/) {}
+    // The screen's work area (without the desktop's panels), where DS_CENTER centres a dialog box.
+    virtual RECT workArea() = 0;
 };
 
 // The backends, as the session makes them (session.cpp): GTK's, null
@@ -339,6 +357,8 @@ bool KeyFromUser(HWND window, UINT key, bool down, const Held& held, const std::
 void ButtonFromUser(HWND window, Button button, bool down, POINT at, const Held& held, bool second);
 // The pointer moved to a point of the client area.
 void PointerFromUser(HWND window, POINT at, const Held& held);
+// The pointer left the window's client area, no button held.
+void LeaveFromUser(HWND window);
 // The wheel turned, away from the user positive, over a point of the client area.
 void WheelFromUser(HWND window, double notches, POINT at, const Held& held);
 // The user gives the keyboard to a control (a click into it, say); nothing
@@ -396,5 +416,8 @@ const MenuItem* FindMenuItem(HMENU menu, UINT id);
 // the message boxes), in their creation order (the script's user acts on
 // the first).
 std::vector<HWND> LiveWindows();
+// The one the user acts on: the live window that has the keyboard (or a
+// control of its), else the last enabled one, else the first (null: none).
+HWND ActiveWindow();
 
 }  // namespace win32

@@ -187,6 +187,15 @@ bool EnableOwner(HWND owner, BOOL enable)
     return EnableWindow(owner, enable) == FALSE;
 }
 
+// The dialog's window: of the dialog class, with a message box's procedure,
+// which the user's choice reaches as its button's WM_COMMAND.
+HWND NewChooser(HWND owner, const char* title)
+{
+    HWND dialog = CreateOwnedWindow(kDialogClass, owner, title, WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    EditWindow(dialog)->proc = MessageBoxProc;
+    return dialog;
+}
+
 void DestroyDialog(HWND dialog)
 {
     LayerCall call;
@@ -204,7 +213,7 @@ BOOL RunFileDialog(Trace& trace, LPOPENFILENAMEA ofn, bool save)
     if (ofn->hwndOwner != nullptr && FindWindow(ofn->hwndOwner) == nullptr) return Fail(CDERR_DIALOGFAILURE);
     if (ofn->lpstrFile == nullptr || ofn->nMaxFile == 0) return Fail(CDERR_INITIALIZATION);
     trace.text("lpstrTitle", ofn->lpstrTitle).number("Flags", ofn->Flags);
-    HWND dialog = CreateOwnedWindow(kDialogClass, ofn->hwndOwner, "", WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    HWND dialog = NewChooser(ofn->hwndOwner, "");
     bool enabled = ofn->hwndOwner != nullptr && EnableOwner(ofn->hwndOwner, FALSE);
     FileDialogView view = ViewOf(dialog, *ofn, save);
     BOOL result = FALSE;
@@ -256,7 +265,7 @@ BOOL RunColorDialog(Trace& trace, LPCHOOSECOLORA cc)
     if (cc->hwndOwner != nullptr && FindWindow(cc->hwndOwner) == nullptr) return Fail(CDERR_DIALOGFAILURE);
     if ((cc->Flags & CC_ENABLEHOOK) && cc->lpfnHook == nullptr) return Fail(CDERR_NOHOOK);
     trace.number("Flags", cc->Flags);
-    HWND dialog = CreateOwnedWindow(kDialogClass, cc->hwndOwner, "Couleurs", WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    HWND dialog = NewChooser(cc->hwndOwner, "Couleurs");
     bool enabled = cc->hwndOwner != nullptr && EnableOwner(cc->hwndOwner, FALSE);
     if (cc->Flags & CC_ENABLEHOOK) cc->lpfnHook(dialog, WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(cc));
     ColorDialogView view{dialog, cc->hwndOwner, WindowText(dialog), (cc->Flags & CC_RGBINIT) ? cc->rgbResult : 0,

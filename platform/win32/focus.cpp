@@ -59,11 +59,24 @@ HWND FocusedWindow()
     return focus;
 }
 
+HWND ActiveWindow()
+{
+    std::vector<HWND> live = LiveWindows();
+    HWND top = TopOf(focus);
+    HWND active = live.empty() ? nullptr : live.front();
+    for (HWND window : live) {
+        if (window == top) return window;
+        if (Enabled(*FindWindow(window))) active = window;
+    }
+    return active;
+}
+
 void MoveFocus(HWND to)
 {
     HWND from = focus;
     if (from == to) return;
     HWND fromTop = TopOf(from);
+    FocusLeaving(from);
     focus = to;
     if (const Window* window = FindWindow(to)) {
         TheBackend().focusControl(TopOf(to), window->control ? &*window->control : nullptr);
@@ -115,22 +128,34 @@ HWND MouseTarget(HWND top, POINT& at)
     const Window* window = FindWindow(top);
     if (window == nullptr || !Enabled(*window)) return nullptr;
     if (captured != nullptr && TopOf(captured) == top) {
-        // Released off the button, the press is undone without a click, as on Windows.
+        // Released off the button, the press is undone without a click, as
+        // on Windows; a program's capture takes points past the client area.
         POINT screen = ClientOrigin(*FindWindow(top)), within = ClientOrigin(*FindWindow(captured));
         at = {at.x + screen.x - within.x, at.y + screen.y - within.y};
         return captured;
     }
+    SIZE client = ClientSize(*window);
+    if (at.x < 0 || at.y < 0 || at.x >= client.cx || at.y >= client.cy) return nullptr;
     return ChildUnder(top, at);
 }
 
 void CaptureMouse(HWND hwnd)
 {
+    HWND before = captured;
     captured = hwnd;
+    if (FindWindow(before) != nullptr) Deliver(before, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
 }
 
 void ReleaseMouse(HWND hwnd)
 {
-    if (captured == hwnd) captured = nullptr;
+    if (captured != hwnd || hwnd == nullptr) return;
+    captured = nullptr;
+    Deliver(hwnd, WM_CAPTURECHANGED, 0, 0);
+}
+
+HWND CapturedWindow()
+{
+    return captured;
 }
 
 }  // namespace win32

@@ -2,9 +2,10 @@
 // BeginPaint) with its state (colours, background mode, current position,
 // selected pen, brush and font, mix), reset when it is released, and the
 // memory DCs (CreateCompatibleDC) with their selected bitmap; stock and
-// created pens and brushes; shapes and pixels, written into the context's
-// drawing target (the window's client-area surface or the bitmap's pixels),
-// black or white in a monochrome bitmap, whichever is nearer. Pens are cosmetic: a pen wider than one pixel
+// created pens (dashed and dotted at width 1) and brushes (solid, hatched);
+// shapes and pixels, written into the context's drawing target (the
+// window's client-area surface or the bitmap's pixels), black or white in a
+// monochrome bitmap, whichever is nearer. Pens are cosmetic: a pen wider than one pixel
 // draws a square of that width at each point of the line.
 #include "layer.h"
 #include "trace.h"
@@ -16,12 +17,13 @@
 #include <cstring>
 #include <cwchar>
 #include <map>
+#include <numbers>
 
 namespace win32 {
 
 namespace {
 
-enum class Kind { Pen, Brush, Font, Bitmap };
+enum class Kind { Pen, Brush, Font, Bitmap, Region };
 
 struct GdiObject {
     Kind kind;
@@ -30,6 +32,7 @@ struct GdiObject {
     int width;   // of a pen
     int font;    // FontIndex of a font
     bool stock;
+    int hatch = -1;  // HS_ of a hatched brush
 };
 
 std::map<HGDIOBJ, GdiObject> objects;
@@ -126,11 +129,6 @@ const GdiObject* FindObject(HGDIOBJ handle)
     return found == objects.end() ? nullptr : &found->second;
 }
 
-bool EqualRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 // Whether a colour is nearer white than black.
 bool Light(std::uint32_t pixel)
 {
@@ -161,7 +159,6 @@ DeviceContext Unmixed(const DeviceContext& dc)
     copy.mix = R2_COPYPEN;
     return copy;
 }
-
 bool InClip(const DeviceContext& dc, int x, int y)
 {
     if (x < dc.clipBounds.left || x >= dc.clipBounds.right || y < dc.clipBounds.top || y >= dc.clipBounds.bottom) {
@@ -193,6 +190,64 @@ void WriteRun(const DeviceContext& dc, std::uint32_t* at, size_t count, std::uin
     for (size_t i = 0; i < count; i++) at[i] = Mixed(dc.mix, at[i], ink);
 }
 
+// Whether the pixel x, y is on the lines of a hatch (HS_) as Windows draws
+// them: 8 x 8 patterns aligned to the context's origin.
+bool Hatched(int hatch, long long x, long long y)
+{
+    long long col = ((x % 8) + 8) % 8, row = ((y % 8) + 8) % 8;
+    switch (hatch) {
+    case HS_HORIZONTAL: return row == 3;
+    case HS_VERTICAL: return col == 4;
+    case HS_FDIAGONAL: return col == row;
+    case HS_BDIAGONAL: return (col + row) % 8 == 7;
+    case HS_CROSS: return row == 3 || col == 4;
+    case HS_DIAGCROSS: return col == row || (col + row) % 8 == 7;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool BrushOf(HGDIOBJ brush, BrushFill& fill)
+{
+    COLORREF color;
+    if (!BrushColor(static_cast<HBRUSH>(brush), color)) return false;
+    const GdiObject* object = FindObject(brush);
+    fill = {PixelOf(color), object != nullptr ? object->hatch : -1};
+    return true;
+}
+
+void FillBrushSpan(const Target& target, const DeviceContext& dc, long long y, long long left, long long right, const BrushFill& fill)
+{
+    if (fill.hatch < 0) {
+        FillSpan(target, dc, y, left, right, fill.pixel);
+        return;
+    }
+    const RECT& bounds = dc.clipBounds;
+    if (y < bounds.top || y >= bounds.bottom) return;
+    std::uint32_t back = PixelOf(dc.backColor);
+    for (long long x = std::max<long long>(left, bounds.left); x < std::min<long long>(right, bounds.right); x++) {
+        if (Hatched(fill.hatch, x, y)) {
+            PutPixel(target, dc, static_cast<int>(x), static_cast<int>(y), fill.pixel);
+        } else if (dc.backMode == OPAQUE) {
+            PutPixel(target, dc, static_cast<int>(x), static_cast<int>(y), back);
+        }
+    }
+}
+
+void FillArea(const Target& target, const DeviceContext& dc, const RECT& area, const BrushFill& fill)
+{
+    if (fill.hatch < 0) {
+        FillPixels(target, dc, area, fill.pixel);
+        return;
+    }
+    long long top = std::max(area.top, dc.clipBounds.top), bottom = std::min(area.bottom, dc.clipBounds.bottom);
+    for (long long y = top; y < bottom; y++) FillBrushSpan(target, dc, y, area.left, area.right, fill);
+    ShowDrawn(target, area);
+}
+
+namespace {
+
 // The square of the pen's width at one point of a line, within the clip.
 void PenDot(const Target& target, const DeviceContext& dc, long long x, long long y, int width, std::uint32_t pixel)
 {
@@ -202,15 +257,35 @@ void PenDot(const Target& target, const DeviceContext& dc, long long x, long lon
     for (long long row = top; row < bottom; row++) FillSpan(target, dc, row, x - half, x - half + width, pixel);
 }
 
+// Whether step n of a line with a styled pen is inked, as Windows draws
+// them from each line's start: PS_DASH 18 on, 6 off; PS_DOT 3 on, 3 off;
+// PS_DASHDOT 9 on, 6 off, 3 on, 6 off; PS_DASHDOTDOT 9 on, then twice 3
+// off, 3 on, then 3 off.
+bool StyleInked(int style, long long n)
+{
+    switch (style) {
+    case PS_DASH: return n % 24 < 18;
+    case PS_DOT: return n % 6 < 3;
+    case PS_DASHDOT: {
+        long long at = n % 24;
+        return at < 9 || (at >= 15 && at < 18);
+    }
+    case PS_DASHDOTDOT: {
+        long long at = n % 24;
+        return at < 9 || (at >= 12 && at < 15) || (at >= 18 && at < 21);
+    }
+    }
+    return true;
+}
+
 // The points of a line but its last, each the pen's square: Bresenham's
 // points, where step n of the longer axis moves the other by n * minor /
 // major rounded half up; only the steps that can reach the clip are walked.
-// Dashes (18 on, 6 off) and dots (3 on, 3 off) leave gaps in the background
+// The styles' dashes and dots (see StyleInked) leave gaps in the background
 // colour when the mode is OPAQUE.
 void DrawPoints(const Target& target, const DeviceContext& dc, POINT from, POINT to, const GdiObject& pen, std::uint32_t ink,
                 std::uint32_t gap)
 {
-    int on = pen.style == PS_DASH ? 18 : 3, period = pen.style == PS_DASH ? 24 : 6;
     bool styled = pen.style != PS_SOLID && pen.width <= 1;
     long long half = pen.width > 1 ? pen.width / 2 : 0;
     long long dx = std::llabs(static_cast<long long>(to.x) - from.x), dy = std::llabs(static_cast<long long>(to.y) - from.y);
@@ -226,7 +301,7 @@ void DrawPoints(const Target& target, const DeviceContext& dc, POINT from, POINT
     first = std::max<long long>(first, 0);
     last = std::min<long long>(last, major - 1);
     for (long long n = first; n <= last; n++) {
-        bool inked = !styled || n % period < on;
+        bool inked = !styled || StyleInked(pen.style, n);
         if (!inked && dc.backMode != OPAQUE) continue;
         unsigned long long product = static_cast<unsigned long long>(minor) * static_cast<unsigned long long>(n);
         unsigned long long whole = product / major, rest = product % major;  // no overflow: both below 2^32
@@ -281,6 +356,26 @@ bool RowOf(const Oval& oval, long long y, long long& from, long long& to)
     if (from > middle) return false;
     while (HoldsCentre(oval, from - 1, dy)) from--;
     to = static_cast<long long>(2 * oval.cx) - from;  // the mirror of `from`, past the row's end
+    return true;
+}
+
+// The columns from, to - 1 of row y of a box whose corners are quarters of
+// an ellipse of radii rx, ry (at most half the box), by Ellipse's rule for
+// the corners' rows; false for none.
+bool RoundedRow(const RECT& box, double rx, double ry, long long y, long long& from, long long& to)
+{
+    if (y < box.top || y >= box.bottom || box.left >= box.right) return false;
+    rx = std::min(rx, (static_cast<double>(box.right) - box.left) / 2);
+    ry = std::min(ry, (static_cast<double>(box.bottom) - box.top) / 2);
+    double middle = static_cast<double>(y) + 0.5;
+    if (rx <= 0 || ry <= 0 || (middle >= box.top + ry && middle <= box.bottom - ry)) {
+        from = box.left;
+        to = box.right;
+        return true;
+    }
+    double cy = middle < box.top + ry ? box.top + ry : box.bottom - ry;
+    if (!RowOf({box.left + rx, cy, rx, ry}, y, from, to)) return false;
+    to = static_cast<long long>(box.left) + box.right - from;
     return true;
 }
 
@@ -354,6 +449,30 @@ HGDIOBJ NewFontObject(Trace& trace, int font)
     return NewCreatedObject(trace, {Kind::Font, 0, 0, 0, font, false});
 }
 
+HGDIOBJ StockObject(int index)
+{
+    return Stock(index);
+}
+
+void PenLine(const Target& target, DeviceContext& dc, POINT from, POINT to)
+{
+    DrawLine(target, dc, from, to);
+}
+
+HGDIOBJ NewRegionObject(Trace& trace)
+{
+    return NewCreatedObject(trace, {Kind::Region, 0, 0, 0, 0, false});
+}
+
+bool PaintWithBrush(const Target& target, const DeviceContext& dc, const RECT& area, HBRUSH brush)
+{
+    const GdiObject* object = FindObject(brush);
+    BrushFill fill;
+    if (object == nullptr || object->kind != Kind::Brush) return false;
+    if (BrushOf(brush, fill)) FillArea(target, dc, area, fill);
+    return true;
+}
+
 int FontIndex(HGDIOBJ font)
 {
     const GdiObject* object = FindObject(font);
@@ -370,7 +489,8 @@ void OpenDc(HDC dc, HWND hwnd, const std::vector<RECT>& clip)
         if (!IsEmpty(part)) inside.push_back(part);
     }
     openDcs[dc] = {hwnd,           inside,    Bounds(inside),          RGB(0, 0, 0),         RGB(255, 255, 255), OPAQUE,
-                   {0, 0},         Stock(BLACK_PEN), Stock(WHITE_BRUSH), Stock(SYSTEM_FONT), nullptr, R2_COPYPEN, BLACKONWHITE};
+                   {0, 0},         Stock(BLACK_PEN), Stock(WHITE_BRUSH), Stock(SYSTEM_FONT), nullptr, R2_COPYPEN, BLACKONWHITE,
+                   TA_LEFT | TA_TOP, ALTERNATE, inside,     {}};
 }
 
 void CloseDc(HDC dc)
@@ -441,7 +561,7 @@ void FillPixels(const Target& target, const DeviceContext& dc, const RECT& area,
 {
     Surface* image = target.surface;
     RECT whole = {0, 0, target.width, target.height};
-    bool covered = dc.clip.size() == 1 && EqualRect(Intersection(dc.clip[0], area), whole);
+    bool covered = dc.clip.size() == 1 && SameRect(Intersection(dc.clip[0], area), whole);
     pixel = InkOf(target, pixel);
     if (image != nullptr && Copies(dc) && (covered || (image->pixels.empty() && pixel == image->fill))) {
         // All one colour again; a picture drawn on keeps its memory, which
@@ -463,12 +583,14 @@ void FillPixels(const Target& target, const DeviceContext& dc, const RECT& area,
 
 void FillWithBrush(Window& window, HDC dc, const RECT& area, HBRUSH brush)
 {
-    COLORREF color = RGB(255, 255, 255);
-    if (!BrushColor(brush, color)) return;
-    DeviceContext whole = {window.handle, {{0, 0, window.image.width, window.image.height}}, {0, 0, window.image.width, window.image.height}, 0, 0, 0, {0, 0}, nullptr, nullptr, nullptr, nullptr, R2_COPYPEN, BLACKONWHITE};
+    BrushFill fill;
+    if (!BrushOf(brush, fill)) return;
+    RECT all = {0, 0, window.image.width, window.image.height};
+    DeviceContext whole = {window.handle, {all},   all,        0,          RGB(255, 255, 255), OPAQUE, {0, 0}, nullptr, nullptr,
+                           nullptr,       nullptr, R2_COPYPEN, BLACKONWHITE, TA_LEFT | TA_TOP, ALTERNATE, {all}, {}};
     const DeviceContext* opened = dc != nullptr ? OpenedDc(dc) : nullptr;
     Target target = {window.image.width, window.image.height, &window.image, nullptr, 0, &window};
-    FillPixels(target, Unmixed(opened != nullptr ? *opened : whole), area, PixelOf(color));
+    FillArea(target, Unmixed(opened != nullptr ? *opened : whole), area, fill);
 }
 
 }  // namespace win32
@@ -544,15 +666,30 @@ HBRUSH WINAPI CreateSolidBrush(COLORREF color)
     return trace.returns(brush);
 }
 
-// CreatePen: PS_SOLID, PS_DASH or PS_DOT (dashes and dots at width 0 or 1
-// only, solid wider, as Windows draws them); NULL for other styles, and
+// CreateHatchBrush: a brush of lines in the colour (HS_HORIZONTAL,
+// HS_VERTICAL, HS_FDIAGONAL, HS_BDIAGONAL, HS_CROSS, HS_DIAGCROSS), 8 x 8
+// patterns aligned to the context's origin, the background colour between
+// them in OPAQUE mode; NULL for another style, and past the quota.
+HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color)
+{
+    Trace trace("CreateHatchBrush");
+    trace.number("iHatch", iHatch).number("color", color);
+    HBRUSH brush = nullptr;
+    if (iHatch >= HS_HORIZONTAL && iHatch <= HS_DIAGCROSS) {
+        brush = static_cast<HBRUSH>(NewCreatedObject(trace, {Kind::Brush, color & 0xFFFFFF, 0, 0, 0, false, iHatch}));
+    }
+    return trace.returns(brush);
+}
+
+// CreatePen: PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT or PS_DASHDOTDOT (dashes
+// and dots at width 0 or 1 only, solid wider, as Windows documents them); NULL for other styles, and
 // past the quota of 10,000 GDI objects as CreateSolidBrush.
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color)
 {
     Trace trace("CreatePen");
     trace.number("iStyle", iStyle).number("cWidth", cWidth).number("color", color);
     HPEN pen = nullptr;
-    if (iStyle == PS_SOLID || iStyle == PS_DASH || iStyle == PS_DOT) {
+    if (iStyle >= PS_SOLID && iStyle <= PS_DASHDOTDOT) {
         pen = static_cast<HPEN>(NewCreatedObject(trace, {Kind::Pen, color & 0xFFFFFF, iStyle, std::max(1, cWidth), 0, false}));
     }
     return trace.returns(pen);
@@ -569,7 +706,15 @@ const DeviceContext* HoldingBitmap(HGDIOBJ bitmap)
     return nullptr;
 }
 
-// A memory DC draws into a new bitmap: the whole of it, the clip.
+// The context draws within what it opened with and the region chosen, if any.
+void ApplyClip(DeviceContext& dc)
+{
+    dc.clip = dc.chosen ? CombinedRects(dc.visible, *dc.chosen, RGN_AND) : dc.visible;
+    dc.clipBounds = Bounds(dc.clip);
+}
+
+// A memory DC draws into a new bitmap: the whole of it, within the clip
+// region selected before, as Windows keeps it.
 bool SelectBitmap(DeviceContext& dc, HGDIOBJ bitmap)
 {
     Target target;
@@ -577,9 +722,30 @@ bool SelectBitmap(DeviceContext& dc, HGDIOBJ bitmap)
     const DeviceContext* holder = HoldingBitmap(bitmap);
     if (holder != nullptr && holder != &dc && bitmap != StockBitmap()) return false;
     dc.bitmap = bitmap;
-    dc.clip = {{0, 0, target.width, target.height}};
-    dc.clipBounds = dc.clip[0];
+    dc.visible = {{0, 0, target.width, target.height}};
+    ApplyClip(dc);
     return true;
+}
+
+// The context's clip becomes its clip combined with the region by the mode
+// (RGN_COPY: the region; a null region with RGN_COPY: all it opened with),
+// within what it opened with; the kind of the clip, ERROR for a handle that
+// is no region, a null one with another mode, or an unknown mode (the clip
+// unchanged).
+int CombineClip(DeviceContext& dc, HRGN region, int mode)
+{
+    std::vector<RECT> rects;
+    if (mode < RGN_AND || mode > RGN_COPY || (region == nullptr && mode != RGN_COPY) ||
+        (region != nullptr && !RegionRects(region, rects))) {
+        return ERROR;
+    }
+    if (region == nullptr) {
+        dc.chosen.reset();
+    } else {
+        dc.chosen = mode == RGN_COPY ? rects : CombinedRects(dc.chosen ? *dc.chosen : dc.visible, rects, mode);
+    }
+    ApplyClip(dc);
+    return RectsKind(dc.clip);
 }
 
 }  // namespace
@@ -601,7 +767,8 @@ HGDIOBJ NewBitmapObject(Trace& trace)
 // SelectObject: selects a pen, brush, font or bitmap into the context and
 // returns the one it replaces; NULL for a handle that is none of them. As
 // Windows documents it, a bitmap goes into a memory DC only, and into one
-// at a time: selecting it into another fails (NULL).
+// at a time: selecting it into another fails (NULL). A region is selected
+// as SelectClipRgn does it, its kind returned (HGDI_ERROR on error).
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
 {
     Trace trace("SelectObject");
@@ -612,6 +779,9 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
     if (dc != nullptr && object != nullptr && object->kind == Kind::Bitmap) {
         HGDIOBJ before = dc->bitmap;
         if (SelectBitmap(*dc, h)) previous = before;
+    } else if (dc != nullptr && object != nullptr && object->kind == Kind::Region) {
+        int kind = CombineClip(*dc, static_cast<HRGN>(h), RGN_COPY);
+        previous = kind == ERROR ? HGDI_ERROR : reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(kind));
     } else if (dc != nullptr && object != nullptr) {
         HGDIOBJ& slot = object->kind == Kind::Pen ? dc->pen : object->kind == Kind::Brush ? dc->brush : dc->font;
         previous = slot;
@@ -620,9 +790,9 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h)
     return trace.returns(previous);
 }
 
-// DeleteObject: frees a created pen, brush or bitmap. As Windows documents
-// it, an object still selected into a context is not deleted (FALSE); a
-// stock object is left as it is (TRUE).
+// DeleteObject: frees a created pen, brush, bitmap or region. As Windows
+// documents it, an object still selected into a context is not deleted
+// (FALSE); a stock object is left as it is (TRUE).
 BOOL WINAPI DeleteObject(HGDIOBJ ho)
 {
     Trace trace("DeleteObject");
@@ -635,6 +805,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho)
     }
     if (deleted && !object->stock) {
         if (object->kind == Kind::Bitmap) FreeBitmap(ho);
+        if (object->kind == Kind::Region) ForgetRegion(ho);
         objects.erase(ho);
         created--;
     }
@@ -691,9 +862,9 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
     Trace("FillRect").handle("hDC", hDC).rect("lprc", lprc).handle("hbr", hbr);
     DeviceContext* dc;
     Target target;
-    COLORREF color;
-    if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
-    FillPixels(target, Unmixed(*dc), *lprc, PixelOf(color));
+    BrushFill fill;
+    if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushOf(hbr, fill)) return 0;
+    FillArea(target, Unmixed(*dc), *lprc, fill);
     return 1;
 }
 
@@ -703,14 +874,13 @@ int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr)
     Trace("FrameRect").handle("hDC", hDC).rect("lprc", lprc).handle("hbr", hbr);
     DeviceContext* dc;
     Target target;
-    COLORREF color;
-    if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushColor(hbr, color)) return 0;
+    BrushFill fill;
+    if (!Drawing(hDC, dc, target) || lprc == nullptr || !BrushOf(hbr, fill)) return 0;
     const RECT& r = *lprc;
     if (IsEmpty(r)) return 1;
-    std::uint32_t pixel = PixelOf(color);
     for (const RECT& edge : {RECT{r.left, r.top, r.right, r.top + 1}, RECT{r.left, r.bottom - 1, r.right, r.bottom},
                              RECT{r.left, r.top, r.left + 1, r.bottom}, RECT{r.right - 1, r.top, r.right, r.bottom}}) {
-        FillPixels(target, Unmixed(*dc), edge, pixel);
+        FillArea(target, Unmixed(*dc), edge, fill);
     }
     return 1;
 }
@@ -726,11 +896,11 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom)
     RECT r = Ordered(left, top, right, bottom);
     const GdiObject* pen = FindObject(dc->pen);
     bool outlined = pen != nullptr && pen->style >= 0;
-    COLORREF fill = 0;
-    if (BrushColor(static_cast<HBRUSH>(dc->brush), fill)) {
+    BrushFill fill;
+    if (BrushOf(dc->brush, fill)) {
         long long in = outlined ? 1 : 0;
         RECT inside = ClampedRect(r.left + in, r.top + in, r.right - 1LL, r.bottom - 1LL);
-        FillPixels(target, *dc, inside, PixelOf(fill));
+        FillArea(target, *dc, inside, fill);
     }
     if (outlined && !IsEmpty(r)) {
         POINT corners[] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
@@ -751,8 +921,8 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
     RECT r = Ordered(left, top, right, bottom);
     const GdiObject* pen = FindObject(dc->pen);
     int border = pen != nullptr && pen->style >= 0 ? pen->width : 0;
-    COLORREF fill = 0;
-    bool filled = BrushColor(static_cast<HBRUSH>(dc->brush), fill);
+    BrushFill fill;
+    bool filled = BrushOf(dc->brush, fill);
     Oval outer = {(static_cast<double>(r.left) + r.right) / 2, (static_cast<double>(r.top) + r.bottom) / 2,
                   (static_cast<double>(r.right) - r.left) / 2, (static_cast<double>(r.bottom) - r.top) / 2};
     Oval core = {outer.cx, outer.cy, outer.ra - border, outer.rb - border};
@@ -774,10 +944,175 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom)
                 FillSpan(target, *dc, y, coreTo, to, ink);
             }
         }
-        if (filled && hasCore) FillSpan(target, *dc, y, coreFrom, coreTo, PixelOf(fill));
+        if (filled && hasCore) FillBrushSpan(target, *dc, y, coreFrom, coreTo, fill);
     }
     ShowDrawn(target, r);
     return TRUE;
+}
+
+// RoundRect: a rectangle (right and bottom edges excluded) whose corners
+// are quarters of an ellipse width by height, its outline the pen's width,
+// its inside the brush, each row by Ellipse's rule.
+BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height)
+{
+    Trace trace("RoundRect");
+    trace.handle("hdc", hdc).number("left", left).number("top", top).number("right", right).number("bottom", bottom);
+    trace.number("width", width).number("height", height);
+    DeviceContext* dc;
+    Target target;
+    if (!Drawing(hdc, dc, target)) return trace.returns(FALSE);
+    RECT r = Ordered(left, top, right, bottom);
+    const GdiObject* pen = FindObject(dc->pen);
+    int border = pen != nullptr && pen->style >= 0 ? pen->width : 0;
+    BrushFill fill;
+    bool filled = BrushOf(dc->brush, fill);
+    double rx = std::fabs(static_cast<double>(width)) / 2, ry = std::fabs(static_cast<double>(height)) / 2;
+    RECT core = ClampedRect(static_cast<long long>(r.left) + border, static_cast<long long>(r.top) + border,
+                            static_cast<long long>(r.right) - border, static_cast<long long>(r.bottom) - border);
+    long long firstRow = std::max(r.top, dc->clipBounds.top), endRow = std::min(r.bottom, dc->clipBounds.bottom);
+    for (long long y = firstRow; y < endRow; y++) {
+        long long from, to, coreFrom, coreTo;
+        if (!RoundedRow(r, rx, ry, y, from, to)) continue;
+        bool hasCore = RoundedRow(core, rx - border, ry - border, y, coreFrom, coreTo);
+        if (hasCore) {
+            coreFrom = std::max(coreFrom, from);
+            coreTo = std::min(coreTo, to);
+        }
+        if (border > 0) {
+            std::uint32_t ink = PixelOf(pen->color);
+            if (!hasCore || coreFrom >= coreTo) {
+                FillSpan(target, *dc, y, from, to, ink);
+            } else {
+                FillSpan(target, *dc, y, from, coreFrom, ink);
+                FillSpan(target, *dc, y, coreTo, to, ink);
+            }
+        }
+        if (filled && hasCore) FillBrushSpan(target, *dc, y, coreFrom, coreTo, fill);
+    }
+    ShowDrawn(target, r);
+    return trace.returns(TRUE);
+}
+
+namespace {
+
+enum class Part { Arc, Pie, Chord };
+
+// The counterclockwise sweep (as the screen shows it) of an arc of the
+// ellipse in `r`, from the ray towards `start` to the ray towards `end`;
+// the whole ellipse when both rays are one.
+struct Sweep {
+    double cx, cy, from, extent;
+
+    static double AngleOf(double cx, double cy, double x, double y) { return std::atan2(cy - y, x - cx); }
+
+    bool holds(double x, double y) const
+    {
+        const double turn = 2 * std::numbers::pi;
+        double at = std::fmod(AngleOf(cx, cy, x, y) - from + 2 * turn, turn);
+        return at <= extent;
+    }
+};
+
+// The point of the ellipse on the ray from its centre towards p, rounded.
+POINT OnEllipse(const Oval& oval, POINT p)
+{
+    double dx = p.x - oval.cx, dy = p.y - oval.cy;
+    double scale = std::sqrt((dx / oval.ra) * (dx / oval.ra) + (dy / oval.rb) * (dy / oval.rb));
+    if (scale == 0) return {static_cast<LONG>(std::lround(oval.cx + oval.ra)), static_cast<LONG>(std::lround(oval.cy))};
+    return {static_cast<LONG>(std::lround(oval.cx + dx / scale)), static_cast<LONG>(std::lround(oval.cy + dy / scale))};
+}
+
+// Arc, Pie and Chord: the pixels of Ellipse's outline within the sweep, and
+// for a pie its wedge, for a chord the part cut off by the line between
+// the arc's ends, filled with the brush and outlined by the pen's lines.
+// `names` are the prototype's, for the trace.
+BOOL DrawPart(const char* name, const char* const (&names)[8], Part part, HDC hdc, int left, int top, int right, int bottom,
+              int xs, int ys, int xe, int ye)
+{
+    Trace trace(name);
+    trace.handle("hdc", hdc);
+    const int values[] = {left, top, right, bottom, xs, ys, xe, ye};
+    for (int i = 0; i < 8; i++) trace.number(names[i], values[i]);
+    DeviceContext* dc;
+    Target target;
+    if (!Drawing(hdc, dc, target)) return trace.returns(FALSE);
+    RECT r = Ordered(left, top, right, bottom);
+    const GdiObject* pen = FindObject(dc->pen);
+    int border = pen != nullptr && pen->style >= 0 ? pen->width : 0;
+    BrushFill fill;
+    bool filled = part != Part::Arc && BrushOf(dc->brush, fill);
+    Oval outer = {(static_cast<double>(r.left) + r.right) / 2, (static_cast<double>(r.top) + r.bottom) / 2,
+                  (static_cast<double>(r.right) - r.left) / 2, (static_cast<double>(r.bottom) - r.top) / 2};
+    if (outer.ra <= 0 || outer.rb <= 0) return trace.returns(TRUE);
+    Oval core = {outer.cx, outer.cy, outer.ra - border, outer.rb - border};
+    double from = Sweep::AngleOf(outer.cx, outer.cy, xs, ys), to = Sweep::AngleOf(outer.cx, outer.cy, xe, ye);
+    double extent = std::fmod(to - from + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    if (extent == 0) extent = 2 * std::numbers::pi;
+    Sweep sweep = {outer.cx, outer.cy, from, extent};
+    POINT start = OnEllipse(outer, {xs, ys}), end = OnEllipse(outer, {xe, ye});
+    // A chord keeps the side of the line from start to end where the arc's middle is.
+    double middleAngle = from + extent / 2;
+    double mx = outer.cx + outer.ra * std::cos(middleAngle), my = outer.cy - outer.rb * std::sin(middleAngle);
+    auto side = [&](double x, double y) {
+        return (static_cast<double>(end.x) - start.x) * (y - start.y) - (static_cast<double>(end.y) - start.y) * (x - start.x);
+    };
+    bool arcSide = side(mx, my) >= 0;
+    auto inside = [&](double x, double y) {
+        if (part == Part::Pie) return sweep.holds(x, y);
+        return (side(x, y) >= 0) == arcSide;
+    };
+    long long firstRow = std::max(r.top, dc->clipBounds.top), endRow = std::min(r.bottom, dc->clipBounds.bottom);
+    std::uint32_t ink = border > 0 ? PixelOf(pen->color) : 0;
+    for (long long y = firstRow; y < endRow; y++) {
+        long long outerFrom, outerTo, coreFrom = 0, coreTo = 0;
+        if (!RowOf(outer, y, outerFrom, outerTo)) continue;
+        bool hasCore = RowOf(core, y, coreFrom, coreTo);
+        for (long long x = std::max<long long>(outerFrom, dc->clipBounds.left); x < std::min<long long>(outerTo, dc->clipBounds.right); x++) {
+            double px = static_cast<double>(x) + 0.5, py = static_cast<double>(y) + 0.5;
+            bool inCore = hasCore && x >= coreFrom && x < coreTo;
+            if (!inCore) {
+                if (border > 0 && sweep.holds(px, py)) PutPixel(target, *dc, static_cast<int>(x), static_cast<int>(y), ink);
+            } else if (filled && inside(px, py)) {
+                FillBrushSpan(target, *dc, y, x, x + 1, fill);
+            }
+        }
+    }
+    POINT centre = {static_cast<LONG>(std::lround(outer.cx)), static_cast<LONG>(std::lround(outer.cy))};
+    if (part == Part::Pie) {
+        DrawLine(target, *dc, centre, start);
+        DrawLine(target, *dc, end, centre);
+    } else if (part == Part::Chord) {
+        DrawLine(target, *dc, start, end);
+    }
+    ShowDrawn(target, r);
+    return trace.returns(TRUE);
+}
+
+const char* const kCorners[8] = {"x1", "y1", "x2", "y2", "x3", "y3", "x4", "y4"};
+
+}  // namespace
+
+// Arc: the part of the ellipse in the rectangle (Ellipse's outline) swept
+// counterclockwise from the ray towards xs, ys to the ray towards xe, ye
+// (the whole ellipse when they are one), with the pen; nothing filled.
+BOOL WINAPI Arc(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    return DrawPart("Arc", kCorners, Part::Arc, hdc, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+// Pie: the arc as Arc draws it, closed by lines to the ellipse's centre,
+// the wedge filled with the brush.
+BOOL WINAPI Pie(HDC hdc, int left, int top, int right, int bottom, int xr1, int yr1, int xr2, int yr2)
+{
+    static const char* const names[8] = {"left", "top", "right", "bottom", "xr1", "yr1", "xr2", "yr2"};
+    return DrawPart("Pie", names, Part::Pie, hdc, left, top, right, bottom, xr1, yr1, xr2, yr2);
+}
+
+// Chord: the arc as Arc draws it, closed by the line between its ends, the
+// part it cuts off filled with the brush.
+BOOL WINAPI Chord(HDC hdc, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    return DrawPart("Chord", kCorners, Part::Chord, hdc, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 // MoveToEx: sets the current position; lppt gets the previous one.
@@ -848,7 +1183,8 @@ HDC WINAPI CreateCompatibleDC(HDC hdc)
         memory = reinterpret_cast<HDC>(NewHandle());
         DeviceContext& dc = openDcs[memory] = {nullptr,          {},       {0, 0, 0, 0}, RGB(0, 0, 0), RGB(255, 255, 255),
                                                OPAQUE,           {0, 0},   Stock(BLACK_PEN), Stock(WHITE_BRUSH),
-                                               Stock(SYSTEM_FONT), nullptr, R2_COPYPEN,   BLACKONWHITE};
+                                               Stock(SYSTEM_FONT), nullptr, R2_COPYPEN,   BLACKONWHITE,
+                                               TA_LEFT | TA_TOP,   ALTERNATE, {},          {}};
         SelectBitmap(dc, StockBitmap());
     }
     return trace.returns(memory);
@@ -990,10 +1326,49 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv)
         LOGPEN pen = {none ? static_cast<UINT>(PS_NULL) : static_cast<UINT>(object->style), {none ? 0 : object->width, 0}, object->color};
         written = GiveRecord(pen, c, pv);
     } else if (object != nullptr && object->kind == Kind::Brush) {
-        LOGBRUSH brush = {object->style < 0 ? static_cast<UINT>(BS_NULL) : static_cast<UINT>(BS_SOLID), object->color, 0};
+        UINT style = object->style < 0 ? BS_NULL : object->hatch >= 0 ? BS_HATCHED : BS_SOLID;
+        LOGBRUSH brush = {style, object->color, static_cast<ULONG_PTR>(object->hatch >= 0 ? object->hatch : 0)};
         written = GiveRecord(brush, c, pv);
     } else if (object != nullptr && object->kind == Kind::Font) {
         written = GiveFontRecord(FontRecord(object->font), c, pv);
     }
     return trace.returns(written);
+}
+
+// GetClipBox: the smallest rectangle holding what the context may draw on
+// (the client area, the update region in WM_PAINT, a memory DC's bitmap); returns the kind of
+// that region, ERROR for a context that is not open or a null pointer.
+int WINAPI GetClipBox(HDC hdc, LPRECT lprect)
+{
+    Trace trace("GetClipBox");
+    trace.handle("hdc", hdc).pointer("lprect", lprect);
+    const DeviceContext* dc = OpenedDc(hdc);
+    if (dc == nullptr || lprect == nullptr) return trace.returns(ERROR);
+    *lprect = dc->clipBounds;
+    return trace.returns(RectsKind(dc->clip));
+}
+
+// SelectClipRgn: the context draws only within a copy of the region (client
+// coordinates; NULL: no region of the program's), within the part of the
+// window it opened with; returns the kind of the clip, ERROR for a context
+// not open or a handle that is no region.
+int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn)
+{
+    Trace trace("SelectClipRgn");
+    trace.handle("hdc", hdc).handle("hrgn", hrgn);
+    DeviceContext* dc = OpenedDc(hdc);
+    return trace.returns(dc != nullptr ? CombineClip(*dc, hrgn, RGN_COPY) : ERROR);
+}
+
+// ExtSelectClipRgn: the context's clip combined with the region by the mode
+// (RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF; RGN_COPY as SelectClipRgn, the only
+// mode that takes NULL), within the part of the window it opened with;
+// returns the clip's kind, ERROR for a context not open, a handle that is no
+// region or a wrong mode (the clip unchanged).
+int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode)
+{
+    Trace trace("ExtSelectClipRgn");
+    trace.handle("hdc", hdc).handle("hrgn", hrgn).number("mode", mode);
+    DeviceContext* dc = OpenedDc(hdc);
+    return trace.returns(dc != nullptr ? CombineClip(*dc, hrgn, mode) : ERROR);
 }

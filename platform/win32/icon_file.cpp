@@ -99,12 +99,14 @@ using namespace win32;
 // (a name, "#N" or MAKEINTRESOURCEA) of hInst, the program (no system icons
 // for NULL); a new handle at each call (no LR_SHARED); NULL for what cannot
 // be read and sizes past 1024 pixels. IMAGE_BITMAP: a .bmp file or a BITMAP
-// resource (bitmap_file.cpp).
+// resource (bitmap_file.cpp). IMAGE_CURSOR: a .cur file or a CURSOR
+// resource (cursor_file.cpp), a new handle each time.
 HANDLE WINAPI LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad)
 {
     Trace trace("LoadImageA");
     trace.handle("hInst", hInst).text("name", name).number("type", type).number("cx", cx).number("cy", cy).number("fuLoad", fuLoad);
     if (type == IMAGE_BITMAP) return trace.returns<HANDLE>(LoadBitmapImage(trace, hInst, name, cx, cy, fuLoad));
+    if (type == IMAGE_CURSOR) return trace.returns(static_cast<HANDLE>(LoadCursorImage(hInst, name, cx, cy, fuLoad)));
     HANDLE image = nullptr;
     if (type == IMAGE_ICON && cx <= kLargestIcon && cy <= kLargestIcon) {
         image = (fuLoad & LR_LOADFROMFILE) != 0 ? IconFromFile(name, cx, cy) : IconFromResource(hInst, name, cx, cy);

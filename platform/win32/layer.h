@@ -5,6 +5,7 @@
 
 #include "backend.h"
 
+#include <optional>
 #include <span>
 
 namespace win32 {
@@ -48,6 +49,36 @@ ResourceId IdOf(LPCSTR name);
 // first; empty when there is none.
 std::span<const unsigned char> FindResourceData(WORD type, const ResourceId& name);
 
+// -------------------------------------------------------- dialog_template.cpp
+
+// A dialog template (RT_DIALOG), standard or extended, as the dialog
+// manager creates it: areas in dialog units, texts in Windows-1252.
+struct DialogItem {
+    DWORD style = 0, exStyle = 0;
+    RECT area = {};
+    int id = 0;
+    ResourceId windowClass;  // an atom (0x0080 Button ...) or a class name
+    ResourceId title;        // a text, or a resource's ordinal
+    std::vector<unsigned char> creationData;
+};
+struct DialogFont {
+    WORD points = 0, weight = 0;
+    bool italic = false;
+    BYTE charset = 0;
+    std::string face;
+};
+struct DialogTemplate {
+    DWORD style = 0, exStyle = 0;
+    RECT area = {};
+    ResourceId menu;         // none: ordinal 0 and no name
+    ResourceId windowClass;  // none: the dialog class
+    std::string title;
+    DialogFont font;         // with DS_SETFONT
+    std::vector<DialogItem> items;
+};
+// The template in the data, or none when it is truncated or malformed.
+std::optional<DialogTemplate> ReadDialogTemplate(std::span<const unsigned char> data);
+
 // ------------------------------------------------------------- window.cpp
 
 // The window to change; null for a handle that is not (or no longer) valid.
@@ -74,6 +105,25 @@ const char* const kMenuClass = "#32768";
 // message box): in the window table with `owner`, the style and the text,
 // without WM_CREATE or a window of the backend's; DestroyWindow ends it.
 HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DWORD style);
+// CreateWindowExA untraced, for the dialog manager's windows; with `owned`,
+// a top-level window (without WS_CHILD) takes hWndParent as its owner.
+HWND MakeWindow(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y, int nWidth,
+                int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam, bool owned);
+// EnableWindow untraced: whether the window was disabled before; and
+// ShowWindow (SW_SHOW), DestroyWindow untraced.
+bool Enable(HWND hwnd, bool enable);
+void Show(HWND hwnd);
+void Destroy(HWND hwnd);
+
+// The smallest frame a user may size a window to, unless its procedure says
+// otherwise (WM_GETMINMAXINFO): Windows 10's SM_CXMINTRACK, SM_CYMINTRACK.
+const int kMinTrackWidth = 136;
+const int kMinTrackHeight = 39;
+
+// ------------------------------------------------------------ metrics.cpp
+
+// GetSystemMetrics without its trace: 0 for an index the layer does not know.
+int SystemMetric(int index);
 
 // ------------------------------------------------------------ message.cpp
 
@@ -84,6 +134,10 @@ HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DW
 void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostKey(HWND hwnd, UINT message, WPARAM key, LPARAM lParam, const std::string& typed);
 void PostMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT pointer);
+// Where the last mouse message put the pointer, on the screen, and the
+// pointer put there before its message is queued.
+POINT PointerPosition();
+void MovePointer(POINT screen);
 // Forgets every queued message of a destroyed window.
 void DropMessagesOf(HWND hwnd);
 // The characters typed by the key press `msg` that GetMessageA last returned.
@@ -143,6 +197,9 @@ struct DeviceContext {
     int mix;          // SetROP2's mode for lines and shapes (any other value: R2_COPYPEN)
     int stretchMode;  // SetStretchBltMode's
     UINT textAlign = TA_LEFT | TA_TOP;  // SetTextAlign's
+    int polyFillMode = ALTERNATE;
+    std::vector<RECT> visible = {};  // the clip it opened with (a memory DC's: its bitmap), which SelectClipRgn narrows
+    std::optional<std::vector<RECT>> chosen = {};  // SelectClipRgn's region, kept when another bitmap is selected
 };
 // The open device context `dc`; null for one not open.
 DeviceContext* OpenedDc(HDC dc);
@@ -168,12 +225,35 @@ struct Target {
 bool Drawing(HDC hdc, DeviceContext*& dc, Target& target, const RECT* only = nullptr);
 // What was drawn in `area` of the target is to be shown (a window's).
 void ShowDrawn(const Target& target, const RECT& area);
+// A new region object (region.cpp keeps its pixels), counted in the quota
+// of GDI objects as CreateSolidBrush's: null past it, the trace saying so.
+HGDIOBJ NewRegionObject(Trace& trace);
+// Fills `area` of the target with a brush object within the context's clip
+// (the null brush: nothing); false for a handle that is no brush.
+bool PaintWithBrush(const Target& target, const DeviceContext& dc, const RECT& area, HBRUSH brush);
+// A line with the context's pen, its last point left out, as LineTo draws it.
+void PenLine(const Target& target, DeviceContext& dc, POINT from, POINT to);
+// How a brush fills: its colour, and its HS_ hatch (-1: solid).
+struct BrushFill {
+    std::uint32_t pixel;
+    int hatch;
+};
+// The fill of a brush (a COLOR_ value + 1 too); false for the null brush
+// and a handle that is none.
+bool BrushOf(HGDIOBJ brush, BrushFill& fill);
+// A brush's fill of row y from left to right - 1, or of a rectangle, within
+// the context's clip: a hatch's lines in its colour, between them the
+// background colour in OPAQUE mode.
+void FillBrushSpan(const Target& target, const DeviceContext& dc, long long y, long long left, long long right, const BrushFill& fill);
+void FillArea(const Target& target, const DeviceContext& dc, const RECT& area, const BrushFill& fill);
 // Which font a font object is (FaceOf's number): the system font's 0 for
 // an object that is no font.
 int FontIndex(HGDIOBJ font);
 // A created font's object, counted in the quota as a pen or brush is; null
 // past it, the reason in the trace.
 HGDIOBJ NewFontObject(Trace& trace, int font);
+// GetStockObject untraced.
+HGDIOBJ StockObject(int index);
 // A COLORREF as an image word (0x00RRGGBB), and back.
 std::uint32_t PixelOf(COLORREF color);
 COLORREF ColorOf(std::uint32_t pixel);
@@ -234,6 +314,18 @@ void FreeBitmap(HGDIOBJ bitmap);
 // its data is not a bitmap this layer reads.
 HBITMAP LoadBitmapImage(Trace& trace, HINSTANCE instance, LPCSTR name, int cx, int cy, UINT fuLoad);
 
+// -------------------------------------------------------------- region.cpp
+
+// The rectangles of a region, band by band, or false for a handle that is not one.
+bool RegionRects(HRGN region, std::vector<RECT>& rects);
+// NULLREGION, SIMPLEREGION or COMPLEXREGION: the kind of the region those rectangles make.
+int RectsKind(const std::vector<RECT>& rects);
+// Two sets of rectangles combined by an RGN_ mode but RGN_COPY, as a
+// region's banded rectangles.
+std::vector<RECT> CombinedRects(const std::vector<RECT>& a, const std::vector<RECT>& b, int mode);
+// DeleteObject of a region (gdi.cpp) forgets its pixels.
+void ForgetRegion(HGDIOBJ region);
+
 // ------------------------------------------------- window.cpp: the children
 
 // The window's children in their creation order (Windows' Z order of siblings).
@@ -274,6 +366,9 @@ LRESULT CALLBACK PopupMenuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 // is it, when exact), whatever their case; -1 when none does.
 int SortedPlace(const std::vector<ListItem>& items, const std::string& text);
 int FindItem(const std::vector<ListItem>& items, int start, const std::string& text, bool exact);
+// The dialog class's procedure (dialog.cpp), DefDlgProc's part: the dialog
+// procedure first, then the dialog manager's default processing.
+LRESULT CALLBACK DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // A push button (BS_PUSHBUTTON or BS_DEFPUSHBUTTON), and the default one.
 bool IsPushButton(HWND hwnd);
 bool IsDefaultButton(HWND hwnd);
@@ -292,9 +387,20 @@ HMENU DropDownHolding(HMENU menu, UINT id, UINT& position);
 // which it returns. WM_QUIT ends it with `onQuit` and is posted again for
 // the program's own loop; the window or its owner destroyed, it returns 0.
 int RunModalLoop(HWND window, int onQuit);
+// A dialog box's DWLP_MSGRESULT or DWLP_USER, where Get/SetWindowLongPtrA
+// read and write it; null for another window or index.
+LONG_PTR* DialogLong(HWND hwnd, int index);
+// The keyboard leaves a window: a dialog box's control is remembered, to
+// have it back when the box gets the keyboard again.
+void FocusLeaving(HWND control);
 // Ends the window's modal loop with that result (the first one given counts);
 // nothing for a window whose loop is not running.
 void EndModalLoop(HWND window, int result);
+
+// ---------------------------------------------------------------- text.cpp
+
+// The width in pixels of a Windows-1252 text in a stock font (FontIndex's number).
+int TextWidth(int font, const std::string& ansi);
 
 // --------------------------------------------------------------- focus.cpp
 
@@ -313,11 +419,16 @@ void FocusLeaves(HWND hwnd, HWND to);
 HWND KeyboardTarget(HWND top);
 // The window under a point of the top-level's client area that takes the
 // mouse, `at` then in its client coordinates; or the top-level itself; null
-// while it is disabled, or on a child's frame.
+// while it is disabled, on a child's frame, or outside the client area;
+// the window that has the capture wherever the point is.
 HWND MouseTarget(HWND top, POINT& at);
-// A button pressed by the mouse takes its messages until the release.
+// The window that takes the mouse's messages wherever the pointer is (a
+// button pressed by the mouse until the release, SetCapture): the one that
+// had it (itself too) hears WM_CAPTURECHANGED naming the new one; released, it hears it
+// naming none. The capture of another window is not released.
 void CaptureMouse(HWND hwnd);
 void ReleaseMouse(HWND hwnd);
+HWND CapturedWindow();
 
 // ------------------------------------------------------------ resource.cpp
 
@@ -330,6 +441,21 @@ HICON NewIcon(GdkPixbuf* image);
 // pixels (0: its own width or height); null when there is none or it cannot
 // be decoded.
 HICON LoadIconResource(const ResourceId& name, int cx, int cy);
+
+// The standard cursor of an IDC_ number, the same handle at every call;
+// null for any other name.
+HCURSOR StandardCursorOf(LPCSTR name);
+// Whether the handle is a cursor's; a new cursor handle for a picture.
+bool IsCursor(HCURSOR handle);
+HCURSOR NewCursor(GdkPixbuf* image, POINT hotspot);
+// A new cursor handle for the program's CURSOR resource (its group's
+// first image), and for LoadImageA's IMAGE_CURSOR: a .cur file
+// (LR_LOADFROMFILE) or a CURSOR resource of the program, at cx x cy (0:
+// its own size); null for what is missing or cannot be decoded (cursor_file.cpp).
+HCURSOR LoadCursorResource(const ResourceId& name);
+HCURSOR LoadCursorImage(HINSTANCE instance, LPCSTR name, int cx, int cy, UINT load);
+// The cursor shown from now on (null: none), as SetCursor; returns the one before.
+HCURSOR ShowCursorImage(HCURSOR cursor);
 
 // -------------------------------------------------------------- module.cpp
 
@@ -361,8 +487,7 @@ void KillTimersOf(HWND hwnd);
 int StockFontIndex(int stock);
 // GetObjectA's LOGFONTA of a font.
 LOGFONTA FontRecord(int font);
-// The width of a Windows-1252 text, or of one character, in the font, as TextOutA draws it (untraced).
-int TextWidth(int font, const std::string& ansi);
+// The width of one Windows-1252 character in the font, as TextOutA draws it (untraced).
 int CharWidth(int font, char ansi);
 
 // ------------------------------------------------------------------ rectangles
@@ -372,5 +497,7 @@ bool IsEmpty(const RECT& r);
 // The parts of `from` outside `cut`: up to four disjoint rectangles.
 std::vector<RECT> Subtract(const RECT& from, const RECT& cut);
 RECT Bounds(const std::vector<RECT>& rects);
+// Whether the four sides are the same (rect.cpp).
+bool SameRect(const RECT& a, const RECT& b);
 
 }  // namespace win32

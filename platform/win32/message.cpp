@@ -180,6 +180,16 @@ void PostMouse(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, POINT poin
     input.push_back({Message(hwnd, message, wParam, lParam), ""});
 }
 
+POINT PointerPosition()
+{
+    return cursor;
+}
+
+void MovePointer(POINT screen)
+{
+    cursor = screen;
+}
+
 void EndSession()
 {
     PostQuit(0);

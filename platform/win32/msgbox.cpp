@@ -96,6 +96,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType)
     HWND owner = FindWindow(hWnd) != nullptr ? hWnd : nullptr;
     std::string caption = lpCaption != nullptr ? lpCaption : "Error";  // Windows' own default
     HWND box = CreateOwnedWindow(kDialogClass, owner, caption, WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+    EditWindow(box)->proc = MessageBoxProc;
     MessageBoxView view = {box, owner, lpText != nullptr ? lpText : "", caption, uType};
     bool focused = owner != nullptr && FocusedWindow() != nullptr && TopOf(FocusedWindow()) == hWnd;
     if (focused) UserFocus(hWnd, false);

@@ -306,25 +306,67 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase)
     return TRUE;
 }
 
+namespace {
+
+// Takes `area` (null: all) out of the window's update region.
+void Validate(Window& window, const RECT* area)
+{
+    window.validations++;
+    if (area == nullptr) {
+        window.update.clear();
+    } else {
+        std::vector<RECT> rest;
+        for (const RECT& part : window.update) {
+            std::vector<RECT> outside = Subtract(part, *area);
+            rest.insert(rest.end(), outside.begin(), outside.end());
+        }
+        window.update = rest;
+    }
+    if (window.update.empty()) window.eraseUpdate = window.eraseRefused = false;
+}
+
+}  // namespace
+
 // ValidateRect: takes the rectangle (NULL: all) out of the update region.
 BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect)
 {
     Trace("ValidateRect").handle("hWnd", hWnd).rect("lpRect", lpRect);
     Window* window = EditWindow(hWnd);
     if (window == nullptr) return FALSE;
-    window->validations++;
-    if (lpRect == nullptr) {
-        window->update.clear();
-    } else {
-        std::vector<RECT> rest;
-        for (const RECT& part : window->update) {
-            std::vector<RECT> outside = Subtract(part, *lpRect);
-            rest.insert(rest.end(), outside.begin(), outside.end());
-        }
-        window->update = rest;
-    }
-    if (window->update.empty()) window->eraseUpdate = window->eraseRefused = false;
+    Validate(*window, lpRect);
     return TRUE;
+}
+
+// InvalidateRgn: adds the region (client coordinates; NULL: the whole client
+// area) to the update region, as InvalidateRect; FALSE for a window or a
+// region that is not one.
+BOOL WINAPI InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase)
+{
+    Trace trace("InvalidateRgn");
+    trace.handle("hWnd", hWnd).handle("hRgn", hRgn).number("bErase", bErase);
+    Window* window = EditWindow(hWnd);
+    std::vector<RECT> rects;
+    if (window == nullptr || (hRgn != nullptr && !RegionRects(hRgn, rects))) return trace.returns(FALSE);
+    if (hRgn == nullptr) rects = {ClientRect(*window)};
+    for (const RECT& r : rects) AddToUpdate(*window, r, bErase != FALSE);
+    return trace.returns(TRUE);
+}
+
+// ValidateRgn: takes the region (NULL: all) out of the update region; FALSE
+// likewise.
+BOOL WINAPI ValidateRgn(HWND hWnd, HRGN hRgn)
+{
+    Trace trace("ValidateRgn");
+    trace.handle("hWnd", hWnd).handle("hRgn", hRgn);
+    Window* window = EditWindow(hWnd);
+    std::vector<RECT> rects;
+    if (window == nullptr || (hRgn != nullptr && !RegionRects(hRgn, rects))) return trace.returns(FALSE);
+    if (hRgn == nullptr) {
+        Validate(*window, nullptr);
+    } else {
+        for (const RECT& r : rects) Validate(*window, &r);
+    }
+    return trace.returns(TRUE);
 }
 
 // BeginPaint: sends WM_ERASEBKGND if the update region asks for an erase

@@ -549,6 +549,11 @@ void UnderlineMarked(const Target& target, const DeviceContext& dc, int index, c
 
 }  // namespace
 
+int TextWidth(int font, const std::string& ansi)
+{
+    return LayOut(font, ansi);
+}
+
 }  // namespace win32
 
 using namespace win32;
@@ -685,11 +690,6 @@ int StockFontIndex(int stock)
 LOGFONTA FontRecord(int font)
 {
     return FontAt(font).logical;
-}
-
-int TextWidth(int font, const std::string& ansi)
-{
-    return LayOut(font, ansi);
 }
 
 int CharWidth(int font, char ansi)

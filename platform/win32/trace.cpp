@@ -121,7 +121,7 @@ Trace& Trace::pointer(const char* name, const void* value)
 Trace& Trace::params(UINT message, WPARAM wParam, LPARAM lParam)
 {
     number("wParam", static_cast<long long>(wParam));
-    if (message == WM_CREATE) return pointer("lParam", reinterpret_cast<const void*>(lParam));
+    if (message == WM_CREATE || message == WM_GETMINMAXINFO) return pointer("lParam", reinterpret_cast<const void*>(lParam));
     return number("lParam", lParam);
 }
 

@@ -29,7 +29,7 @@ public:
     Trace& paint(const char* name, const PAINTSTRUCT* paint);
     Trace& size(const char* name, const SIZE* size);
     // A message's wParam and lParam, an lParam that points to the layer's
-    // memory (WM_CREATE's CREATESTRUCTA) shown as (pointer).
+    // memory (WM_CREATE's CREATESTRUCTA, WM_GETMINMAXINFO's MINMAXINFO) shown as (pointer).
     Trace& params(UINT message, WPARAM wParam, LPARAM lParam);
     // The result, shown after " -> ", and given back: each return of a
     // traced function that has a result says `return trace.returns(value);`,

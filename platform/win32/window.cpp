@@ -28,19 +28,22 @@ struct WindowClass {
     HBRUSH background;
     std::optional<ControlKind> shown;  // a system class the backends show as a control
     std::optional<ResourceId> menu;    // the MENU resource of its windows' bar (lpszMenuName)
+    HCURSOR cursor = nullptr;          // hCursor
+    LPCSTR standardCursor = nullptr;   // a system class's IDC_ cursor, made at its first use
 };
 
 // The system classes, with the atoms Windows documents for them. The
-// dialog class's procedure is the message box's, its only window yet.
+// dialog class's windows are filled with the colour of dialogs.
 std::vector<WindowClass> SystemClasses()
 {
-    return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button, std::nullopt},
-            {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit, std::nullopt},
-            {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static, std::nullopt},
-            {0x0083, "ListBox", CS_DBLCLKS, ListBoxProc, nullptr, ControlKind::ListBox, std::nullopt},
-            {0x0085, "ComboBox", CS_DBLCLKS, ComboBoxProc, nullptr, ControlKind::ComboBox, std::nullopt},
-            {0x8002, kDialogClass, 0, MessageBoxProc, nullptr, std::nullopt, std::nullopt},
-            {0x8000, kMenuClass, 0, PopupMenuProc, nullptr, std::nullopt, std::nullopt}};
+    return {{0x0080, "Button", 0, ButtonProc, nullptr, ControlKind::Button, std::nullopt, nullptr, IDC_ARROW},
+            {0x0081, "Edit", 0, EditProc, nullptr, ControlKind::Edit, std::nullopt, nullptr, IDC_IBEAM},
+            {0x0082, "Static", 0, StaticProc, nullptr, ControlKind::Static, std::nullopt, nullptr, IDC_ARROW},
+            {0x0083, "ListBox", CS_DBLCLKS, ListBoxProc, nullptr, ControlKind::ListBox, std::nullopt, nullptr, IDC_ARROW},
+            {0x0085, "ComboBox", CS_DBLCLKS, ComboBoxProc, nullptr, ControlKind::ComboBox, std::nullopt, nullptr, IDC_ARROW},
+            {0x8002, kDialogClass, 0, DialogClassProc, reinterpret_cast<HBRUSH>(COLOR_3DFACE + 1), std::nullopt,
+             std::nullopt, nullptr, IDC_ARROW},
+            {0x8000, kMenuClass, 0, PopupMenuProc, nullptr, std::nullopt, std::nullopt, nullptr, IDC_ARROW}};
 }
 
 const size_t kSystemClasses = SystemClasses().size();
@@ -71,13 +74,13 @@ const WindowClass* FindClass(LPCSTR name)
     return nullptr;
 }
 
-ATOM AddClass(UINT style, WNDPROC proc, HBRUSH background, LPCSTR menu, LPCSTR name)
+ATOM AddClass(UINT style, WNDPROC proc, HBRUSH background, LPCSTR menu, LPCSTR name, HCURSOR cursor)
 {
     if (proc == nullptr || name == nullptr || IS_INTRESOURCE(name) || FindClass(name) != nullptr) return 0;
     ATOM atom = static_cast<ATOM>(0xC000 + classes.size() - kSystemClasses);
     std::optional<ResourceId> menuName;
     if (menu != nullptr) menuName = IdOf(menu);
-    classes.push_back({atom, name, style, proc, background, std::nullopt, menuName});
+    classes.push_back({atom, name, style, proc, background, std::nullopt, menuName, cursor});
     return atom;
 }
 
@@ -91,6 +94,48 @@ void SetFrameFor(Window& window, SIZE client)
 {
     window.width = Bounded(client.cx + 2 * kFrameSide);
     window.height = Bounded(client.cy + kFrameTop + kFrameSide + MenuBar(window));
+}
+
+// The client sizes the user may give a top-level window, as its procedure
+// answers WM_GETMINMAXINFO: Windows' defaults filled in first, each
+// tracking size then brought within 0 .. kLargestFrame, the smallest winning
+// over a largest below it.
+struct Limits {
+    SIZE smallest, largest;
+};
+
+SIZE ClientOfFrame(const Window& window, POINT frame)
+{
+    Window sized = window;
+    sized.placement = Placement::Normal;
+    sized.width = Bounded(frame.x);
+    sized.height = Bounded(frame.y);
+    return ClientSize(sized);
+}
+
+Limits AskLimits(HWND hwnd)
+{
+    SIZE screen = TheBackend().screenSize();
+    MINMAXINFO info{};
+    info.ptMaxSize = {screen.cx + 2 * kFrameSide, screen.cy + 2 * kFrameSide};
+    info.ptMaxPosition = {-kFrameSide, -kFrameSide};
+    info.ptMinTrackSize = {kMinTrackWidth, kMinTrackHeight};
+    info.ptMaxTrackSize = {std::min(kLargestFrame, screen.cx + 2 * kFrameSide),
+                           std::min(kLargestFrame, screen.cy + 2 * kFrameSide)};
+    Deliver(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr) return {};
+    POINT smallest = info.ptMinTrackSize;
+    POINT largest = {std::max(info.ptMaxTrackSize.x, smallest.x), std::max(info.ptMaxTrackSize.y, smallest.y)};
+    Limits limits = {ClientOfFrame(*window, smallest), ClientOfFrame(*window, largest)};
+    TheBackend().limitSize(*window, limits.smallest, limits.largest);
+    return limits;
+}
+
+SIZE WithinLimits(SIZE client, const Limits& limits)
+{
+    return {std::min(std::max(client.cx, limits.smallest.cx), limits.largest.cx),
+            std::min(std::max(client.cy, limits.smallest.cy), limits.largest.cy)};
 }
 
 LPARAM PointParam(int x, int y)
@@ -315,14 +360,29 @@ void MarkDestroying(HWND hwnd)
     for (HWND child : ChildrenOf(hwnd)) MarkDestroying(child);
 }
 
-// Destroying, in Windows' order: the window hidden (the keyboard leaves it),
-// WM_DESTROY to it and then to its children, WM_NCDESTROY to the children
-// before the window itself. Once begun, it is not begun again.
+// The framed windows that the window owns (its dialog boxes; a message box
+// ends its own loop when its owner goes).
+std::vector<HWND> OwnedBy(HWND owner)
+{
+    std::vector<HWND> owned;
+    for (const auto& entry : windows) {
+        if (entry.second.owner == owner && entry.second.framed) owned.push_back(entry.first);
+    }
+    return owned;
+}
+
+// Destroying, in Windows' order: the windows it owns first, then the window
+// hidden (the keyboard leaves it), WM_DESTROY to it and then to its
+// children, WM_NCDESTROY to the children before the window itself. Once
+// begun, it is not begun again.
 void DestroySequence(HWND hwnd)
 {
     const Window* window = FindWindow(hwnd);
     if (window == nullptr || destroying.count(hwnd) != 0) return;
     MarkDestroying(hwnd);
+    for (HWND owned : OwnedBy(hwnd)) DestroySequence(owned);
+    window = FindWindow(hwnd);
+    if (window == nullptr) return;
     if (window->style & WS_VISIBLE) {
         HideSequence(hwnd);
     } else {
@@ -366,7 +426,9 @@ bool WindowLong(Window& window, int index, LONG_PTR& value)
     case GWL_EXSTYLE: value = static_cast<LONG_PTR>(window.exStyle); return true;
     case GWLP_USERDATA: value = window.userData; return true;
     }
-    return false;
+    LONG_PTR* dialogLong = DialogLong(window.handle, index);
+    if (dialogLong != nullptr) value = *dialogLong;
+    return dialogLong != nullptr;
 }
 
 void SetWindowLong(HWND hwnd, int index, LONG_PTR value)
@@ -378,6 +440,8 @@ void SetWindowLong(HWND hwnd, int index, LONG_PTR value)
     case GWL_STYLE: window.style = static_cast<DWORD>(value); break;
     case GWL_EXSTYLE: window.exStyle = static_cast<DWORD>(value); break;
     case GWLP_USERDATA: window.userData = value; break;
+    default:
+        if (LONG_PTR* dialogLong = DialogLong(hwnd, index)) *dialogLong = value;
     }
     if (window.control && (index == GWL_STYLE || index == GWLP_ID)) ShowControl(hwnd);
 }
@@ -405,6 +469,83 @@ LONG_PTR ReadWindowLong(HWND hwnd, int index)
 const LPARAM kFromKeyboard = -1;
 
 // The point moved by the window's client origin on the screen, `sign` times.
+// The frame on the screen (a minimised window has none here).
+RECT FrameOnScreen(const Window& window)
+{
+    POINT corner = {window.x, window.y};
+    if (const Window* parent = FindWindow(window.parent)) {
+        POINT within = ClientOrigin(*parent);
+        corner = {within.x + window.x, within.y + window.y};
+    }
+    if (window.placement == Placement::Minimized) return {0, 0, 0, 0};
+    return {corner.x, corner.y, corner.x + window.width, corner.y + window.height};
+}
+
+// WM_NCHITTEST's default: the client area, a child's border, a top-level
+// window's sizing edges (WS_THICKFRAME, its corners too), caption and menu
+// bar, or nowhere.
+LRESULT HitTest(const Window& window, POINT at)
+{
+    RECT frame = FrameOnScreen(window);
+    bool inFrame = at.x >= frame.left && at.y >= frame.top && at.x < frame.right && at.y < frame.bottom;
+    if (!inFrame) return HTNOWHERE;
+    POINT client = ClientOrigin(window);
+    SIZE size = ClientSize(window);
+    if (at.x >= client.x && at.y >= client.y && at.x < client.x + size.cx && at.y < client.y + size.cy) return HTCLIENT;
+    if (window.parent != nullptr || (window.style & WS_THICKFRAME) == 0) {
+        if (window.parent == nullptr && at.y >= frame.top + kFrameSide && at.y < client.y - MenuBar(window)) return HTCAPTION;
+        return HTBORDER;
+    }
+    bool left = at.x < frame.left + kFrameSide, right = at.x >= frame.right - kFrameSide;
+    bool top = at.y < frame.top + kFrameSide, bottom = at.y >= frame.bottom - kFrameSide;
+    if (top) return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
+    if (bottom) return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
+    if (left) return HTLEFT;
+    if (right) return HTRIGHT;
+    return at.y < client.y - MenuBar(window) ? HTCAPTION : HTMENU;
+}
+
+// The cursor DefWindowProc shows for a hit-test code: the class cursor
+// over the client area (none: the cursor stays), the sizing arrows over
+// the edges, the arrow elsewhere.
+HCURSOR DefaultCursor(const Window& window, LRESULT hit)
+{
+    switch (hit) {
+    case HTCLIENT: {
+        const WindowClass* c = FindClass(window.className.c_str());
+        if (c == nullptr) return nullptr;
+        return c->cursor != nullptr ? c->cursor : c->standardCursor != nullptr ? StandardCursorOf(c->standardCursor) : nullptr;
+    }
+    case HTLEFT: case HTRIGHT: return StandardCursorOf(IDC_SIZEWE);
+    case HTTOP: case HTBOTTOM: return StandardCursorOf(IDC_SIZENS);
+    case HTTOPLEFT: case HTBOTTOMRIGHT: return StandardCursorOf(IDC_SIZENWSE);
+    case HTTOPRIGHT: case HTBOTTOMLEFT: return StandardCursorOf(IDC_SIZENESW);
+    }
+    return StandardCursorOf(IDC_ARROW);
+}
+
+// WM_SETCURSOR's default: the parent is asked first (TRUE from it ends
+// there, TRUE); a click where nothing is (HTERROR) beeps; the cursor is set
+// for the hit-test code, and FALSE returned, as under Wine (the
+// documentation does not say).
+LRESULT DefaultSetCursor(HWND hwnd, WPARAM wParam, LPARAM lParam)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window->parent != nullptr && Deliver(window->parent, WM_SETCURSOR, wParam, lParam) != FALSE) return TRUE;
+    if ((window = FindWindow(hwnd)) == nullptr) return FALSE;
+    auto hit = static_cast<short>(LOWORD(lParam));
+    UINT mouse = HIWORD(lParam);
+    if (hit == HTERROR) {
+        bool press = mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN;
+        LayerCall layer;
+        if (press) MessageBeep(0);
+        return FALSE;
+    }
+    HCURSOR cursor = DefaultCursor(*window, hit);
+    if (cursor != nullptr) ShowCursorImage(cursor);
+    return FALSE;
+}
+
 BOOL MovePoint(HWND hwnd, LPPOINT point, int sign)
 {
     const Window* window = FindWindow(hwnd);
@@ -581,7 +722,9 @@ void UserSized(HWND hwnd, Placement placement, SIZE client)
     if (window != nullptr) UserPlaced(hwnd, placement, ClientOrigin(*window), client);
 }
 
-void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
+namespace {
+
+void PlaceAsUser(HWND hwnd, Placement placement, POINT origin, SIZE client)
 {
     Window* window = EditWindow(hwnd);
     if (window == nullptr) return;
@@ -603,6 +746,24 @@ void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
     }
 }
 
+}  // namespace
+
+// Sized by the user in its normal placement, the window is asked for its
+// limits (WM_GETMINMAXINFO) and kept within them; the desktop is told when
+// it went past them.
+void UserPlaced(HWND hwnd, Placement placement, POINT origin, SIZE client)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window == nullptr) return;
+    SIZE now = ClientSize(*window);
+    bool sized = placement == Placement::Normal && window->placement == Placement::Normal && window->placed &&
+                 (now.cx != client.cx || now.cy != client.cy);
+    SIZE kept = sized ? WithinLimits(client, AskLimits(hwnd)) : client;
+    PlaceAsUser(hwnd, placement, origin, kept);
+    bool past = kept.cx != client.cx || kept.cy != client.cy;
+    if (past && (window = FindWindow(hwnd)) != nullptr) TheBackend().moveWindow(*window);
+}
+
 HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DWORD style)
 {
     const WindowClass* windowClass = FindClass(className);
@@ -619,6 +780,29 @@ HWND CreateOwnedWindow(LPCSTR className, HWND owner, const std::string& text, DW
     window.placement = Placement::Normal;
     windows.emplace(hwnd, window);
     return hwnd;
+}
+
+
+bool Enable(HWND hwnd, bool enable)
+{
+    Window* window = EditWindow(hwnd);
+    if (window == nullptr) return false;
+    bool wasDisabled = (window->style & WS_DISABLED) != 0;
+    window->style = enable ? window->style & ~static_cast<DWORD>(WS_DISABLED) : window->style | WS_DISABLED;
+    ShowControl(hwnd);
+    if (!enable) FocusLeaves(hwnd, nullptr);
+    return wasDisabled;
+}
+
+void Show(HWND hwnd)
+{
+    const Window* window = FindWindow(hwnd);
+    if (window != nullptr && (window->style & WS_VISIBLE) == 0) ShowSequence(hwnd);
+}
+
+void Destroy(HWND hwnd)
+{
+    DestroySequence(hwnd);
 }
 
 void DestroyFromUser(HWND window)
@@ -645,13 +829,13 @@ ATOM WINAPI RegisterClassA(const WNDCLASSA* lpWndClass)
     trace.pointer("lpWndClass", lpWndClass);
     ATOM atom = lpWndClass == nullptr ? 0
                                       : AddClass(lpWndClass->style, lpWndClass->lpfnWndProc, lpWndClass->hbrBackground,
-                                                 lpWndClass->lpszMenuName, lpWndClass->lpszClassName);
+                                                 lpWndClass->lpszMenuName, lpWndClass->lpszClassName, lpWndClass->hCursor);
     return trace.returns(atom);
 }
 
 // RegisterClassExA: registers a class by name and returns its atom. The
-// style, procedure, background brush, menu (lpszMenuName, a MENU resource)
-// and name are used; the icons and the cursor are the backend's own.
+// style, procedure, background brush, menu (lpszMenuName, a MENU resource),
+// cursor and name are used; the icons are the backend's own.
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx)
 {
     Trace trace("RegisterClassExA");
@@ -659,39 +843,17 @@ ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* lpwcx)
     ATOM atom = 0;
     if (lpwcx != nullptr && lpwcx->cbSize == sizeof(WNDCLASSEXA)) {
         atom = AddClass(lpwcx->style, lpwcx->lpfnWndProc, lpwcx->hbrBackground, lpwcx->lpszMenuName,
-                        lpwcx->lpszClassName);
+                        lpwcx->lpszClassName, lpwcx->hCursor);
     }
     return trace.returns(atom);
 }
 
-// CreateWindowExA: creates a window of any registered class (the system
-// classes BUTTON, EDIT and STATIC included), top-level or, with WS_CHILD, a
-// child of hWndParent placed in its client area with its identifier in
-// hMenu, and sends it WM_CREATE with its CREATESTRUCTA; WS_VISIBLE shows it
-// at once. A top-level window with an owner does not exist here (null).
-// CW_USEDEFAULT places a top-level frame at 0, 0 with 640 x 480 (the
-// desktop's window manager places it where it likes), a child at 0, 0
-// with no size.
-HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle,
-                            int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
-                            HINSTANCE hInstance, LPVOID lpParam)
+HWND win32::MakeWindow(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y, int nWidth,
+                       int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam, bool owned)
 {
-    Trace("CreateWindowExA")
-        .number("dwExStyle", dwExStyle)
-        .text("lpClassName", lpClassName)
-        .text("lpWindowName", lpWindowName)
-        .number("dwStyle", dwStyle)
-        .number("X", X)
-        .number("Y", Y)
-        .number("nWidth", nWidth)
-        .number("nHeight", nHeight)
-        .handle("hWndParent", hWndParent)
-        .handle("hMenu", hMenu)
-        .handle("hInstance", hInstance)
-        .pointer("lpParam", lpParam);
     const WindowClass* windowClass = FindClass(lpClassName);
     bool child = (dwStyle & WS_CHILD) != 0;
-    if (windowClass == nullptr || child != (hWndParent != nullptr)) return nullptr;
+    if (windowClass == nullptr || (child && hWndParent == nullptr) || (!child && hWndParent != nullptr && !owned)) return nullptr;
     if (child && (FindWindow(hWndParent) == nullptr || destroying.count(hWndParent) != 0)) return nullptr;
     // A top-level window without a menu of its own gets its class's.
     if (!child && hMenu == nullptr && windowClass->menu) hMenu = LoadMenuResource(*windowClass->menu);
@@ -699,7 +861,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     HWND hwnd = reinterpret_cast<HWND>(NewHandle());
     Window window{};
     window.handle = hwnd;
-    window.parent = hWndParent;
+    window.parent = child ? hWndParent : nullptr;
+    window.owner = child ? nullptr : hWndParent;
     window.framed = !child;
     // A control's picture is the backend's: its device context comes when asked for.
     window.dc = windowClass->shown ? nullptr : reinterpret_cast<HDC>(NewHandle());
@@ -733,6 +896,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     } else if (!child) {
         TheBackend().createWindow(added);
         if (hMenu != nullptr) SetWindowMenu(hwnd, hMenu);
+        AskLimits(hwnd);  // the first message a top-level window hears
+        if (FindWindow(hwnd) == nullptr) return nullptr;
     }
     CREATESTRUCTA create = {lpParam, hInstance, hMenu, hWndParent, window.height, window.width, window.y, window.x,
                             static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};
@@ -743,6 +908,35 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     if (FindWindow(hwnd) == nullptr) return nullptr;
     if ((dwStyle & WS_VISIBLE) != 0) ShowSequence(hwnd);
     return FindWindow(hwnd) != nullptr ? hwnd : nullptr;
+}
+
+// CreateWindowExA: creates a window of any registered class (the system
+// classes BUTTON, EDIT and STATIC included), top-level or, with WS_CHILD, a
+// child of hWndParent placed in its client area with its identifier in
+// hMenu, and sends it WM_CREATE with its CREATESTRUCTA; WS_VISIBLE shows it
+// at once. A top-level window with an owner does not exist here (null).
+// CW_USEDEFAULT places a top-level frame at 0, 0 with 640 x 480 (the
+// desktop's window manager places it where it likes), a child at 0, 0
+// with no size.
+HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle,
+                            int X, int Y, int nWidth, int nHeight, HWND hWndParent, HMENU hMenu,
+                            HINSTANCE hInstance, LPVOID lpParam)
+{
+    Trace("CreateWindowExA")
+        .number("dwExStyle", dwExStyle)
+        .text("lpClassName", lpClassName)
+        .text("lpWindowName", lpWindowName)
+        .number("dwStyle", dwStyle)
+        .number("X", X)
+        .number("Y", Y)
+        .number("nWidth", nWidth)
+        .number("nHeight", nHeight)
+        .handle("hWndParent", hWndParent)
+        .handle("hMenu", hMenu)
+        .handle("hInstance", hInstance)
+        .pointer("lpParam", lpParam);
+    return MakeWindow(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight, hWndParent, hMenu,
+                      hInstance, lpParam, false);
 }
 
 // ShowWindow: shows, hides, minimises, maximises or restores the window;
@@ -814,6 +1008,34 @@ BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect)
     return TRUE;
 }
 
+// AdjustWindowRectEx: the frame around a client rectangle, with the
+// layer's borders: a top-level window's frame and caption (every
+// top-level window has them here, whatever its style), a child's WS_BORDER
+// line, and the menu bar's height when bMenu says there is one. FALSE
+// without a rectangle.
+BOOL WINAPI AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle)
+{
+    Trace trace("AdjustWindowRectEx");
+    trace.rect("lpRect", lpRect).number("dwStyle", dwStyle).number("bMenu", bMenu).number("dwExStyle", dwExStyle);
+    if (lpRect == nullptr) return trace.returns(FALSE);
+    bool child = (dwStyle & WS_CHILD) != 0;
+    LONG side = child ? ((dwStyle & WS_BORDER) ? 1 : 0) : kFrameSide;
+    LONG top = child ? side : kFrameTop;
+    LONG bar = bMenu ? kMenuBarHeight : 0;
+    *lpRect = ClampedRect(static_cast<long long>(lpRect->left) - side, static_cast<long long>(lpRect->top) - top - bar,
+                          static_cast<long long>(lpRect->right) + side, static_cast<long long>(lpRect->bottom) + side);
+    return trace.returns(TRUE);
+}
+
+// AdjustWindowRect: AdjustWindowRectEx without extended styles.
+BOOL WINAPI AdjustWindowRect(LPRECT lpRect, DWORD dwStyle, BOOL bMenu)
+{
+    Trace trace("AdjustWindowRect");
+    trace.rect("lpRect", lpRect).number("dwStyle", dwStyle).number("bMenu", bMenu);
+    LayerCall layer;
+    return trace.returns(AdjustWindowRectEx(lpRect, dwStyle, bMenu, 0));
+}
+
 // MoveWindow: moves and sizes the frame (a child's in its parent's client
 // area); WM_MOVE and WM_SIZE follow when they change. bRepaint FALSE leaves
 // the update region as it is.
@@ -870,7 +1092,8 @@ int WINAPI GetWindowTextLengthA(HWND hWnd)
 }
 
 // GetWindowLongPtrA: GWLP_WNDPROC, GWLP_ID, GWL_STYLE, GWL_EXSTYLE or
-// GWLP_USERDATA of the window; 0 for another index.
+// GWLP_USERDATA of the window, DWLP_MSGRESULT or DWLP_USER of a dialog
+// box; 0 for another index.
 LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex)
 {
     Trace trace("GetWindowLongPtrA");
@@ -969,12 +1192,7 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable)
 {
     Trace trace("EnableWindow");
     trace.handle("hWnd", hWnd).number("bEnable", bEnable);
-    Window* window = EditWindow(hWnd);
-    if (window == nullptr) return trace.returns(FALSE);
-    BOOL wasDisabled = (window->style & WS_DISABLED) != 0;
-    window->style = bEnable ? window->style & ~static_cast<DWORD>(WS_DISABLED) : window->style | WS_DISABLED;
-    ShowControl(hWnd);
-    if (!bEnable) FocusLeaves(hWnd, nullptr);
+    BOOL wasDisabled = Enable(hWnd, bEnable != FALSE);
     return trace.returns(wasDisabled);
 }
 
@@ -988,13 +1206,15 @@ BOOL WINAPI IsWindowEnabled(HWND hWnd)
     return trace.returns(enabled);
 }
 
-// GetParent: a child's parent window; null for a top-level window.
+// GetParent: a child's parent window; a WS_POPUP top-level window's owner;
+// null for another top-level window.
 HWND WINAPI GetParent(HWND hWnd)
 {
     Trace trace("GetParent");
     trace.handle("hWnd", hWnd);
     const Window* window = FindWindow(hWnd);
-    HWND parent = window != nullptr ? window->parent : nullptr;
+    HWND parent = window == nullptr ? nullptr : window->parent != nullptr ? window->parent
+                                              : (window->style & WS_POPUP) ? window->owner : nullptr;
     return trace.returns(parent);
 }
 
@@ -1012,13 +1232,15 @@ int WINAPI GetDlgCtrlID(HWND hWnd)
 // update region (painting nothing); WM_ERASEBKGND fills it with the class
 // brush and returns 1 (0 without a brush); WM_SETTEXT, WM_GETTEXT and
 // WM_GETTEXTLENGTH set and read the window's text; WM_SETICON sets the icon
-// and returns the previous one; Alt+F4 (WM_SYSKEYDOWN) closes the top-level
-// window. A right-button release (WM_RBUTTONUP), Shift+F10 and the menu key
-// (WM_KEYUP of VK_APPS) send the window WM_CONTEXTMENU, with the release's
-// screen point or -1; a child's WM_CONTEXTMENU goes on to its parent.
-// WM_SYSCHAR (Alt with a letter) opens no menu here: the desktop's menu bar
-// opens the drop-down of that mnemonic itself. Every other message is
-// ignored and gives 0.
+// and returns the previous one; WM_NCHITTEST says where the point is,
+// WM_SETCURSOR sets the cursor (the class's over the client area), the
+// parent asked first; Alt+F4 (WM_SYSKEYDOWN) closes the top-level window. A
+// right-button release (WM_RBUTTONUP), Shift+F10 and the menu key (WM_KEYUP
+// of VK_APPS) send the window WM_CONTEXTMENU, with the release's screen
+// point or -1; a child's WM_CONTEXTMENU goes on to its parent. WM_SYSCHAR
+// (Alt with a letter) opens no menu here: the desktop's menu bar opens the
+// drop-down of that mnemonic itself. Every other message is ignored and
+// gives 0.
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     Trace("DefWindowProcA").handle("hWnd", hWnd).number("Msg", Msg).params(Msg, wParam, lParam);
@@ -1040,6 +1262,10 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         return CopyText(*window, wParam, lParam);
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(window->title.size());
+    case WM_NCHITTEST:
+        return HitTest(*window, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+    case WM_SETCURSOR:
+        return DefaultSetCursor(hWnd, wParam, lParam);
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4) Deliver(TopOf(hWnd), WM_CLOSE, 0, 0);  // as the system menu's Close does
         if (wParam == VK_F10 && KeyHeld(VK_SHIFT)) Deliver(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), kFromKeyboard);

@@ -5,7 +5,8 @@ set(WIN32_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_inp
   child_windows control_geometry move_sizes system_colours box_timer radio_tab border_frames far_shapes edit_subclass
   focus_moves disabled_window window_longs child_border system_keys box_endings control_keys
   accelerator_keys resource_script file_dialogs colour_dialog context_menu menu_changes bitmap_files
-  sprite_mask double_buffer text_fonts list_box combo_boxes resource_tables control_gaps)
+  sprite_mask double_buffer text_fonts list_box combo_boxes resource_tables rubber_band min_size cursor_zones
+  about_dialog tool_window broken_templates rect_functions regions more_shapes control_gaps)
 # Those that pass on the layer so far, headless and on the display; the
 # others run through Wine only, their differences reported to the layer.
 set(WIN32_HEADLESS_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_input mouse_input timer_ticks
@@ -13,7 +14,8 @@ set(WIN32_HEADLESS_FIXTURES paint_regions size_states gdi_shapes text_layout key
   system_colours far_shapes control_geometry radio_tab child_windows edit_subclass
   border_frames focus_moves disabled_window window_longs child_border system_keys box_endings box_timer control_keys
   accelerator_keys resource_script file_dialogs colour_dialog context_menu menu_changes bitmap_files
-  sprite_mask double_buffer text_fonts list_box combo_boxes resource_tables control_gaps)
+  sprite_mask double_buffer text_fonts list_box combo_boxes resource_tables rubber_band min_size cursor_zones
+  about_dialog tool_window broken_templates rect_functions regions more_shapes control_gaps)
 set(WIN32_DESKTOP_FIXTURES ${WIN32_HEADLESS_FIXTURES})
 # Built on the layer: those of either list.
 set(WIN32_LAYER_FIXTURES ${WIN32_HEADLESS_FIXTURES} ${WIN32_DESKTOP_FIXTURES})

@@ -7,7 +7,8 @@
 // StretchBlt enlarging, shrinking in each stretch mode and mirroring;
 // SetROP2 on lines and shapes; SelectObject, DeleteObject, GetObjectA and
 // GetCurrentObject of bitmaps, pens and brushes; the same shapes, pixels
-// and texts drawn into the window and into a memory DC; blits far outside. All in
+// and texts drawn into the window and into a memory DC; blits far outside; a
+// hatched brush, SetROP2 and a clip region in a memory DC. All in
 // the first WM_PAINT, read back with GetPixel; then the window closes itself.
 // Actions: none. Normalisation: none.
 // Where Wine and the documentation disagree: DeleteObject of a bitmap still
@@ -317,6 +318,79 @@ static void FarOutside(HDC hdc)
     DeleteDC(source);
 }
 
+// A hatched brush and a clip region in a colour memory DC: FillRect unmixed,
+// a Rectangle's hatch and its gaps (OPAQUE) mixed by SetROP2; the clip from
+// the bitmap's size, narrowed by SelectClipRgn and given back by NULL, the
+// region kept when another bitmap is selected.
+static void MemoryHatchAndClip(HDC hdc)
+{
+    HDC memory = CreateCompatibleDC(hdc);
+    RECT box;
+    int kind = GetClipBox(memory, &box);
+    Journal("a new memory DC's clip box: kind %d {%d,%d,%d,%d}", kind, static_cast<int>(box.left), static_cast<int>(box.top),
+            static_cast<int>(box.right), static_cast<int>(box.bottom));
+    HBITMAP bits = CreateCompatibleBitmap(hdc, 16, 16);
+    HGDIOBJ old = SelectObject(memory, bits);
+    kind = GetClipBox(memory, &box);
+    Journal("  with a 16 x 16 bitmap: kind %d {%d,%d,%d,%d}", kind, static_cast<int>(box.left), static_cast<int>(box.top),
+            static_cast<int>(box.right), static_cast<int>(box.bottom));
+    Fill(memory, 0, 0, 16, 16, kBlue);
+    HBRUSH hatch = CreateHatchBrush(HS_CROSS, kRed);
+    LOGBRUSH logBrush = {};
+    int got = GetObjectA(hatch, sizeof logBrush, &logBrush);
+    Journal("GetObjectA(HS_CROSS brush) -> %d: style %u, %s, hatch %d", got, logBrush.lbStyle, ColourText(logBrush.lbColor),
+            static_cast<int>(logBrush.lbHatch));
+    SetROP2(memory, R2_XORPEN);
+    SetBkMode(memory, TRANSPARENT);
+    RECT r = {0, 0, 8, 8};
+    FillRect(memory, &r, hatch);
+    HGDIOBJ oldBrush = SelectObject(memory, hatch);
+    HGDIOBJ oldPen = SelectObject(memory, GetStockObject(NULL_PEN));
+    SetBkMode(memory, OPAQUE);
+    Rectangle(memory, 8, 0, 17, 9);
+    SetROP2(memory, R2_COPYPEN);
+    Journal("hatched FillRect, R2_XORPEN, TRANSPARENT, over blue: line %s, gap %s", ColourText(GetPixel(memory, 4, 1)),
+            ColourText(GetPixel(memory, 1, 1)));
+    Journal("hatched Rectangle, R2_XORPEN, OPAQUE on white, over blue: line %s, gap %s", ColourText(GetPixel(memory, 12, 1)),
+            ColourText(GetPixel(memory, 9, 1)));
+    HRGN region = CreateRectRgn(0, 8, 8, 16);
+    kind = SelectClipRgn(memory, region);
+    GetClipBox(memory, &box);
+    Journal("SelectClipRgn(memory DC, {0,8,8,16}) -> %d, clip box {%d,%d,%d,%d}", kind, static_cast<int>(box.left),
+            static_cast<int>(box.top), static_cast<int>(box.right), static_cast<int>(box.bottom));
+    Fill(memory, 0, 0, 16, 16, kRed);
+    kind = SelectClipRgn(memory, NULL);
+    GetClipBox(memory, &box);
+    Journal("SelectClipRgn(memory DC, NULL) -> %d, clip box {%d,%d,%d,%d}", kind, static_cast<int>(box.left),
+            static_cast<int>(box.top), static_cast<int>(box.right), static_cast<int>(box.bottom));
+    Journal("  red filled within the clip: (1,9) %s, (9,9) %s, (1,1) %s", ColourText(GetPixel(memory, 1, 9)),
+            ColourText(GetPixel(memory, 9, 9)), ColourText(GetPixel(memory, 1, 1)));
+    // A clip region stays the DC's when another bitmap is selected, and one
+    // chosen while a memory DC holds its 1 x 1 stock bitmap holds once it has a larger one.
+    SelectClipRgn(memory, region);
+    HBITMAP other = CreateCompatibleBitmap(hdc, 20, 20);
+    SelectObject(memory, other);
+    kind = GetClipBox(memory, &box);
+    Journal("SelectClipRgn({0,8,8,16}), then a 20 x 20 bitmap: kind %d {%d,%d,%d,%d}", kind, static_cast<int>(box.left),
+            static_cast<int>(box.top), static_cast<int>(box.right), static_cast<int>(box.bottom));
+    SelectObject(memory, bits);
+    HDC fresh = CreateCompatibleDC(hdc);
+    SelectClipRgn(fresh, region);
+    SelectObject(fresh, other);
+    kind = GetClipBox(fresh, &box);
+    Journal("a new memory DC, SelectClipRgn({0,8,8,16}), then the 20 x 20 bitmap: kind %d {%d,%d,%d,%d}", kind,
+            static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.right), static_cast<int>(box.bottom));
+    DeleteDC(fresh);
+    DeleteObject(other);
+    SelectObject(memory, oldPen);
+    SelectObject(memory, oldBrush);
+    SelectObject(memory, old);
+    DeleteObject(region);
+    DeleteObject(hatch);
+    DeleteObject(bits);
+    DeleteDC(memory);
+}
+
 static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
@@ -331,6 +405,7 @@ static LRESULT CALLBACK WndProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
         Objects(hdc);
         SameDrawing(hdc);
         FarOutside(hdc);
+        MemoryHatchAndClip(hdc);
         Journal("DeleteDC(the window's DC) -> %d", DeleteDC(hdc));
         EndPaint(hwnd, &ps);
         DestroyWindow(hwnd);

@@ -79,6 +79,9 @@ public:
     void sleep(DWORD milliseconds) override;
     ShellDialogue& shellDialogue() override { return shellDialogue_; }
     SIZE screenSize() override;
+    void limitSize(const Window& window, SIZE smallest, SIZE largest) override;
+    void showCursor(const CursorView* cursor) override;
+    RECT workArea() override;
 
     // What the user did, reported to the layer; each wakes waitForUser.
     static void Send(gpointer data, UINT message, WPARAM wParam, LPARAM lParam);
@@ -86,6 +89,7 @@ public:
     static bool Key(gpointer data, UINT key, bool down, const Held& held, const std::string& typed);
     static void Click(gpointer data, Button button, bool down, POINT at, const Held& held, bool second);
     static void Pointer(gpointer data, POINT at, const Held& held);
+    static void Leave(gpointer data);
     static void Wheel(gpointer data, double notches, POINT at, const Held& held);
     static void Place(gpointer data, Placement placement, POINT origin, SIZE client);
     static void Destroyed(gpointer data);

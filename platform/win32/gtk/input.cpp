@@ -22,32 +22,28 @@ Held HeldOf(guint state)
 
 namespace {
 
-bool Inside(GtkWidget* widget, double x, double y)
-{
-    return x >= 0 && y >= 0 && x < gtk_widget_get_allocated_width(widget) && y < gtk_widget_get_allocated_height(widget);
-}
-
 POINT At(double x, double y)
 {
     return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }
 
-// The pointer is reported over the client area only.
-gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer data)
+// The pointer over the client area, and past its edge while a button is
+// held (GDK's implicit grab): the layer decides which window hears of it.
+gboolean OnMotion(GtkWidget*, GdkEventMotion* event, gpointer data)
 {
-    if (Inside(widget, event->x, event->y)) GtkBackend::Pointer(data, At(event->x, event->y), HeldOf(event->state));
+    GtkBackend::Pointer(data, At(event->x, event->y), HeldOf(event->state));
     return TRUE;
 }
 
 // The desktop's second click: the same button again within its double-click
-// time and distance, not right after a second click.
+// time and Windows' double-click rectangle (SM_CXDOUBLECLK), not right after
+// a second click.
 bool IsSecondClick(const Native& n, const GdkEventButton* event, GtkWidget* widget)
 {
-    gint time = 400, distance = 5;
-    g_object_get(gtk_widget_get_settings(widget), "gtk-double-click-time", &time, "gtk-double-click-distance",
-                 &distance, nullptr);
+    gint time = 400;
+    g_object_get(gtk_widget_get_settings(widget), "gtk-double-click-time", &time, nullptr);
     return !n.lastWasSecond && n.lastButton == event->button && event->time - n.lastTime <= static_cast<guint32>(time) &&
-           std::fabs(event->x - n.lastX) <= distance && std::fabs(event->y - n.lastY) <= distance;
+           std::fabs(event->x - n.lastX) <= kDoubleClickReach && std::fabs(event->y - n.lastY) <= kDoubleClickReach;
 }
 
 gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
@@ -55,7 +51,7 @@ gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
     Native* n = GtkBackend::Find(data);
     // Buttons 1, 2, 3: left, middle, right.
     static const Button kButtons[] = {Button::Left, Button::Middle, Button::Right};
-    if (n == nullptr || event->button < 1 || event->button > 3 || !Inside(widget, event->x, event->y)) return TRUE;
+    if (n == nullptr || event->button < 1 || event->button > 3) return TRUE;
     Button button = kButtons[event->button - 1];
     if (event->type == GDK_BUTTON_RELEASE) {
         GtkBackend::Click(data, button, false, At(event->x, event->y), HeldOf(event->state), false);
@@ -65,6 +61,14 @@ gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer data)
     bool second = NoteSecondClick(*n, event, widget);
     GtkBackend::Click(data, button, true, At(event->x, event->y), HeldOf(event->state), second);
     return TRUE;
+}
+
+// The pointer left for another window or the desktop (not for a widget
+// inside the client area).
+gboolean OnLeave(GtkWidget*, GdkEventCrossing* event, gpointer data)
+{
+    if (event->mode == GDK_CROSSING_NORMAL && event->detail != GDK_NOTIFY_INFERIOR) GtkBackend::Leave(data);
+    return FALSE;
 }
 
 // A notch away from the user or towards them.
@@ -162,10 +166,27 @@ bool NoteSecondClick(Native& n, const GdkEventButton* event, GtkWidget* widget)
     return second;
 }
 
+// The cursor over every window's client area: the desktop's of that name,
+// the picture, or a blank one for none.
+void GtkBackend::showCursor(const CursorView* view)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    if (display == nullptr) return;
+    GdkCursor* cursor = view == nullptr         ? gdk_cursor_new_for_display(display, GDK_BLANK_CURSOR)
+                        : view->name != nullptr ? gdk_cursor_new_from_name(display, view->name)
+                                                : gdk_cursor_new_from_pixbuf(display, view->image, view->hotspot.x, view->hotspot.y);
+    for (auto& [handle, n] : natives_) {
+        GdkWindow* window = gtk_widget_get_window(n.client);
+        if (window != nullptr) gdk_window_set_cursor(window, cursor);
+    }
+    if (cursor != nullptr) g_object_unref(cursor);
+}
+
 void ConnectInputSignals(Native& n, gpointer data)
 {
     gtk_widget_add_events(n.client, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                                        GDK_SCROLL_MASK);
+                                        GDK_SCROLL_MASK | GDK_LEAVE_NOTIFY_MASK);
+    g_signal_connect(n.client, "leave-notify-event", G_CALLBACK(OnLeave), data);
     g_signal_connect(n.client, "motion-notify-event", G_CALLBACK(OnMotion), data);
     g_signal_connect(n.client, "button-press-event", G_CALLBACK(OnButton), data);
     g_signal_connect(n.client, "button-release-event", G_CALLBACK(OnButton), data);

@@ -66,6 +66,12 @@ void GtkBackend::Click(gpointer data, Button button, bool down, POINT at, const 
     ButtonFromUser(AsWindow(data), button, down, at, held, second);
 }
 
+void GtkBackend::Leave(gpointer data)
+{
+    instance->woke_ = true;
+    LeaveFromUser(AsWindow(data));
+}
+
 void GtkBackend::Pointer(gpointer data, POINT at, const Held& held)
 {
     instance->woke_ = true;
@@ -126,6 +132,17 @@ void GtkBackend::Iterate(const std::function<bool()>& done, int timeout)
     if (timer != 0 && !timedOut) g_source_remove(timer);
 }
 
+// The primary monitor's (or else the first one's) work area.
+RECT GtkBackend::workArea()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
+    GdkRectangle area = {0, 0, 0, 0};
+    if (monitor != nullptr) gdk_monitor_get_workarea(monitor, &area);
+    return {area.x, area.y, area.x + area.width, area.y + area.height};
+}
+
 DWORD GtkBackend::milliseconds()
 {
     return static_cast<DWORD>(g_get_monotonic_time() / 1000);
@@ -134,16 +151,6 @@ DWORD GtkBackend::milliseconds()
 void GtkBackend::sleep(DWORD milliseconds)
 {
     g_usleep(static_cast<gulong>(milliseconds) * 1000);
-}
-
-SIZE GtkBackend::screenSize()
-{
-    GdkDisplay* display = gdk_display_get_default();
-    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-    if (monitor == nullptr) monitor = gdk_display_get_monitor(display, 0);
-    GdkRectangle area = {0, 0, 0, 0};
-    if (monitor != nullptr) gdk_monitor_get_geometry(monitor, &area);
-    return {area.width, area.height};
 }
 
 void GtkBackend::Settle()

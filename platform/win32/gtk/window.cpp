@@ -256,6 +256,12 @@ void GtkBackend::createWindow(const Window& window)
     SIZE client = ClientSize(window);
     gtk_window_set_default_size(GTK_WINDOW(n.top), std::max<LONG>(1, client.cx), std::max<LONG>(1, client.cy));
     if (window.x != 0 || window.y != 0) gtk_window_move(GTK_WINDOW(n.top), window.x, window.y);
+    // An owned window (a dialog box) stays above its owner, as on Windows,
+    // and without WS_THICKFRAME the user cannot size it.
+    auto owner = natives_.find(window.owner);
+    if (owner != natives_.end()) gtk_window_set_transient_for(GTK_WINDOW(n.top), GTK_WINDOW(owner->second.top));
+    bool fixed = window.owner != nullptr && (window.style & WS_THICKFRAME) == 0;
+    if (fixed) gtk_window_set_type_hint(GTK_WINDOW(n.top), GDK_WINDOW_TYPE_HINT_DIALOG);
 
     n.box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(n.top), n.box);
@@ -263,6 +269,10 @@ void GtkBackend::createWindow(const Window& window)
     n.overlay = gtk_overlay_new();
     gtk_container_add(GTK_CONTAINER(n.overlay), n.client);
     gtk_box_pack_end(GTK_BOX(n.box), n.overlay, TRUE, TRUE, 0);
+    if (fixed) {
+        gtk_widget_set_size_request(n.overlay, std::max<LONG>(1, client.cx), std::max<LONG>(1, client.cy));
+        gtk_window_set_resizable(GTK_WINDOW(n.top), FALSE);
+    }
     ConnectOverlaySignals(n);
     n.input = gtk_im_context_simple_new();
 
@@ -312,6 +322,38 @@ void GtkBackend::moveWindow(const Window& window)
     POINT offset = ClientOffset(n, {wanted.x - window.x, wanted.y - window.y});
     gtk_window_move(GTK_WINDOW(n.top), wanted.x - offset.x, wanted.y - offset.y);
     SizeFrame(window, n);
+}
+
+// The primary monitor's size (the first one's when none is primary).
+SIZE GtkBackend::screenSize()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = display != nullptr ? gdk_display_get_primary_monitor(display) : nullptr;
+    if (monitor == nullptr && display != nullptr) monitor = gdk_display_get_monitor(display, 0);
+    if (monitor == nullptr) return {0, 0};
+    GdkRectangle area;
+    gdk_monitor_get_geometry(monitor, &area);
+    return {area.width, area.height};
+}
+
+// The window manager keeps the window within the sizes: the client area's
+// smallest as its size request, and the GtkWindow's hints (the menu bar
+// added); the largest only when it is smaller than the screen, so that the
+// window manager's own maximised size stays as it is.
+void GtkBackend::limitSize(const Window& window, SIZE smallest, SIZE largest)
+{
+    Native& n = natives_[window.handle];
+    int bar = n.menuBar != nullptr ? gtk_widget_get_allocated_height(n.menuBar) : 0;
+    gtk_widget_set_size_request(n.client, std::max<LONG>(1, smallest.cx), std::max<LONG>(1, smallest.cy));
+    GdkGeometry hints{};
+    hints.min_width = std::max<LONG>(1, smallest.cx);
+    hints.min_height = std::max<LONG>(1, smallest.cy) + bar;
+    hints.max_width = std::max<LONG>(hints.min_width, largest.cx);
+    hints.max_height = std::max<LONG>(hints.min_height, largest.cy + bar);
+    SIZE screen = screenSize();
+    bool bounded = largest.cx < screen.cx || largest.cy + kFrameTop + kFrameSide < screen.cy;
+    auto which = static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | (bounded ? GDK_HINT_MAX_SIZE : 0));
+    gtk_window_set_geometry_hints(GTK_WINDOW(n.top), nullptr, &hints, which);
 }
 
 void GtkBackend::setTitle(const Window& window)

@@ -142,7 +142,7 @@ std::string Parse(const std::string& line, Action& action)
         }
         return "";
     }
-    for (const char* alone : {"close", "minimize", "restore", "maximize"}) {
+    for (const char* alone : {"close", "minimize", "restore", "maximize", "leave"}) {
         if (verb == alone) return w.size() == 1 ? "" : "expected: " + verb;
     }
     return "unknown action \"" + verb + "\"";

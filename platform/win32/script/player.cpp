@@ -6,6 +6,7 @@
 //   ldown X Y, lup X Y, rdown X Y, rup X Y, mdown X Y, mup X Y, ldouble X Y
 //                   button presses and releases (left, right, middle)
 //   wheel X Y DELTA the wheel turned over client X, Y (WHEEL_DELTA a notch)
+//   leave           the pointer leaves the window (a `mouse` line brings it back)
 //   key VK [down|up]  a key pressed, released, or both; VK is a number, a
 //                   VK_ name of windows.h or a letter or digit
 //   type TEXT       the rest of the line (UTF-8) typed, key by key
@@ -13,6 +14,8 @@
 //   minimize, restore, maximize   the buttons of the title bar
 //   wait MS         MS milliseconds pass on the program's clock
 //   screenshot FILE the client area saved as a PNG file
+// Each acts on the active window: the one that has the keyboard (an open
+// dialog box, say), else the last enabled one.
 //   menu ID [POS]   the user opens the drop-down of the bar at position POS
 //                   (from 0; without it, the one that holds ID), then chooses
 //                   the item ID (nothing for a grayed or disabled item; an ID
@@ -20,7 +23,7 @@
 //                   is open, its item ID; `key VK_ESCAPE` or a button pressed
 //                   dismisses it (the press then reaches the window), other
 //                   keys and moves do nothing
-//   click ID        a click in the middle of the control ID of the window
+//   click ID        a click in the middle of the control ID of the active window
 //   focus ID        the control ID takes the keyboard, as a click into it gives it
 //   pick ID TEXT    a click on the item TEXT (UTF-8) of the list box ID, where
 //                   it is shown (nothing when no item shown has that text)
@@ -39,8 +42,9 @@
 // Blank lines and lines starting with # are skipped. A bad line (a line
 // holding a NUL byte is one) or a script that cannot be read ends the run
 // with status 2 before the program starts. When the script is used up, up
-// to ten seconds pass while timers run, then the user closes the window; if
-// the program still waits, the session ends (GetMessageA returns 0). A
+// to ten seconds pass while timers run, then the user closes the active
+// window, then the next; if the program still waits with a window it was
+// asked to close still open, the session ends (GetMessageA returns 0). A
 // message box open then gets its default button once those seconds are over.
 #include "script.h"
 
@@ -154,6 +158,7 @@ public:
     ShellDialogue& shellDialogue() override { return *this; }
     SIZE screenSize() override { return {kScreenWidth, kScreenHeight}; }
 
+    RECT workArea() override { return {0, 0, kScreenWidth, kScreenHeight}; }
     DWORD milliseconds() override { return clock_; }
     void sleep(DWORD milliseconds) override { clock_ += milliseconds; }
 
@@ -188,7 +193,7 @@ public:
             waiting_ = action.x;
             pass(timeout);
         } else if (!live.empty()) {
-            perform(live.front(), action);
+            perform(ActiveWindow(), action);
         }
     }
 
@@ -485,6 +490,7 @@ private:
         if (v == "ldown" || v == "lup" || v == "ldouble") button(window, Button::Left, v != "lup", v == "ldouble", point);
         if (v == "rdown" || v == "rup") button(window, Button::Right, v == "rdown", false, point);
         if (v == "mdown" || v == "mup") button(window, Button::Middle, v == "mdown", false, point);
+        if (v == "leave") LeaveFromUser(window);
         if (v == "wheel") WheelFromUser(window, a.delta / static_cast<double>(WHEEL_DELTA), point, held());
         if (v == "key" && a.text != "up") press(window, a.x);
         if (v == "key" && a.text != "down") release(window, a.x);
@@ -549,16 +555,18 @@ private:
         if (c != nullptr) FocusFromUser(c->handle);
     }
 
-    // The script is used up: the user closes the window, and if the program
-    // goes on waiting all the same, the session ends.
+    // The script is used up: the user closes the active window (an open
+    // dialog box before its owner), and if the program goes on waiting all
+    // the same with that window open, the session ends.
     void endSession(const std::vector<HWND>& live)
     {
-        if (closed_ || live.empty()) {
+        HWND active = ActiveWindow();
+        if (live.empty() || closed_.count(active) != 0) {
             EndSession();
             return;
         }
-        closed_ = true;
-        for (HWND window : live) SendFromUser(window, WM_CLOSE, 0, 0);
+        closed_.insert(active);
+        SendFromUser(active, WM_CLOSE, 0, 0);
     }
 
     // A message box open, and which of its buttons has the keyboard.
@@ -583,7 +591,7 @@ private:
     std::vector<Chooser> choosers_;  // the file or colour dialog open, if any
     HWND popup_ = nullptr;    // the shortcut menu open
     int answer_ = 0;  // -1: Escape
-    bool closed_ = false;
+    std::set<HWND> closed_;  // the windows the user closed once the script was used up
     DWORD clock_ = kClockStart;
     int waiting_ = 0;
     int idle_ = kIdleMilliseconds;
