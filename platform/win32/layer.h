@@ -369,6 +369,10 @@ int FindItem(const std::vector<ListItem>& items, int start, const std::string& t
 // The dialog class's procedure (dialog.cpp), DefDlgProc's part: the dialog
 // procedure first, then the dialog manager's default processing.
 LRESULT CALLBACK DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// A button clicked as the user clicks it: an automatic check box changes
+// its check, an automatic radio button checks itself, and the parent gets
+// BN_CLICKED; nothing for a disabled one.
+void ClickButton(HWND hwnd);
 // A push button (BS_PUSHBUTTON or BS_DEFPUSHBUTTON), and the default one.
 bool IsPushButton(HWND hwnd);
 bool IsDefaultButton(HWND hwnd);
@@ -396,6 +400,9 @@ void FocusLeaving(HWND control);
 // Ends the window's modal loop with that result (the first one given counts);
 // nothing for a window whose loop is not running.
 void EndModalLoop(HWND window, int result);
+// The control's group among its siblings: from the nearest one before it
+// (itself included) that has WS_GROUP, up to the next that has it.
+std::vector<HWND> GroupOf(HWND control);
 
 // ---------------------------------------------------------------- text.cpp
 

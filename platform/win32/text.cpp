@@ -477,7 +477,7 @@ std::string Bytes(LPCSTR text, int count)
 // ("&x" shows x underlined, "&&" shows &), and its marked character.
 struct ShownLine {
     std::string text;
-    int marked = -1;  // the index in `text` of the character underlined, -1 none
+    int marked = -1;  // the index in `text` of the (first) character marked, underlined; -1 none
 };
 
 ShownLine Shown(const std::string& line, UINT format)
@@ -490,7 +490,7 @@ ShownLine Shown(const std::string& line, UINT format)
             continue;
         }
         if (i + 1 == line.size()) break;
-        if (line[i + 1] != '&') shown.marked = static_cast<int>(shown.text.size());
+        if (line[i + 1] != '&' && shown.marked < 0) shown.marked = static_cast<int>(shown.text.size());
         shown.text += line[++i];  // the marked character, or the second & of &&
     }
     return shown;
