@@ -346,6 +346,9 @@ const std::vector<Fixture>& Fixtures()
          {{"key 1 up: focus on 103", "key 1 up: focus on 101"},
           {"key 2 up: focus on 103", "key 2 up: focus on 101"},
           {"name \"\", town \"n\"", "name \"n\", town \"\""}}},
+        {"dialog_mnemonics", "",
+         {BoxType("^Fiche$", "x"), Box("^Fiche$", "alt+g Left Left g alt+v")},
+         {}},
     };
     return fixtures;
 }
