@@ -394,6 +394,11 @@ std::vector<int> BoxButtons(UINT type);
 int DefaultButton(UINT type);
 int EscapeButton(UINT type);
 
+// The lines an edit shows, as its EM_GETLINECOUNT counts them (edit.cpp):
+// a multi-line edit's ended by CR LF and, without ES_AUTOHSCROLL, wrapped
+// by words at its width; a password's characters as asterisks.
+std::vector<std::string> EditLines(const Control& control);
+
 // The layer's own picture of a list box, drawn at the origin of `cr` at the
 // control's size (script/controls.cpp); the GTK backend shows it too.
 void PaintListBox(cairo_t* cr, const Control& control);

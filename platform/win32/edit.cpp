@@ -67,9 +67,15 @@ size_t Room(HWND hwnd)
 const int kTextInset = 3;
 const int kTopInset = 2;
 
+// The width of a vertical scroll bar (GetSystemMetrics' SM_CXVSCROLL), outside the client area.
+const int kScrollBarWidth = 17;
+
+// The width the edit's text is laid out in: its client area's (without its
+// WS_VSCROLL scroll bar), less the insets.
 int TextRoom(const Control& c)
 {
-    return std::max(1, static_cast<int>(c.place.right - c.place.left) - 2 * kTextInset);
+    int client = static_cast<int>(c.place.right - c.place.left) - ((c.style & WS_VSCROLL) ? kScrollBarWidth : 0);
+    return std::max(1, client - 2 * kTextInset);
 }
 
 // The text as the edit shows it (a password's characters as asterisks).
@@ -219,12 +225,12 @@ struct Line {
 // The width each byte of the edit's text is shown at (a password's as an asterisk).
 using Advances = std::array<int, 256>;
 
-Advances AdvancesOf(const Window& window)
+Advances AdvancesOf(const Control& c)
 {
     Advances advances;
-    bool password = (window.style & ES_PASSWORD) != 0;
+    bool password = (c.style & ES_PASSWORD) != 0;
     for (int byte = 0; byte < 256; byte++) {
-        advances[static_cast<size_t>(byte)] = CharWidth(window.control->font, password ? '*' : static_cast<char>(byte));
+        advances[static_cast<size_t>(byte)] = CharWidth(c.font, password ? '*' : static_cast<char>(byte));
     }
     return advances;
 }
@@ -252,14 +258,14 @@ size_t BreakOf(const std::string& text, const Advances& advances, int room, size
     return end;
 }
 
-// The edit's lines: a single-line edit's one; a multi-line edit's, ended by
-// CR LF and, without ES_AUTOHSCROLL, wrapped by words at its width.
-std::vector<Line> LinesOf(const Window& window, const Advances& advances)
+// The lines of the edit's text: a single-line edit's one; a multi-line
+// edit's, ended by CR LF and, without ES_AUTOHSCROLL, wrapped by words at
+// its width.
+std::vector<Line> LinesOf(const std::string& text, const Control& c, const Advances& advances)
 {
-    const std::string& text = window.title;
-    bool multiline = IsMultiline(window);
-    bool wraps = multiline && (window.style & ES_AUTOHSCROLL) == 0;
-    int room = TextRoom(*window.control);
+    bool multiline = (c.style & ES_MULTILINE) != 0;
+    bool wraps = multiline && (c.style & ES_AUTOHSCROLL) == 0;
+    int room = TextRoom(c);
     std::vector<Line> lines;
     for (size_t start = 0;;) {
         size_t end = multiline ? text.find("\r\n", start) : std::string::npos;
@@ -283,7 +289,7 @@ std::vector<Line> LinesOf(const Window& window, const Advances& advances)
 LRESULT LineCount(HWND hwnd)
 {
     const Window& window = *FindWindow(hwnd);
-    return static_cast<LRESULT>(LinesOf(window, AdvancesOf(window)).size());
+    return static_cast<LRESULT>(LinesOf(window.title, *window.control, AdvancesOf(*window.control)).size());
 }
 
 // Where a click at `at` puts the caret: on the line under it, at the
@@ -293,8 +299,8 @@ DWORD CaretAt(HWND hwnd, POINT at)
     const Window& window = *FindWindow(hwnd);
     const Control& c = *window.control;
     const std::string& text = window.title;
-    Advances advances = AdvancesOf(window);
-    std::vector<Line> lines = LinesOf(window, advances);
+    Advances advances = AdvancesOf(c);
+    std::vector<Line> lines = LinesOf(text, c, advances);
     long long row = IsMultiline(window) ? (at.y - kTopInset) / std::max(1, FaceOf(c.font).cell) : 0;
     const Line& line = lines[static_cast<size_t>(std::clamp<long long>(row, 0, static_cast<long long>(lines.size()) - 1))];
     int width = 0;
@@ -330,6 +336,16 @@ void Created(HWND hwnd)
 }
 
 }  // namespace
+
+std::vector<std::string> EditLines(const Control& c)
+{
+    std::vector<std::string> shown;
+    for (const Line& line : LinesOf(c.text, c, AdvancesOf(c))) {
+        size_t length = line.end - line.start;
+        shown.push_back((c.style & ES_PASSWORD) ? std::string(length, '*') : c.text.substr(line.start, length));
+    }
+    return shown;
+}
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -164,12 +164,10 @@ void DrawEdit(cairo_t* cr, const Control& c, double width, double height)
         return;
     }
     double y = 2;
-    for (size_t start = 0; start <= shown.size() && y < height; y += lineHeight) {
-        size_t end = shown.find("\r\n", start);
-        std::string line = shown.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    for (const std::string& line : EditLines(c)) {
+        if (y >= height) break;
         Text(cr, c, Plain(Utf8FromAnsi(line)), 3, y, width - 6, lineHeight, AlignOf(c.style));
-        if (end == std::string::npos) break;
-        start = end + 2;
+        y += lineHeight;
     }
 }
 
