@@ -357,6 +357,24 @@ const std::vector<Fixture>& Fixtures()
          {Click(1, 342, 58), Click(1, 250, 58), Click(1, 58, 58), Press(1, 161, 58), Release(1, 340, 58),
           Click(1, 388, 162), Click(1, 161, 172), Click(1, 200, 150), Strokes("Left Right Prior Next Home End"), Close()},
          {}},
+        // The narrow edit from x 80 to 140, the caret edit's text from x 80 on, both from y 10 and 50, 22 high.
+        {"control_gaps", "^Lacunes$",
+         {Strokes("alt+x alt+shift+x alt+1"), Click(1, 110, 21), Type("mmmmmmmmmmmmmmmm"), Click(1, 96, 61),
+          Click(1, 260, 61), Close()},
+         {}},
+        // The first radio button from y 70 to 92.
+        {"dialog_keys", "^Touches du dialogue$",
+         {Strokes("alt+n"), Type("n"), Strokes("alt+v"), Strokes("alt+z"), Click(1, 40, 81), Strokes("Down"),
+          Strokes("Down"), Strokes("Down"), Strokes("Up"), Strokes("e"), Strokes("a"), Strokes("Down"), Close()},
+         // A label's mnemonic gives the keyboard to the first tab stop after
+         // the label, as the dialog boxes' Mnemonics documentation says; Wine
+         // leaves it where it was.
+         {{"key 1 up: focus on 103", "key 1 up: focus on 101"},
+          {"key 2 up: focus on 103", "key 2 up: focus on 101"},
+          {"name \"\", town \"n\"", "name \"n\", town \"\""}}},
+        {"dialog_mnemonics", "",
+         {BoxType("^Fiche$", "x"), Box("^Fiche$", "alt+g Left Left g alt+v")},
+         {}},
     };
     return fixtures;
 }

@@ -170,6 +170,15 @@ inline std::string PangoFamily(const FontFace& font)
     return font.family + (font.weight >= 600 ? " Bold" : "") + (font.italic ? " Italic" : "");
 }
 
+// A button's or a static's text as the user sees it, in UTF-8: its & marks
+// taken out ("&&" shows "&"), and the bytes of the character a lone & marks
+// (its mnemonic), which is shown underlined; start == end without one (text.cpp).
+struct LabelText {
+    std::string utf8;
+    size_t underlineStart = 0, underlineEnd = 0;
+};
+LabelText LabelOf(const std::string& ansi);
+
 // The height of a combo box's field: a line of its font and a 3-pixel margin above and below.
 inline int ComboField(const Control& c)
 {
@@ -427,6 +436,11 @@ void EndSession();
 std::vector<int> BoxButtons(UINT type);
 int DefaultButton(UINT type);
 int EscapeButton(UINT type);
+
+// The lines an edit shows, as its EM_GETLINECOUNT counts them (edit.cpp):
+// a multi-line edit's ended by CR LF and, without ES_AUTOHSCROLL, wrapped
+// by words at its width; a password's characters as asterisks.
+std::vector<std::string> EditLines(const Control& control);
 
 // The layer's own picture of a list box, drawn at the origin of `cr` at the
 // control's size (script/controls.cpp); the GTK backend shows it too.

@@ -22,20 +22,6 @@ bool Enabled(HWND hwnd)
     return window != nullptr && (window->style & WS_DISABLED) == 0;
 }
 
-// The siblings of a radio button's group: from the nearest one before it
-// (itself included) that has WS_GROUP, up to the next that has it.
-std::vector<HWND> GroupOf(HWND hwnd)
-{
-    std::vector<HWND> siblings = ChildrenOf(FindWindow(hwnd)->parent);
-    auto grouped = [](HWND h) { return (FindWindow(h)->style & WS_GROUP) != 0; };
-    auto at = std::find(siblings.begin(), siblings.end(), hwnd);
-    auto first = at;
-    while (first != siblings.begin() && !grouped(*first)) --first;
-    auto last = at + 1;
-    while (last != siblings.end() && !grouped(*last)) ++last;
-    return {first, last};
-}
-
 // An automatic radio button checks itself and clears the others of its group.
 void CheckRadio(HWND hwnd)
 {
@@ -50,19 +36,6 @@ void CheckRadio(HWND hwnd)
     ControlView(hwnd)->check = BST_CHECKED;
 }
 
-// A button clicked by the mouse or the space bar: an automatic check box
-// changes its check, an automatic radio button checks itself, and the
-// parent gets BN_CLICKED.
-void Click(HWND hwnd)
-{
-    Control* c = ControlView(hwnd);
-    if (c == nullptr || !Enabled(hwnd)) return;
-    if (Type(*c) == BS_AUTOCHECKBOX) c->check = c->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
-    if (Type(*c) == BS_AUTORADIOBUTTON) CheckRadio(hwnd);
-    ShowControl(hwnd);
-    NotifyParent(hwnd, BN_CLICKED);
-}
-
 // The mouse's release: a click if it is over the button that it pressed.
 void Released(HWND hwnd, LPARAM lParam)
 {
@@ -71,10 +44,23 @@ void Released(HWND hwnd, LPARAM lParam)
     if (!c->pushed) return;
     c->pushed = false;
     int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
-    if (x >= 0 && y >= 0 && x < c->place.right - c->place.left && y < c->place.bottom - c->place.top) Click(hwnd);
+    if (x >= 0 && y >= 0 && x < c->place.right - c->place.left && y < c->place.bottom - c->place.top) ClickButton(hwnd);
 }
 
 }  // namespace
+
+// A button clicked by the mouse, the space bar or its mnemonic: an automatic check box
+// changes its check, an automatic radio button checks itself, and the
+// parent gets BN_CLICKED.
+void ClickButton(HWND hwnd)
+{
+    Control* c = ControlView(hwnd);
+    if (c == nullptr || !Enabled(hwnd)) return;
+    if (Type(*c) == BS_AUTOCHECKBOX) c->check = c->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+    if (Type(*c) == BS_AUTORADIOBUTTON) CheckRadio(hwnd);
+    ShowControl(hwnd);
+    NotifyParent(hwnd, BN_CLICKED);
+}
 
 bool IsPushButton(HWND hwnd)
 {
@@ -127,7 +113,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_KEYUP:
         if (!group && wParam == VK_SPACE && c->pushed) {
             c->pushed = false;
-            Click(hwnd);
+            ClickButton(hwnd);
         }
         return 0;
     case BM_GETCHECK: return group ? 0 : c->check;

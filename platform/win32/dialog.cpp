@@ -3,7 +3,8 @@
 // dialog units, the modal loop of the layer's own windows (message boxes)
 // too, the dialog functions that find a window's controls by identifier,
 // and IsDialogMessageA's keyboard (Tab and Shift+Tab in the tab order,
-// Return for the default button, Escape). What the dialog manager does for
+// the arrow keys within a group, mnemonics, Return for the default button,
+// Escape). What the dialog manager does for
 // itself goes through untraced functions (MakeWindow, Deliver, MoveFocus,
 // Enable, Show, Destroy): the trace shows the program's calls only.
 #include "layer.h"
@@ -271,21 +272,124 @@ void PressDefault(HWND window)
     Deliver(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(ItemOf(window, id)));
 }
 
+// The keyboard goes to a control of the dialog's; an edit reached so has its text selected.
+void FocusControl(HWND control)
+{
+    MoveFocus(control);
+    // The control (or the whole window) may have been destroyed on the way.
+    const Control* reached = FindControl(control);
+    if (reached != nullptr && reached->kind == ControlKind::Edit) Deliver(control, EM_SETSEL, 0, -1);
+}
+
+// The controls that take the arrow keys and the characters typed
+// themselves (WM_GETDLGCODE's DLGC_WANTARROWS and DLGC_WANTCHARS): edits,
+// list boxes and combo boxes.
+bool TakesTyping(HWND hwnd)
+{
+    const Control* c = FindControl(hwnd);
+    return c != nullptr && (c->kind == ControlKind::Edit || c->kind == ControlKind::ListBox ||
+                            c->kind == ControlKind::ComboBox);
+}
+
+bool Reachable(HWND hwnd)
+{
+    const Window* w = FindWindow(hwnd);
+    return (w->style & WS_VISIBLE) && (w->style & WS_DISABLED) == 0;
+}
+
+// Up and Left (backwards), Down and Right: the previous or next control of
+// the focused one's group that is visible and enabled, round within the
+// group, as GetNextDlgGroupItem documents; an automatic radio button
+// reached so is clicked (checked), as under Wine.
+void MoveInGroup(HWND focus, bool backwards)
+{
+    std::vector<HWND> group = GroupOf(focus);
+    if (backwards) std::reverse(group.begin(), group.end());
+    size_t at = static_cast<size_t>(std::find(group.begin(), group.end(), focus) - group.begin());
+    for (size_t step = 1; step < group.size(); step++) {
+        HWND candidate = group[(at + step) % group.size()];
+        if (!Reachable(candidate)) continue;
+        FocusControl(candidate);
+        const Control* c = FindControl(candidate);
+        if (c != nullptr && c->kind == ControlKind::Button && (c->style & 0x0F) == BS_AUTORADIOBUTTON) {
+            ClickButton(candidate);
+        }
+        return;
+    }
+}
+
+// A Windows-1252 letter in lower case (A to Z and the accented capitals).
+unsigned char Folded(unsigned char c)
+{
+    bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+    return capital ? static_cast<unsigned char>(c + 0x20) : c;
+}
+
+// Whether the control shows `typed` as its mnemonic: a button's (not a
+// group box's) or a static's text, its character after a lone &.
+bool HasMnemonic(HWND hwnd, unsigned char typed)
+{
+    const Control* c = FindControl(hwnd);
+    bool labelled = c != nullptr && (c->kind == ControlKind::Static ||
+                                     (c->kind == ControlKind::Button && (c->style & 0x0F) != BS_GROUPBOX));
+    if (!labelled) return false;
+    const std::string& text = c->text;
+    for (size_t i = 0; i + 1 < text.size(); i++) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] != '&') return Folded(static_cast<unsigned char>(text[i + 1])) == Folded(typed);
+        i++;
+    }
+    return false;
+}
+
+// A character typed (WM_CHAR) or typed with Alt (WM_SYSCHAR), as the
+// dialog boxes' Mnemonics documentation says: unless the focused control
+// takes characters itself (WM_CHAR only), the controls after it, round to
+// it, are searched for that mnemonic; a static's gives the keyboard to the
+// first tab stop after it, a button's gives it the keyboard and clicks it.
+// False when no enabled, visible control has it.
+bool Mnemonic(HWND dialog, const MSG& msg)
+{
+    HWND focus = FocusedWindow();
+    if (msg.message == WM_CHAR && TakesTyping(focus)) return false;
+    std::vector<HWND> children = ChildrenOf(dialog);
+    auto at = std::find(children.begin(), children.end(), focus);
+    size_t start = at == children.end() ? children.size() - 1 : static_cast<size_t>(at - children.begin());
+    for (size_t step = 1; step <= children.size(); step++) {
+        HWND candidate = children[(start + step) % children.size()];
+        if (!Reachable(candidate) || !HasMnemonic(candidate, static_cast<unsigned char>(msg.wParam))) continue;
+        if (FindControl(candidate)->kind == ControlKind::Static) {
+            HWND next = NextTabStop(dialog, candidate, false);
+            if (next != nullptr) FocusControl(next);
+            return true;
+        }
+        FocusControl(candidate);
+        ClickButton(candidate);
+        return true;
+    }
+    return false;
+}
+
 // The keys of a dialog box, as IsDialogMessageA takes them: Tab and
 // Shift+Tab move the focus between WS_TABSTOP controls (an edit reached so
 // has its text selected), Return presses the focused push button or else
-// the BS_DEFPUSHBUTTON (IDOK when there is none), Escape sends IDCANCEL.
-// False for any other message.
+// the BS_DEFPUSHBUTTON (IDOK when there is none), Escape sends IDCANCEL;
+// the arrow keys move within a group (unless the focused control takes
+// them), and the mnemonics. False for any other message.
 bool DialogKey(HWND dialog, const MSG& msg)
 {
+    if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) return Mnemonic(dialog, msg);
     if (msg.message != WM_KEYDOWN) return false;
     switch (msg.wParam) {
     case VK_TAB: {
         HWND next = NextTabStop(dialog, FocusedWindow(), KeyHeld(VK_SHIFT));
-        if (next != nullptr) MoveFocus(next);
-        // The control (or the whole window) may have been destroyed on the way.
-        const Control* reached = FindControl(next);
-        if (reached != nullptr && reached->kind == ControlKind::Edit) Deliver(next, EM_SETSEL, 0, -1);
+        if (next != nullptr) FocusControl(next);
+        return true;
+    }
+    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN: {
+        HWND focus = FocusedWindow();
+        if (focus == nullptr || FindWindow(focus)->parent != dialog || TakesTyping(focus)) return false;
+        MoveInGroup(focus, msg.wParam == VK_LEFT || msg.wParam == VK_UP);
         return true;
     }
     case VK_RETURN: PressDefault(dialog); return true;
@@ -297,6 +401,18 @@ bool DialogKey(HWND dialog, const MSG& msg)
 }
 
 }  // namespace
+
+std::vector<HWND> GroupOf(HWND control)
+{
+    std::vector<HWND> siblings = ChildrenOf(FindWindow(control)->parent);
+    auto grouped = [](HWND h) { return (FindWindow(h)->style & WS_GROUP) != 0; };
+    auto at = std::find(siblings.begin(), siblings.end(), control);
+    auto first = at;
+    while (first != siblings.begin() && !grouped(*first)) --first;
+    auto last = at + 1;
+    while (last != siblings.end() && !grouped(*last)) ++last;
+    return {first, last};
+}
 
 int RunModalLoop(HWND window, int onQuit)
 {
@@ -605,9 +721,12 @@ BOOL WINAPI CheckDlgButton(HWND hDlg, int nIDButton, UINT uCheck)
 // the keyboard of a dialog: Tab and Shift+Tab move the focus between
 // WS_TABSTOP controls (an edit reached so has its text selected), Return
 // presses the focused push button or else the BS_DEFPUSHBUTTON (IDOK when
-// there is none), Escape sends IDCANCEL; every other message is translated
-// and dispatched. Returns whether the message was the window's.
-// No mnemonics, no arrow keys between radio buttons.
+// there is none), Escape sends IDCANCEL; the arrow keys move within a
+// group of controls (an automatic radio button reached is checked); a
+// mnemonic typed (with Alt, or alone where the focused control takes no
+// characters) presses its button or gives the keyboard to the control after
+// its label; every other message is translated and dispatched. Returns
+// whether the message was the window's.
 BOOL WINAPI IsDialogMessageA(HWND hDlg, LPMSG lpMsg)
 {
     Trace("IsDialogMessageA").handle("hDlg", hDlg).message("lpMsg", lpMsg);

@@ -7,6 +7,9 @@
 #include "layer.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdlib>
 
 namespace win32 {
 
@@ -60,20 +63,64 @@ size_t Room(HWND hwnd)
     return kept >= c.limit ? 0 : c.limit - kept;
 }
 
+// The edit draws its text this far in from each side of the control, and a
+// multi-line edit's first line this far below its top.
+const int kTextInset = 3;
+const int kTopInset = 2;
+
+// The width of a vertical scroll bar (GetSystemMetrics' SM_CXVSCROLL), outside the client area.
+const int kScrollBarWidth = 17;
+
+// The width the edit's text is laid out in: its client area's (without its
+// WS_VSCROLL scroll bar), less the insets.
+int TextRoom(const Control& c)
+{
+    int client = static_cast<int>(c.place.right - c.place.left) - ((c.style & WS_VSCROLL) ? kScrollBarWidth : 0);
+    return std::max(1, client - 2 * kTextInset);
+}
+
+// The text as the edit shows it (a password's characters as asterisks).
+std::string ShownText(const Window& window)
+{
+    return (window.style & ES_PASSWORD) ? std::string(window.title.size(), '*') : window.title;
+}
+
+// How many characters of `text` fit in place of the selection: within the
+// limit and, in a single-line edit without ES_AUTOHSCROLL, which does not
+// scroll, within its width.
+size_t Fitting(HWND hwnd, const std::string& text)
+{
+    size_t fits = std::min(text.size(), Room(hwnd));
+    const Window& window = *FindWindow(hwnd);
+    if (IsMultiline(window) || (window.style & ES_AUTOHSCROLL)) return fits;
+    const Control& c = *window.control;
+    std::string shown = ShownText(window);
+    shown.erase(Lower(c), Upper(c) - Lower(c));
+    bool password = (window.style & ES_PASSWORD) != 0;
+    while (fits > 0) {
+        std::string longer = shown;
+        longer.insert(Lower(c), password ? std::string(fits, '*') : text.substr(0, fits));
+        if (TextWidth(c.font, longer) <= TextRoom(c)) break;
+        fits--;
+    }
+    return fits;
+}
+
 // The selection replaced by `text`, the caret after it. A user's typing
-// stops at the limit, and the parent is told with EN_MAXTEXT.
+// stops at the limit (and at the width of a single-line edit that does not
+// scroll), and the parent is told with EN_MAXTEXT.
 void ReplaceSelection(HWND hwnd, std::string text, bool byUser)
 {
     text = OneLine(*FindWindow(hwnd), text);
     Control* c = ControlView(hwnd);
-    if (byUser && text.size() > Room(hwnd)) {
+    if (byUser && Fitting(hwnd, text) < text.size()) {
         // Told first; the text then changes by what fits, if anything, and
         // the parent hears of a change all the same, as under Wine. What
         // fits goes into the text as the parent left it, which may be another.
-        text.resize(Room(hwnd));
+        text.resize(Fitting(hwnd, text));
         NotifyParent(hwnd, EN_MAXTEXT);
         if ((c = ControlView(hwnd)) == nullptr) return;
-        text.resize(std::min(text.size(), Room(hwnd)));
+        text.resize(Fitting(hwnd, text));
     } else if (text.empty() && c->selStart == c->selEnd) {
         return;
     }
@@ -145,6 +192,17 @@ void CaretKey(HWND hwnd, WPARAM key)
     ShowControl(hwnd);
 }
 
+// EM_GETSEL: the selection's start and end, also written where wParam and
+// lParam point (when they are not NULL); the return value has them in its
+// low and high words, or is -1 when either is past 65535, as Windows documents.
+LRESULT Selection(const Control& c, WPARAM start, LPARAM end)
+{
+    if (start != 0) *reinterpret_cast<DWORD*>(start) = Lower(c);
+    if (end != 0) *reinterpret_cast<DWORD*>(end) = Upper(c);
+    if (Upper(c) > 0xFFFF) return -1;
+    return static_cast<LRESULT>(static_cast<DWORD>(MAKELONG(Lower(c), Upper(c))));
+}
+
 // EM_SETSEL: -1 as the start takes the selection away; an end of -1, or
 // past the text, is the end of the text.
 void SetSelection(HWND hwnd, WPARAM start, LPARAM end)
@@ -160,15 +218,109 @@ void SetSelection(HWND hwnd, WPARAM start, LPARAM end)
     c.selEnd = bounded(static_cast<int>(end));
 }
 
-// EM_GETLINECOUNT: the lines ended by CR LF (a multi-line edit's own
-// wrapping of long lines is the desktop's and is not counted).
+// A line as the edit shows it: from `start` to `end` of its text, without its CR LF.
+struct Line {
+    size_t start, end;
+};
+
+// The width each byte of the edit's text is shown at (a password's as an asterisk).
+using Advances = std::array<int, 256>;
+
+Advances AdvancesOf(const Control& c)
+{
+    Advances advances;
+    bool password = (c.style & ES_PASSWORD) != 0;
+    for (int byte = 0; byte < 256; byte++) {
+        advances[static_cast<size_t>(byte)] = CharWidth(c.font, password ? '*' : static_cast<char>(byte));
+    }
+    return advances;
+}
+
+int AdvanceOf(const Advances& advances, char byte)
+{
+    return advances[static_cast<unsigned char>(byte)];
+}
+
+// Where a line too long for the edit's width, from `from` to `end`, breaks:
+// after its last space that fits (a space just past the width stays on the
+// line), else inside a word longer than the width; `end` when all fits.
+size_t BreakOf(const std::string& text, const Advances& advances, int room, size_t from, size_t end)
+{
+    int width = 0;
+    size_t space = std::string::npos;
+    for (size_t at = from; at < end; at++) {
+        width += AdvanceOf(advances, text[at]);
+        if (width > room) {
+            if (text[at] == ' ') return at + 1;
+            return space != std::string::npos ? space + 1 : std::max(at, from + 1);
+        }
+        if (text[at] == ' ') space = at;
+    }
+    return end;
+}
+
+// The lines of the edit's text: a single-line edit's one; a multi-line
+// edit's, ended by CR LF and, without ES_AUTOHSCROLL, wrapped by words at
+// its width.
+std::vector<Line> LinesOf(const std::string& text, const Control& c, const Advances& advances)
+{
+    bool multiline = (c.style & ES_MULTILINE) != 0;
+    bool wraps = multiline && (c.style & ES_AUTOHSCROLL) == 0;
+    int room = TextRoom(c);
+    std::vector<Line> lines;
+    for (size_t start = 0;;) {
+        size_t end = multiline ? text.find("\r\n", start) : std::string::npos;
+        if (end == std::string::npos) end = text.size();
+        for (size_t from = start; wraps;) {
+            size_t next = BreakOf(text, advances, room, from, end);
+            if (next == end) {
+                start = from;
+                break;
+            }
+            lines.push_back({from, next});
+            from = next;
+        }
+        lines.push_back({start, end});
+        if (end == text.size()) return lines;
+        start = end + 2;
+    }
+}
+
+// EM_GETLINECOUNT: the lines the edit shows.
 LRESULT LineCount(HWND hwnd)
 {
-    if (!IsMultiline(*FindWindow(hwnd))) return 1;
-    const std::string& text = TextOf(hwnd);
-    LRESULT lines = 1;
-    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) lines++;
-    return lines;
+    const Window& window = *FindWindow(hwnd);
+    return static_cast<LRESULT>(LinesOf(window.title, *window.control, AdvancesOf(*window.control)).size());
+}
+
+// Where a click at `at` puts the caret: on the line under it, at the
+// character boundary nearest to it.
+DWORD CaretAt(HWND hwnd, POINT at)
+{
+    const Window& window = *FindWindow(hwnd);
+    const Control& c = *window.control;
+    const std::string& text = window.title;
+    Advances advances = AdvancesOf(c);
+    std::vector<Line> lines = LinesOf(text, c, advances);
+    long long row = IsMultiline(window) ? (at.y - kTopInset) / std::max(1, FaceOf(c.font).cell) : 0;
+    const Line& line = lines[static_cast<size_t>(std::clamp<long long>(row, 0, static_cast<long long>(lines.size()) - 1))];
+    int width = 0;
+    for (size_t i = line.start; i < line.end; i++) width += AdvanceOf(advances, text[i]);
+    DWORD align = window.style & 0x3;
+    long long x = align == ES_CENTER  ? kTextInset + (TextRoom(c) - width) / 2
+                  : align == ES_RIGHT ? kTextInset + TextRoom(c) - width
+                                      : kTextInset;
+    size_t nearest = line.start;
+    long long distance = LLONG_MAX;
+    for (size_t i = line.start;; i++) {
+        if (std::llabs(at.x - x) < distance) {
+            nearest = i;
+            distance = std::llabs(at.x - x);
+        }
+        if (i == line.end) break;
+        x += AdvanceOf(advances, text[i]);
+    }
+    return static_cast<DWORD>(nearest);
 }
 
 // WM_CREATE: the text as the edit keeps it, the default limit, and
@@ -184,6 +336,16 @@ void Created(HWND hwnd)
 }
 
 }  // namespace
+
+std::vector<std::string> EditLines(const Control& c)
+{
+    std::vector<std::string> shown;
+    for (const Line& line : LinesOf(c.text, c, AdvancesOf(c))) {
+        size_t length = line.end - line.start;
+        shown.push_back((c.style & ES_PASSWORD) ? std::string(length, '*') : c.text.substr(line.start, length));
+    }
+    return shown;
+}
 
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -222,7 +384,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
         SetFocus(hwnd);
         if ((c = ControlView(hwnd)) != nullptr) {
-            c->selStart = c->selEnd = static_cast<DWORD>(TextOf(hwnd).size());
+            c->selStart = c->selEnd = CaretAt(hwnd, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
             ShowControl(hwnd);
         }
         return 0;
@@ -235,6 +397,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHAR:
         Typed(hwnd, static_cast<unsigned char>(wParam));
         return 0;
+    case EM_GETSEL: return Selection(*c, wParam, lParam);
     case EM_SETSEL:
         SetSelection(hwnd, wParam, lParam);
         ShowControl(hwnd);

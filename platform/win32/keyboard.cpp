@@ -3,7 +3,8 @@
 // repeat count, scan code, extended key, Alt, previous state and
 // transition), the scan codes of the virtual keys, and TranslateMessage,
 // which posts WM_CHAR with the Windows-1252 characters a key press typed
-// (as the desktop composed them: dead keys and AltGr included). Focus
+// (as the desktop composed them: dead keys and AltGr included), and
+// WM_SYSCHAR with those a key typed with Alt. Focus
 // messages come from window.cpp.
 #include "layer.h"
 #include "trace.h"
@@ -148,6 +149,18 @@ std::string Typed(UINT key, const Held& held, const std::string& composed)
     }
 }
 
+// What a key pressed with Alt types, which TranslateMessage posts as
+// WM_SYSCHAR: a letter (a capital with Shift), a digit, the space bar's
+// space; another key what the desktop composed; nothing with Control (AltGr's).
+std::string TypedWithAlt(UINT key, const Held& held, const std::string& composed)
+{
+    if (held.control) return "";
+    if (key >= 'A' && key <= 'Z') return std::string(1, static_cast<char>(held.shift ? key : key - 'A' + 'a'));
+    if (key >= '0' && key <= '9' && !held.shift) return std::string(1, static_cast<char>(key));
+    if (key == VK_SPACE) return " ";
+    return IsAlt(key) ? "" : composed;
+}
+
 }  // namespace
 
 void NoteKey(const MSG& msg)
@@ -167,8 +180,9 @@ bool KeyHeld(UINT key)
 
 void PostTypedCharacters(const MSG& msg)
 {
-    if (msg.message != WM_KEYDOWN) return;
-    for (char c : TypedBy(msg)) Post(msg.hwnd, WM_CHAR, static_cast<unsigned char>(c), msg.lParam);
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return;
+    UINT character = msg.message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    for (char c : TypedBy(msg)) Post(msg.hwnd, character, static_cast<unsigned char>(c), msg.lParam);
 }
 
 // WM_SYSKEYDOWN for F10 and for a key pressed with Alt held (Alt itself
@@ -192,8 +206,8 @@ bool KeyFromUser(HWND window, UINT key, bool pressed, const Held& held, const st
     }
     UINT named = key == kAltGrKey ? VK_MENU : key;
     UINT message = pressed ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-    PostKey(KeyboardTarget(window), message, named, KeyParam(named, pressed, wasDown, alt),
-            pressed && !system ? Typed(key, held, typed) : "");
+    std::string characters = !pressed ? "" : !system ? Typed(key, held, typed) : alt ? TypedWithAlt(key, held, typed) : "";
+    PostKey(KeyboardTarget(window), message, named, KeyParam(named, pressed, wasDown, alt), characters);
     return system;
 }
 
@@ -202,9 +216,9 @@ bool KeyFromUser(HWND window, UINT key, bool pressed, const Held& held, const st
 using namespace win32;
 
 // TranslateMessage: for a WM_KEYDOWN that typed characters, posts one
-// WM_CHAR per Windows-1252 byte, with the key's lParam. Returns TRUE for
-// every key message, as Windows does. Alt combinations (WM_SYSKEYDOWN) make
-// no WM_SYSCHAR: the desktop opens the menus itself.
+// WM_CHAR per Windows-1252 byte, with the key's lParam; for a WM_SYSKEYDOWN
+// of a key pressed with Alt (a letter, a digit, the space bar), WM_SYSCHAR.
+// Returns TRUE for every key message, as Windows does.
 BOOL WINAPI TranslateMessage(const MSG* lpMsg)
 {
     Trace("TranslateMessage").message("lpMsg", lpMsg);

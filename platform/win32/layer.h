@@ -412,6 +412,10 @@ int FindItem(const ListItems& items, int start, const std::string& text, bool ex
 // procedure first, then the dialog manager's default processing.
 LRESULT CALLBACK DialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);  // scrollbar.cpp
+// A button clicked as the user clicks it: an automatic check box changes
+// its check, an automatic radio button checks itself, and the parent gets
+// BN_CLICKED; nothing for a disabled one.
+void ClickButton(HWND hwnd);
 // A push button (BS_PUSHBUTTON or BS_DEFPUSHBUTTON), and the default one.
 bool IsPushButton(HWND hwnd);
 bool IsDefaultButton(HWND hwnd);
@@ -439,6 +443,9 @@ void FocusLeaving(HWND control);
 // Ends the window's modal loop with that result (the first one given counts);
 // nothing for a window whose loop is not running.
 void EndModalLoop(HWND window, int result);
+// The control's group among its siblings: from the nearest one before it
+// (itself included) that has WS_GROUP, up to the next that has it.
+std::vector<HWND> GroupOf(HWND control);
 
 // ---------------------------------------------------------------- text.cpp
 
@@ -543,6 +550,9 @@ int FontFor(const LOGFONTA& asked);
 // the other buttons, nor while the window is disabled).
 bool ScrollBarButton(HWND top, bool left, bool down, POINT at);
 bool ScrollBarPointer(HWND top, POINT at);
+
+// The width of one Windows-1252 character in the font, as TextOutA draws it (untraced).
+int CharWidth(int font, char ansi);
 
 // ------------------------------------------------------------------ rectangles
 

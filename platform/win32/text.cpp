@@ -441,6 +441,14 @@ int LayOut(int index, const std::string& ansi)
     return static_cast<int>(std::min<long long>(width, INT_MAX));
 }
 
+// A line `size` rows thick from row `top`, across the box's columns, in the ink.
+void Rule(const Target& target, const DeviceContext& dc, const RECT& box, long long top, int size, std::uint32_t ink)
+{
+    for (long long at = top; at < top + size; at++) {
+        if (at >= box.top && at < box.bottom) FillSpan(target, dc, at, box.left, box.right, ink);
+    }
+}
+
 // Draws the text, `width` pixels wide, with its cell's upper-left corner at
 // x, y, within the context's clip and that box: the cell filled with the
 // background colour first in OPAQUE mode, then each glyph's runs in the
@@ -465,14 +473,8 @@ void DrawText(const Target& target, const DeviceContext& dc, int index, const st
         }
         pen += glyph.advance;
     }
-    auto line = [&](int row, int size) {
-        for (int i = 0; i < size; i++) {
-            long long at = y + row + i;
-            if (at >= visible.top && at < visible.bottom) FillSpan(target, dc, at, visible.left, visible.right, ink);
-        }
-    };
-    if (font.face.underline) line(font.underlineRow, font.underlineSize);
-    if (font.face.strikeOut) line(font.strikeRow, font.strikeSize);
+    if (font.face.underline) Rule(target, dc, visible, y + font.underlineRow, font.underlineSize, ink);
+    if (font.face.strikeOut) Rule(target, dc, visible, y + font.strikeRow, font.strikeSize, ink);
     ShowDrawn(target, visible);
 }
 
@@ -482,22 +484,31 @@ std::string Bytes(LPCSTR text, int count)
     return std::string(text, count < 0 ? std::strlen(text) : static_cast<size_t>(count));
 }
 
-// DrawTextA's & marks: "&x" shows x, "&&" shows &.
-std::string WithoutPrefixes(const std::string& text)
+// A line as DrawTextA shows it: without its & marks unless DT_NOPREFIX
+// ("&x" shows x underlined, "&&" shows &), and its marked character.
+struct ShownLine {
+    std::string text;
+    int marked = -1;  // the index in `text` of the (first) character marked, underlined; -1 none
+};
+
+ShownLine Shown(const std::string& line, UINT format)
 {
-    std::string shown;
-    for (size_t i = 0; i < text.size(); i++) {
-        if (text[i] != '&') {
-            shown += text[i];
-        } else if (i + 1 < text.size()) {
-            shown += text[++i];  // the marked character, or the second & of &&
+    if (format & DT_NOPREFIX) return {line};
+    ShownLine shown;
+    for (size_t i = 0; i < line.size(); i++) {
+        if (line[i] != '&') {
+            shown.text += line[i];
+            continue;
         }
+        if (i + 1 == line.size()) break;
+        if (line[i + 1] != '&' && shown.marked < 0) shown.marked = static_cast<int>(shown.text.size());
+        shown.text += line[++i];  // the marked character, or the second & of &&
     }
     return shown;
 }
 
 // The lines of the text: broken at line breaks unless single-line, and
-// with DT_WORDBREAK between words where a line would pass `width`.
+// with DT_WORDBREAK between words where a line would pass `width` (as shown).
 std::vector<std::string> Lines(int font, const std::string& text, UINT format, int width)
 {
     std::vector<std::string> lines;
@@ -515,7 +526,7 @@ std::vector<std::string> Lines(int font, const std::string& text, UINT format, i
                 size_t space = line.find(' ', at);
                 std::string word = line.substr(at, space == std::string::npos ? std::string::npos : space - at);
                 std::string longer = current.empty() ? word : current + " " + word;
-                if (!current.empty() && LayOut(font, longer) > width) {
+                if (!current.empty() && LayOut(font, Shown(longer, format).text) > width) {
                     lines.push_back(current);
                     current = word;
                 } else {
@@ -530,6 +541,21 @@ std::vector<std::string> Lines(int font, const std::string& text, UINT format, i
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
     return lines;
+}
+
+// The underline of a line's marked character, under it alone, on the font's underline row.
+void UnderlineMarked(const Target& target, const DeviceContext& dc, int index, const ShownLine& line, long long x,
+                     long long y)
+{
+    const Font& font = FontAt(index);
+    size_t marked = static_cast<size_t>(line.marked);
+    long long left = x + LayOut(index, line.text.substr(0, marked));
+    long long right = left + LayOut(index, line.text.substr(marked, 1));
+    RECT under = Intersection(ClampedRect(left, y + font.underlineRow, right, y + font.underlineRow + font.underlineSize),
+                              dc.clipBounds);
+    if (IsEmpty(under)) return;
+    Rule(target, dc, under, under.top, under.bottom - under.top, PixelOf(dc.textColor));
+    ShowDrawn(target, under);
 }
 
 }  // namespace
@@ -602,7 +628,8 @@ BOOL WINAPI GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl)
 // DrawTextA: draws the text (cchText -1: up to its zero) in the rectangle,
 // clipped to it, with the DT_ alignments, DT_SINGLELINE, DT_WORDBREAK and
 // DT_CALCRECT (which only measures: the rectangle's right and bottom then
-// bound the text); `&` marks are taken out, without the underline. Returns
+// bound the text); a `&` marks the character after it, shown underlined
+// ("&&" shows "&"), unless DT_NOPREFIX. Returns
 // the text's height (with DT_VCENTER or DT_BOTTOM, from the top of the
 // rectangle to the text's bottom).
 int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format)
@@ -617,7 +644,10 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     int cell = FaceOf(font).cell;
     RECT box = *lprc;
     long long boxWidth = static_cast<long long>(box.right) - box.left;
-    std::vector<std::string> lines = Lines(font, WithoutPrefixes(Bytes(lpchText, cchText)), format, Clamped(boxWidth));
+    std::vector<ShownLine> lines;
+    for (const std::string& line : Lines(font, Bytes(lpchText, cchText), format, Clamped(boxWidth))) {
+        lines.push_back(Shown(line, format));
+    }
     long long height = static_cast<long long>(lines.size()) * cell;
     long long top = box.top;
     if (format & DT_SINGLELINE) {
@@ -626,7 +656,7 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     }
     if (format & DT_CALCRECT) {
         int widest = 0;
-        for (const std::string& line : lines) widest = std::max(widest, LayOut(font, line));
+        for (const ShownLine& line : lines) widest = std::max(widest, LayOut(font, line.text));
         lprc->right = Clamped(static_cast<long long>(lprc->left) + widest);
         lprc->bottom = Clamped(lprc->top + height);
         return trace.returns(Clamped(height));
@@ -640,11 +670,14 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
     }
     clipped.clipBounds = Bounds(clipped.clip);
     for (size_t i = 0; i < lines.size(); i++) {
-        int width = LayOut(font, lines[i]);
+        const ShownLine& line = lines[i];
+        int width = LayOut(font, line.text);
         long long x = (format & DT_CENTER) ? box.left + (boxWidth - width) / 2
                       : (format & DT_RIGHT) ? static_cast<long long>(box.right) - width
                                             : box.left;
-        DrawText(target, clipped, font, lines[i], x, top + static_cast<long long>(i) * cell, width);
+        long long y = top + static_cast<long long>(i) * cell;
+        DrawText(target, clipped, font, line.text, x, y, width);
+        if (line.marked >= 0) UnderlineMarked(target, clipped, font, line, x, y);
     }
     int result = Clamped(top - box.top + height);
     return trace.returns(result);
@@ -668,6 +701,22 @@ int StockFontIndex(int stock)
 LOGFONTA FontRecord(int font)
 {
     return FontAt(font).logical;
+}
+
+int CharWidth(int font, char ansi)
+{
+    return GlyphOf(font, static_cast<unsigned char>(ansi)).advance;
+}
+
+LabelText LabelOf(const std::string& ansi)
+{
+    ShownLine shown = Shown(ansi, 0);
+    LabelText label = {Utf8FromAnsi(shown.text)};
+    if (shown.marked < 0) return label;
+    size_t marked = static_cast<size_t>(shown.marked);
+    label.underlineStart = Utf8FromAnsi(shown.text.substr(0, marked)).size();
+    label.underlineEnd = label.underlineStart + Utf8FromAnsi(shown.text.substr(marked, 1)).size();
+    return label;
 }
 
 }  // namespace win32

@@ -1381,8 +1381,10 @@ int WINAPI GetDlgCtrlID(HWND hWnd)
 // parent asked first; Alt+F4 (WM_SYSKEYDOWN) closes the top-level window. A
 // right-button release (WM_RBUTTONUP), Shift+F10 and the menu key (WM_KEYUP
 // of VK_APPS) send the window WM_CONTEXTMENU, with the release's screen
-// point or -1; a child's WM_CONTEXTMENU goes on to its parent. Every other
-// message is ignored and gives 0.
+// point or -1; a child's WM_CONTEXTMENU goes on to its parent. WM_SYSCHAR
+// (Alt with a letter) opens no menu here: the desktop's menu bar opens the
+// drop-down of that mnemonic itself. Every other message is ignored and
+// gives 0.
 LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 {
     Trace("DefWindowProcA").handle("hWnd", hWnd).number("Msg", Msg).params(Msg, wParam, lParam);

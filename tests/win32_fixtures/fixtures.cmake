@@ -7,7 +7,7 @@ set(WIN32_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_inp
   accelerator_keys resource_script file_dialogs colour_dialog context_menu menu_changes bitmap_files
   sprite_mask double_buffer text_fonts list_box combo_boxes resource_tables rubber_band min_size cursor_zones
   about_dialog tool_window broken_templates rect_functions regions more_shapes coloured_controls dialog_fonts
-  dialog_colours text_scroll scroll_control)
+  dialog_colours text_scroll scroll_control control_gaps dialog_keys dialog_mnemonics)
 # Those that pass on the layer so far, headless and on the display; the
 # others run through Wine only, their differences reported to the layer.
 set(WIN32_HEADLESS_FIXTURES paint_regions size_states gdi_shapes text_layout keyboard_input mouse_input timer_ticks
@@ -17,7 +17,7 @@ set(WIN32_HEADLESS_FIXTURES paint_regions size_states gdi_shapes text_layout key
   accelerator_keys resource_script file_dialogs colour_dialog context_menu menu_changes bitmap_files
   sprite_mask double_buffer text_fonts list_box combo_boxes resource_tables rubber_band min_size cursor_zones
   about_dialog tool_window broken_templates rect_functions regions more_shapes coloured_controls dialog_fonts
-  dialog_colours text_scroll scroll_control)
+  dialog_colours text_scroll scroll_control control_gaps dialog_keys dialog_mnemonics)
 set(WIN32_DESKTOP_FIXTURES ${WIN32_HEADLESS_FIXTURES})
 # Built on the layer: those of either list.
 set(WIN32_LAYER_FIXTURES ${WIN32_HEADLESS_FIXTURES} ${WIN32_DESKTOP_FIXTURES})

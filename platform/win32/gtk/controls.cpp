@@ -198,15 +198,33 @@ GtkWidget* PartnerOf(GtkWidget* radio)
     return partner;
 }
 
+// A label widget shows the text, its mnemonic underlined.
+void ShowLabel(GtkWidget* widget, const LabelText& label)
+{
+    if (widget == nullptr || !GTK_IS_LABEL(widget)) return;
+    gtk_label_set_text(GTK_LABEL(widget), label.utf8.c_str());
+    PangoAttrList* attributes = pango_attr_list_new();
+    if (label.underlineEnd > label.underlineStart) {
+        PangoAttribute* mnemonic = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+        mnemonic->start_index = static_cast<guint>(label.underlineStart);
+        mnemonic->end_index = static_cast<guint>(label.underlineEnd);
+        pango_attr_list_insert(attributes, mnemonic);
+    }
+    gtk_label_set_attributes(GTK_LABEL(widget), attributes);
+    pango_attr_list_unref(attributes);
+}
+
 void ShowText(GtkWidget* inner, const Control& c)
 {
-    std::string text = Utf8FromAnsi(c.text);
+    LabelText label = LabelOf(c.text);
     if (c.kind == ControlKind::Static) {
-        gtk_label_set_text(GTK_LABEL(inner), text.c_str());
+        ShowLabel(inner, label);
     } else if (GTK_IS_FRAME(inner)) {
-        gtk_frame_set_label(GTK_FRAME(inner), text.c_str());
+        gtk_frame_set_label(GTK_FRAME(inner), label.utf8.c_str());
+        ShowLabel(gtk_frame_get_label_widget(GTK_FRAME(inner)), label);
     } else if (GTK_IS_BUTTON(inner)) {
-        gtk_button_set_label(GTK_BUTTON(inner), text.c_str());
+        gtk_button_set_label(GTK_BUTTON(inner), label.utf8.c_str());
+        ShowLabel(gtk_bin_get_child(GTK_BIN(inner)), label);
     }
 }
 

@@ -230,6 +230,7 @@ typedef struct tagMSG {
 #define WM_CHAR 0x0102
 #define WM_SYSKEYDOWN 0x0104
 #define WM_SYSKEYUP 0x0105
+#define WM_SYSCHAR 0x0106
 #define WM_COMMAND 0x0111
 #define WM_TIMER 0x0113
 #define WM_HSCROLL 0x0114
@@ -447,6 +448,7 @@ LRESULT WINAPI SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 #define EN_CHANGE 0x0300
 #define EN_UPDATE 0x0400
 #define EN_MAXTEXT 0x0501
+#define EM_GETSEL 0x00B0
 #define EM_SETSEL 0x00B1
 #define EM_GETLINECOUNT 0x00BA
 #define EM_REPLACESEL 0x00C2
@@ -959,6 +961,7 @@ int WINAPI SetPolyFillMode(HDC hdc, int mode);
 #define DT_WORDBREAK 0x00000010
 #define DT_SINGLELINE 0x00000020
 #define DT_CALCRECT 0x00000400
+#define DT_NOPREFIX 0x00000800
 
 #define TA_NOUPDATECP 0
 #define TA_UPDATECP 1

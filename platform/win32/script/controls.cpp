@@ -65,11 +65,13 @@ void Background(cairo_t* cr, const Control& c, double width, double height)
     if (c.brush) Fill(cr, Rgb(*c.brush), 0, 0, width, height);
 }
 
-// One line of text (UTF-8) in the control's font and colours, placed in a
-// box; with an opaque background mode, its cell filled behind it.
-void Text(cairo_t* cr, const Control& c, const std::string& utf8, double x, double y, double width, double height,
+// One line of text in the control's font and colours, placed in a box, its
+// mnemonic underlined; with an opaque background mode, its cell filled
+// behind it.
+void Text(cairo_t* cr, const Control& c, const LabelText& label, double x, double y, double width, double height,
           Align align)
 {
+    const std::string& utf8 = label.utf8;
     PangoLayout* layout = pango_cairo_create_layout(cr);
     const FontFace& face = FaceOf(c.font);
     PangoFontDescription* font = pango_font_description_from_string(PangoFamily(face).c_str());
@@ -79,6 +81,12 @@ void Text(cairo_t* cr, const Control& c, const std::string& utf8, double x, doub
     PangoAttrList* lines = pango_attr_list_new();
     if (face.underline) pango_attr_list_insert(lines, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     if (face.strikeOut) pango_attr_list_insert(lines, pango_attr_strikethrough_new(TRUE));
+    if (label.underlineEnd > label.underlineStart) {
+        PangoAttribute* mnemonic = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+        mnemonic->start_index = static_cast<guint>(label.underlineStart);
+        mnemonic->end_index = static_cast<guint>(label.underlineEnd);
+        pango_attr_list_insert(lines, mnemonic);
+    }
     pango_layout_set_attributes(layout, lines);
     pango_attr_list_unref(lines);
     pango_layout_set_text(layout, utf8.c_str(), -1);
@@ -99,9 +107,15 @@ Align AlignOf(DWORD style)
     return align == ES_CENTER ? Align::Center : align == ES_RIGHT ? Align::Right : Align::Left;
 }
 
+// Text without a mnemonic (an edit's, a combo box's).
+LabelText Plain(const std::string& utf8)
+{
+    return {utf8};
+}
+
 void DrawButton(cairo_t* cr, const Control& c, double width, double height)
 {
-    const std::string text = Utf8FromAnsi(c.text);
+    const LabelText text = LabelOf(c.text);
     switch (c.style & 0x0F) {
     case BS_AUTOCHECKBOX: {
         double top = (height - kBox) / 2;
@@ -138,7 +152,8 @@ void DrawButton(cairo_t* cr, const Control& c, double width, double height)
     }
     case BS_GROUPBOX:
         Frame(cr, kEdge, 0, 7, width, height - 7);
-        Text(cr, c, " " + text + " ", 8, 0, width - 16, 14, Align::Left);
+        Text(cr, c, {" " + text.utf8 + " ", text.underlineStart + 1, text.underlineEnd + 1}, 8, 0, width - 16, 14,
+             Align::Left);
         return;
     default:
         Fill(cr, kButton, 0, 0, width, height);
@@ -154,16 +169,14 @@ void DrawEdit(cairo_t* cr, const Control& c, double width, double height)
     std::string shown = (c.style & ES_PASSWORD) ? std::string(c.text.size(), '*') : c.text;
     const double lineHeight = FaceOf(c.font).cell;
     if (!(c.style & ES_MULTILINE)) {
-        Text(cr, c, Utf8FromAnsi(shown), 3, 0, width - 6, height, AlignOf(c.style));
+        Text(cr, c, Plain(Utf8FromAnsi(shown)), 3, 0, width - 6, height, AlignOf(c.style));
         return;
     }
     double y = 2;
-    for (size_t start = 0; start <= shown.size() && y < height; y += lineHeight) {
-        size_t end = shown.find("\r\n", start);
-        std::string line = shown.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        Text(cr, c, Utf8FromAnsi(line), 3, y, width - 6, lineHeight, AlignOf(c.style));
-        if (end == std::string::npos) break;
-        start = end + 2;
+    for (const std::string& line : EditLines(c)) {
+        if (y >= height) break;
+        Text(cr, c, Plain(Utf8FromAnsi(line)), 3, y, width - 6, lineHeight, AlignOf(c.style));
+        y += lineHeight;
     }
 }
 
@@ -248,7 +261,7 @@ void PaintComboBox(cairo_t* cr, const Control& c)
         DrawItemText(cr, c, Utf8FromAnsi(c.text), 0, textWidth - 2, line, true, c.textColor);
         cairo_restore(cr);
     } else {
-        Text(cr, c, Utf8FromAnsi(c.text), 3, 0, textWidth - 6, field, Align::Left);
+        Text(cr, c, Plain(Utf8FromAnsi(c.text)), 3, 0, textWidth - 6, field, Align::Left);
     }
     if (type != CBS_SIMPLE) {
         Fill(cr, kButton, width - 17, 1, 16, field - 2);
@@ -293,7 +306,7 @@ void DrawControl(cairo_t* cr, const Control& c)
     case ControlKind::Static:
         Background(cr, c, width, height);
         if (c.bordered) Frame(cr, kEdge, 0, 0, width, height);
-        Text(cr, c, Utf8FromAnsi(c.text), 0, 0, width, FaceOf(c.font).cell, AlignOf(c.style));
+        Text(cr, c, LabelOf(c.text), 0, 0, width, FaceOf(c.font).cell, AlignOf(c.style));
         break;
     }
     cairo_restore(cr);
