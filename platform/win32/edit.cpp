@@ -10,6 +10,8 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 
 namespace win32 {
 
@@ -226,14 +228,19 @@ struct Line {
 // The width each byte of the edit's text is shown at (a password's as an asterisk).
 using Advances = std::array<int, 256>;
 
-Advances AdvancesOf(const Control& c)
+// Measured once per font (a password's once per font too): an edit's text
+// is laid out again at every change.
+const Advances& AdvancesOf(const Control& c)
 {
-    Advances advances;
+    static std::map<std::pair<int, bool>, Advances> measured;
     bool password = (c.style & ES_PASSWORD) != 0;
-    for (int byte = 0; byte < 256; byte++) {
-        advances[static_cast<size_t>(byte)] = CharWidth(c.font, password ? '*' : static_cast<char>(byte));
+    auto [found, fresh] = measured.try_emplace({c.font, password});
+    if (fresh) {
+        for (int byte = 0; byte < 256; byte++) {
+            found->second[static_cast<size_t>(byte)] = CharWidth(c.font, password ? '*' : static_cast<char>(byte));
+        }
     }
-    return advances;
+    return found->second;
 }
 
 int AdvanceOf(const Advances& advances, char byte)
@@ -259,16 +266,15 @@ size_t BreakOf(const std::string& text, const Advances& advances, int room, size
     return end;
 }
 
-// The lines of the edit's text: a single-line edit's one; a multi-line
-// edit's, ended by CR LF and, without ES_AUTOHSCROLL, wrapped by words at
-// its width.
-std::vector<Line> LinesOf(const std::string& text, const Control& c, const Advances& advances)
+// The lines of the edit's text from `start`, the start of a line, on,
+// added to `lines`: a single-line edit's one; a multi-line edit's, ended by
+// CR LF and, without ES_AUTOHSCROLL, wrapped by words at its width.
+void AddLines(const std::string& text, const Control& c, const Advances& advances, size_t start, std::vector<Line>& lines)
 {
     bool multiline = (c.style & ES_MULTILINE) != 0;
     bool wraps = multiline && (c.style & ES_AUTOHSCROLL) == 0;
     int room = TextRoom(c);
-    std::vector<Line> lines;
-    for (size_t start = 0;;) {
+    for (;;) {
         size_t end = multiline ? text.find("\r\n", start) : std::string::npos;
         if (end == std::string::npos) end = text.size();
         for (size_t from = start; wraps;) {
@@ -281,9 +287,52 @@ std::vector<Line> LinesOf(const std::string& text, const Control& c, const Advan
             from = next;
         }
         lines.push_back({start, end});
-        if (end == text.size()) return lines;
+        if (end == text.size()) return;
         start = end + 2;
     }
+}
+
+// The last layout made, kept because the text is laid out again at every
+// change (a program may ask EM_GETLINECOUNT at each EN_CHANGE): a change
+// at `p` leaves the lines before the one holding it, but one, as they were,
+// since a line's break depends on no character past the next line's end.
+struct Layout {
+    HWND handle = nullptr;
+    DWORD style = 0;
+    int font = 0, room = 0;
+    std::string text;
+    std::vector<Line> lines;
+};
+
+// How many bytes two texts begin with alike: compared a block at a time
+// (memcmp's speed), then byte by byte in the block that differs.
+size_t CommonPrefix(const std::string& a, const std::string& b)
+{
+    const size_t kBlock = 256, shorter = std::min(a.size(), b.size());
+    size_t at = 0;
+    while (at + kBlock <= shorter && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) at += kBlock;
+    while (at < shorter && a[at] == b[at]) at++;
+    return at;
+}
+
+const std::vector<Line>& LinesOf(const std::string& text, const Control& c, const Advances& advances)
+{
+    static Layout last;
+    bool same = last.handle == c.handle && last.style == c.style && last.font == c.font && last.room == TextRoom(c);
+    size_t changed = 0;
+    if (same) {
+        changed = CommonPrefix(text, last.text);
+        if (changed == text.size() && text.size() == last.text.size()) return last.lines;
+    }
+    auto holding = std::upper_bound(last.lines.begin(), last.lines.end(), changed,
+                                    [](size_t at, const Line& line) { return at < line.start; });
+    size_t kept = same ? static_cast<size_t>(std::max<std::ptrdiff_t>(holding - last.lines.begin() - 2, 0)) : 0;
+    last.lines.resize(kept);
+    size_t start = kept == 0 ? 0 : last.lines.back().end;
+    if (kept > 0 && (c.style & ES_MULTILINE) && text.compare(start, 2, "\r\n") == 0) start += 2;
+    AddLines(text, c, advances, start, last.lines);
+    last = {c.handle, c.style, c.font, TextRoom(c), text, std::move(last.lines)};
+    return last.lines;
 }
 
 // EM_GETLINECOUNT: the lines the edit shows.
@@ -300,8 +349,8 @@ DWORD CaretAt(HWND hwnd, POINT at)
     const Window& window = *FindWindow(hwnd);
     const Control& c = *window.control;
     const std::string& text = window.title;
-    Advances advances = AdvancesOf(c);
-    std::vector<Line> lines = LinesOf(text, c, advances);
+    const Advances& advances = AdvancesOf(c);
+    const std::vector<Line>& lines = LinesOf(text, c, advances);
     long long row = IsMultiline(window) ? (at.y - kTopInset) / std::max(1, FaceOf(c.font).cell) : 0;
     const Line& line = lines[static_cast<size_t>(std::clamp<long long>(row, 0, static_cast<long long>(lines.size()) - 1))];
     int width = 0;
