@@ -324,10 +324,11 @@ const std::vector<Fixture>& Fixtures()
          {Move(100, 100), Move(300, 100), Click(1, 100, 100), Leave(), Move(300, 100), Move(420, 100),
           Click(1, 420, 100), Click(1, 300, 100), Close()},
          {}},
+        // The box is found by the end of its title: under Wine without a UTF-8
+        // locale, its « À » does not reach the window's name.
         {"about_dialog", "^Mon programme$",
-         {Menu("alt+a p", 101), BoxType("^\xC3\x80 propos$", "Marie"), Box("^\xC3\x80 propos$", "Return"),
-          Menu("alt+a p", 101), Box("^\xC3\x80 propos$", "Tab space Escape"), Menu("alt+a p", 101),
-          BoxClose("^\xC3\x80 propos$"), Close()},
+         {Menu("alt+a p", 101), BoxType(" propos$", "Marie"), Box(" propos$", "Return"), Menu("alt+a p", 101),
+          Box(" propos$", "Tab space Escape"), Menu("alt+a p", 101), BoxClose(" propos$"), Close()},
          {}},
         {"tool_window", "^Palette$", {Box("^Outils$", "Tab space Tab Tab Return shift+Tab Return"), Close()}, {}},
         {"broken_templates", "", {}, {}},
