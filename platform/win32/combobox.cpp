@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 namespace win32 {
 
@@ -114,22 +113,6 @@ void Chosen(HWND hwnd, int index)
     ShowItem(c, index);
     NotifyParent(hwnd, CBN_SELCHANGE);
     if (ControlView(hwnd) != nullptr && ControlView(hwnd)->caret == index) Select(hwnd, index);
-}
-
-LRESULT Insert(HWND hwnd, int index, LPARAM text)
-{
-    Control& c = *ControlView(hwnd);
-    if (text == 0) return CB_ERR;
-    if (index == -1) index = ItemCount(c);
-    if (index < 0 || index > ItemCount(c)) return CB_ERR;
-    try {
-        c.items.insert(static_cast<size_t>(index), ListItem{reinterpret_cast<const char*>(text), 0, false});
-    } catch (const std::bad_alloc&) {
-        return CB_ERRSPACE;
-    }
-    if (c.caret >= index) c.caret++;
-    ShowControl(hwnd);
-    return index;
 }
 
 LRESULT Delete(HWND hwnd, WPARAM index)
@@ -246,9 +229,9 @@ LRESULT Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case CB_ADDSTRING:
         if (lParam == 0) return CB_ERR;
-        return Insert(hwnd, (FindWindow(hwnd)->style & CBS_SORT) ? SortedPlace(c.items, reinterpret_cast<const char*>(lParam)) : -1,
+        return InsertItem(hwnd, (FindWindow(hwnd)->style & CBS_SORT) ? SortedPlace(c.items, reinterpret_cast<const char*>(lParam)) : -1,
                       lParam);
-    case CB_INSERTSTRING: return Insert(hwnd, static_cast<int>(wParam), lParam);
+    case CB_INSERTSTRING: return InsertItem(hwnd, static_cast<int>(wParam), lParam);
     case CB_DELETESTRING: return Delete(hwnd, wParam);
     case CB_RESETCONTENT:
         c.items.clear();

@@ -400,6 +400,10 @@ LRESULT CALLBACK PopupMenuProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 int ItemCount(const Control& c);
 bool ValidItem(const Control& c, WPARAM index);
 int ItemHeight(const Control& c);
+// Inserts the text at `index` (-1: the end): its index, LB_ERR (CB_ERR, the
+// same value) past the end or for no text, LB_ERRSPACE (CB_ERRSPACE)
+// without memory.
+LRESULT InsertItem(HWND hwnd, int index, LPARAM text);
 void KeepTop(Control& c, int top, int page);
 void ShowListItem(Control& c, int index, int page);
 // A list's rules (listbox.cpp), which a combo box's list follows too: where

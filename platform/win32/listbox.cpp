@@ -89,29 +89,12 @@ bool StartsWith(const std::string& text, const std::string& prefix)
     return text.size() >= prefix.size() && Compare(text.substr(0, prefix.size()), prefix) == 0;
 }
 
-// Inserts at `index` (-1: the end); the index, LB_ERR past the end, LB_ERRSPACE without memory.
-LRESULT Insert(HWND hwnd, int index, LPARAM text)
-{
-    Control& c = *ControlView(hwnd);
-    if (text == 0) return LB_ERR;
-    if (index == -1) index = ItemCount(c);
-    if (index < 0 || index > ItemCount(c)) return LB_ERR;
-    try {
-        c.items.insert(static_cast<size_t>(index), ListItem{reinterpret_cast<const char*>(text), 0, false});
-    } catch (const std::bad_alloc&) {
-        return LB_ERRSPACE;
-    }
-    if (c.caret >= index) c.caret++;
-    ShowControl(hwnd);
-    return index;
-}
-
 LRESULT Add(HWND hwnd, LPARAM text)
 {
     const Control& c = *ControlView(hwnd);
     if (text == 0) return LB_ERR;
     bool sorted = (StyleOf(hwnd) & LBS_SORT) != 0;
-    return Insert(hwnd, sorted ? SortedPlace(c.items, reinterpret_cast<const char*>(text)) : -1, text);
+    return InsertItem(hwnd, sorted ? SortedPlace(c.items, reinterpret_cast<const char*>(text)) : -1, text);
 }
 
 // The item's removal: the number of items left.
@@ -365,7 +348,7 @@ LRESULT Message(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     Control& c = *ControlView(hwnd);
     switch (message) {
     case LB_ADDSTRING: return Add(hwnd, lParam);
-    case LB_INSERTSTRING: return Insert(hwnd, static_cast<int>(wParam), lParam);
+    case LB_INSERTSTRING: return InsertItem(hwnd, static_cast<int>(wParam), lParam);
     case LB_DELETESTRING: return Delete(hwnd, wParam);
     case LB_RESETCONTENT:
         c.items.clear();
@@ -435,6 +418,22 @@ bool ValidItem(const Control& c, WPARAM index)
 int ItemHeight(const Control& c)
 {
     return FaceOf(c.font).cell;
+}
+
+LRESULT InsertItem(HWND hwnd, int index, LPARAM text)
+{
+    Control& c = *ControlView(hwnd);
+    if (text == 0) return LB_ERR;
+    if (index == -1) index = ItemCount(c);
+    if (index < 0 || index > ItemCount(c)) return LB_ERR;
+    try {
+        c.items.insert(static_cast<size_t>(index), ListItem{reinterpret_cast<const char*>(text), 0, false});
+    } catch (const std::bad_alloc&) {
+        return LB_ERRSPACE;
+    }
+    if (c.caret >= index) c.caret++;
+    ShowControl(hwnd);
+    return index;
 }
 
 void KeepTop(Control& c, int top, int page)
